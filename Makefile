@@ -1,0 +1,52 @@
+# make run   - installs what is missing, builds and starts Pandix
+# make test  - installs what is missing, builds with sanitizers and runs every test headless
+
+PACKAGES      := cmake g++ make ninja-build qt6-base-dev libsqlite3-dev sqlite3 fonts-liberation2 \
+                 fonts-dejavu-core xvfb xauth poppler-utils
+RUN_PACKAGES  := qt6-webengine-dev
+JOBS          ?= $(shell nproc 2>/dev/null || echo 4)
+SUDO          := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+.PHONY: run test build build-test bench setup setup-run clean
+
+define install_missing
+	@missing=""; for p in $(1); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing \
+	  || { $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; }; \
+	fi
+endef
+
+setup:
+	$(call install_missing,$(PACKAGES))
+
+# The video window uses Qt WebEngine when it is there; the program builds without it too.
+setup-run: setup
+	-$(call install_missing,$(RUN_PACKAGES))
+
+build: setup-run
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANDIX_TESTS=OFF
+	cmake --build build -j$(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: start Pandix from a desktop session, or see README.md for a headless look."; \
+	else ./build/pandix; fi
+
+build-test: setup
+	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANDIX_SANITIZE=ON -DWITH_WEBENGINE=OFF
+	cmake --build build-test -j$(JOBS)
+
+test: build-test
+	ctest --test-dir build-test --output-on-failure -j$(JOBS)
+
+bench: setup
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPANDIX_TESTS=OFF -DWITH_WEBENGINE=OFF
+	cmake --build build-bench -j$(JOBS) --target pandix-bench
+	./build-bench/bench/pandix-bench
+
+clean:
+	rm -rf build build-test build-bench

@@ -1,0 +1,99 @@
+#include "core/Seams.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+Seams realSeams;
+Seams* installed = nullptr;
+
+QWidget* dialogParent(QWidget* parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+} // namespace
+
+Seams& Seams::current()
+{
+    return installed ? *installed : realSeams;
+}
+
+void Seams::install(Seams* seams)
+{
+    installed = seams;
+}
+
+void Seams::message(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    dialogParent(parent));
+    box.exec();
+}
+
+int Seams::ask(const Question& question, QWidget* parent)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Warning, QMessageBox::Critical,
+                                              QMessageBox::Information};
+    const int icon = question.icon >= 0 && question.icon < 4 ? question.icon : 0;
+    QMessageBox box(icons[icon], QApplication::applicationDisplayName(), question.message, QMessageBox::NoButton,
+                    dialogParent(parent));
+    box.setInformativeText(question.explanation);
+    QList<QAbstractButton*> buttons;
+    for (const QString& caption : question.buttons)
+        buttons << box.addButton(caption, QMessageBox::ActionRole);
+    if (question.defaultButton >= 0 && question.defaultButton < buttons.size())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons[question.defaultButton]));
+    if (question.escapeButton >= 0 && question.escapeButton < buttons.size())
+        box.setEscapeButton(buttons[question.escapeButton]);
+    box.exec();
+    const int pressed = buttons.indexOf(box.clickedButton());
+    return pressed >= 0 ? pressed : question.escapeButton;
+}
+
+void Seams::beep()
+{
+    QApplication::beep();
+}
+
+bool Seams::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool Seams::openFile(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QDate Seams::today()
+{
+    return QDate::currentDate();
+}
+
+bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
+{
+    // The dialog writes its choice into the printer only through exec().
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Seams::printDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void MsgBox(const QString& text, QWidget* parent)
+{
+    Seams::current().message(text, parent);
+}
+
+void Beep()
+{
+    Seams::current().beep();
+}

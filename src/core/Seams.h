@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+// Everything that waits for the user or reaches outside the program (message boxes, questions,
+// beeps, print and page-setup dialogs, links, file launches, today's date) passes through one
+// replaceable object, so that the whole program can be driven headless. The program uses the real
+// one; a test installs a recorder in its place.
+class Seams
+{
+public:
+    // A question with its own buttons. The answer is the index of the pressed button in
+    // `buttons`; Escape or closing the box answers `escapeButton`.
+    struct Question {
+        QString message;
+        QString explanation;
+        QStringList buttons;
+        int defaultButton = 0;
+        int escapeButton = 0;
+        int icon = 1; // 0 none, 1 caution, 2 stop, 3 note
+    };
+
+    virtual ~Seams() = default;
+
+    virtual void message(const QString& text, QWidget* parent);
+    virtual int ask(const Question& question, QWidget* parent);
+    virtual void beep();
+    virtual bool openUrl(const QUrl& url);
+    virtual bool openFile(const QString& path);
+    virtual QDate today();
+    // The page-setup dialog on `printer`; true when the user confirmed it.
+    virtual bool pageSetup(QPrinter& printer, QWidget* parent);
+    // The printer dialog on `printer`; true when the user chose to print.
+    virtual bool printDialog(QPrinter& printer, QWidget* parent);
+
+    static Seams& current();
+    // Puts `seams` in place of the real one; nullptr puts the real one back. Not owned.
+    static void install(Seams* seams);
+};
+
+// The program's plain message box: one text and an OK button.
+void MsgBox(const QString& text, QWidget* parent = nullptr);
+void Beep();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Seams.h"
+
+#include <QList>
+#include <deque>
+#include <functional>
+
+// Stands in for every dialog and outside call while it lives; records what the program asked.
+class RecordingSeams : public Seams
+{
+public:
+    RecordingSeams() { Seams::install(this); }
+    ~RecordingSeams() override { Seams::install(nullptr); }
+    RecordingSeams(const RecordingSeams&) = delete;
+    RecordingSeams& operator=(const RecordingSeams&) = delete;
+
+    QStringList messages;
+    QList<Question> questions;
+    std::deque<int> answers; // taken in order by ask(); when empty ask() answers the escape button
+    int beeps = 0;
+    QList<QUrl> urls;
+    QStringList files;
+    bool openResult = true;
+    QDate fixedToday = QDate(2024, 2, 14);
+    int pageSetups = 0;
+    int printDialogs = 0;
+    // Answers of the two printing dialogs; they may change the printer (a PDF file, a page size).
+    std::function<bool(QPrinter&)> onPageSetup = [](QPrinter&) { return true; };
+    std::function<bool(QPrinter&)> onPrintDialog = [](QPrinter&) { return false; };
+
+    void message(const QString& text, QWidget*) override { messages << text; }
+    int ask(const Question& question, QWidget*) override
+    {
+        questions << question;
+        if (answers.empty())
+            return question.escapeButton;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void beep() override { ++beeps; }
+    bool openUrl(const QUrl& url) override
+    {
+        urls << url;
+        return openResult;
+    }
+    bool openFile(const QString& path) override
+    {
+        files << path;
+        return openResult;
+    }
+    QDate today() override { return fixedToday; }
+    bool pageSetup(QPrinter& printer, QWidget*) override
+    {
+        ++pageSetups;
+        return onPageSetup(printer);
+    }
+    bool printDialog(QPrinter& printer, QWidget*) override
+    {
+        ++printDialogs;
+        return onPrintDialog(printer);
+    }
+};
