@@ -18,6 +18,8 @@ public:
     QString ShortVersion;
     QString LongVersion;
     QString PackageInfo;
+    // Antialiased drawing switch; the badge drawing turns it on while it draws.
+    bool UseGDIPlus = false;
 };
 
 // The running application object.
