@@ -1,0 +1,718 @@
+#include "core/GestioneDB.h"
+
+#include "controls/ListBox.h"
+#include "core/FormattaNumero.h"
+#include "core/Seams.h"
+#include "core/Utilita.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLocale>
+#include <QSignalBlocker>
+
+#include <sqlite3.h>
+
+// What a connection and its record sets share: the last error, so that a failure met while stepping
+// through a record set is also the connection's error message.
+struct RecordSet::Shared {
+    int code = 0;
+    QString message;
+};
+
+namespace
+{
+constexpr int kBusyTimeoutMs = 5000;
+const char kNotConnected[] = "The database is not connected";
+
+QString errorText(sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromLatin1(kNotConnected);
+}
+
+QString quoted(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+bool onlyBlanks(const char* tail)
+{
+    for (const char* p = tail; p && *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c != ';' && c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    }
+    return true;
+}
+
+int bindValue(sqlite3_stmt* st, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return sqlite3_bind_null(st, index);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, index, v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(st, index, v.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(st, index, static_cast<sqlite3_int64>(v.toULongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, index, v.toDouble());
+    case QMetaType::QDate: {
+        const QByteArray t = v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+        return sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+        const QByteArray t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        return sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        return sqlite3_bind_text(st, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+int typeFromDeclaration(const char* declared)
+{
+    if (!declared) return RecordSet::TypeText;
+    const QByteArray d = QByteArray(declared).trimmed().toLower();
+    if (d == "date") return RecordSet::TypeDate;
+    if (d == "double") return RecordSet::TypeDouble;
+    if (d == "integer" || d == "int") return RecordSet::TypeInteger;
+    if (d == "boolean") return RecordSet::TypeBoolean;
+    return RecordSet::TypeText;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// DatabaseField
+
+bool DatabaseField::BooleanValue() const
+{
+    switch (m_storage) {
+    case Null:
+        return false;
+    case Integer:
+        return m_integer != 0;
+    case Real:
+        return m_double != 0;
+    case Text:
+    case Blob:
+        break;
+    }
+    const QString t = m_text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok && d != 0;
+}
+
+QDateTime DatabaseField::DateTimeValue() const
+{
+    if (m_storage != Text) return {};
+    const QString t = m_text.trimmed();
+    const QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) return {};
+    if (t.size() == 10) return QDateTime(date, QTime(0, 0));
+    if (t.size() != 19 || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T'))) return {};
+    const QTime time = QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss"));
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+QDate DatabaseField::DateValue() const
+{
+    return DateTimeValue().date();
+}
+
+QVariant DatabaseField::Value() const
+{
+    switch (m_storage) {
+    case Null:
+        return {};
+    case Integer:
+        return QVariant(qlonglong(m_integer));
+    case Real:
+        return QVariant(m_double);
+    case Text:
+        return QVariant(m_text);
+    case Blob:
+        return QVariant(m_blob);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------------
+// RecordSet
+
+RecordSet::RecordSet(sqlite3_stmt* statement, std::shared_ptr<Shared> shared)
+    : m_statement(statement), m_shared(std::move(shared))
+{
+    m_columnCount = sqlite3_column_count(m_statement);
+    m_types.reserve(m_columnCount);
+    for (int i = 0; i < m_columnCount; ++i)
+        m_types.push_back(typeFromDeclaration(sqlite3_column_decltype(m_statement, i)));
+}
+
+RecordSet::~RecordSet()
+{
+    sqlite3_finalize(m_statement);
+}
+
+void RecordSet::MoveNext()
+{
+    if (m_atEnd) return;
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) return;
+    m_atEnd = true;
+    if (rc == SQLITE_DONE) return;
+    m_failed = true;
+    m_error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+    if (m_shared) {
+        m_shared->code = rc;
+        m_shared->message = m_error;
+    }
+    MsgBox(m_error);
+}
+
+DatabaseField RecordSet::fieldAt(int index) const
+{
+    DatabaseField f;
+    if (index < 0 || index >= m_columnCount) return f;
+    f.m_name = QString::fromUtf8(sqlite3_column_name(m_statement, index));
+    if (m_atEnd) return f;
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_NULL:
+        return f;
+    case SQLITE_INTEGER:
+        f.m_storage = DatabaseField::Integer;
+        break;
+    case SQLITE_FLOAT:
+        f.m_storage = DatabaseField::Real;
+        break;
+    case SQLITE_BLOB:
+        f.m_storage = DatabaseField::Blob;
+        break;
+    default:
+        f.m_storage = DatabaseField::Text;
+        break;
+    }
+    // Numbers first: asking for the text afterwards keeps the stored value as it is.
+    f.m_integer = sqlite3_column_int64(m_statement, index);
+    f.m_double = sqlite3_column_double(m_statement, index);
+    if (f.m_storage == DatabaseField::Blob) {
+        const void* data = sqlite3_column_blob(m_statement, index);
+        f.m_blob = QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, index));
+        f.m_text = QString::fromUtf8(f.m_blob);
+    } else {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+        f.m_text = QString::fromUtf8(text, sqlite3_column_bytes(m_statement, index));
+    }
+    return f;
+}
+
+DatabaseField RecordSet::IdxField(int position) const
+{
+    return fieldAt(position - 1);
+}
+
+DatabaseField RecordSet::Field(const QString& name) const
+{
+    for (int i = 0; i < m_columnCount; ++i) {
+        if (name.compare(QString::fromUtf8(sqlite3_column_name(m_statement, i)), Qt::CaseInsensitive) == 0)
+            return fieldAt(i);
+    }
+    return {};
+}
+
+QString RecordSet::ColumnName(int index) const
+{
+    if (index < 0 || index >= m_columnCount) return {};
+    return QString::fromUtf8(sqlite3_column_name(m_statement, index));
+}
+
+int RecordSet::ColumnType(int index) const
+{
+    if (index < 0 || index >= m_columnCount) return TypeNull;
+    return m_types[index];
+}
+
+// ---------------------------------------------------------------------------------------------------
+// DatabaseRecord
+
+void DatabaseRecord::set(const QString& name, const QVariant& value)
+{
+    for (auto& entry : m_values) {
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0) {
+            entry.second = value;
+            return;
+        }
+    }
+    m_values.append({name, value});
+}
+
+QVariant DatabaseRecord::Value(const QString& name) const
+{
+    for (const auto& entry : m_values) {
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0) return entry.second;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------------
+// SQLiteDatabase
+
+SQLiteDatabase::SQLiteDatabase() : m_shared(std::make_shared<RecordSet::Shared>()) {}
+
+SQLiteDatabase::~SQLiteDatabase()
+{
+    Close();
+}
+
+void SQLiteDatabase::setError(int code, const QString& message)
+{
+    m_errorCode = code;
+    m_shared->code = code;
+    m_shared->message = message;
+}
+
+QString SQLiteDatabase::ErrorMessage() const
+{
+    return m_shared->message;
+}
+
+void SQLiteDatabase::report() const
+{
+    MsgBox(ErrorMessage());
+}
+
+bool SQLiteDatabase::open(int flags)
+{
+    Close();
+    if (m_path.isEmpty()) {
+        setError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
+        return false;
+    }
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(m_path);
+    int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // SQLite opens lazily: reading the schema is what finds a file that is no database.
+        rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        setError(rc, errorText(db));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    m_guards = 0;
+    clearError();
+    return true;
+}
+
+bool SQLiteDatabase::Connect()
+{
+    return open(SQLITE_OPEN_READWRITE);
+}
+
+bool SQLiteDatabase::CreateDatabaseFile()
+{
+    if (QFileInfo::exists(m_path)) {
+        // Creating must not take over a file that is already there.
+        Close();
+        setError(SQLITE_CANTOPEN, QStringLiteral("the database file already exists"));
+        return false;
+    }
+    return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool SQLiteDatabase::IsConnected() const
+{
+    return m_db != nullptr;
+}
+
+void SQLiteDatabase::Close()
+{
+    if (!m_db) return;
+    // Record sets still alive keep the handle until they are destroyed.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_guards = 0;
+}
+
+sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& values)
+{
+    if (!m_db) {
+        setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
+        return nullptr;
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, &tail);
+    if (rc != SQLITE_OK) {
+        setError(rc, errorText(m_db));
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    if (!st) {
+        setError(SQLITE_MISUSE, QStringLiteral("not an SQL statement"));
+        return nullptr;
+    }
+    if (!onlyBlanks(tail)) {
+        sqlite3_finalize(st);
+        setError(SQLITE_MISUSE, QStringLiteral("only one SQL statement can run at a time"));
+        return nullptr;
+    }
+    if (values.size() != sqlite3_bind_parameter_count(st)) {
+        sqlite3_finalize(st);
+        setError(SQLITE_RANGE, QStringLiteral("%1 values for %2 placeholders")
+                                   .arg(values.size())
+                                   .arg(sqlite3_bind_parameter_count(st)));
+        return nullptr;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        rc = bindValue(st, i + 1, values[i]);
+        if (rc != SQLITE_OK) {
+            setError(rc, errorText(m_db));
+            sqlite3_finalize(st);
+            return nullptr;
+        }
+    }
+    return st;
+}
+
+bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, bool reportFailure)
+{
+    if (!m_db) {
+        setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
+        return false;
+    }
+    sqlite3_stmt* st = prepare(sql, values);
+    if (!st) {
+        if (reportFailure) report();
+        return false;
+    }
+    int rc;
+    do
+        rc = sqlite3_step(st);
+    while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) {
+        setError(rc, errorText(m_db));
+        sqlite3_finalize(st);
+        if (reportFailure) report();
+        return false;
+    }
+    sqlite3_finalize(st);
+    clearError();
+    return true;
+}
+
+bool SQLiteDatabase::SQLExecute(const QString& sql, const QVariantList& values)
+{
+    return run(sql, values, true);
+}
+
+std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QVariantList& values)
+{
+    sqlite3_stmt* st = prepare(sql, values);
+    if (!st) return nullptr;
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        setError(rc, errorText(m_db));
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    clearError();
+    std::unique_ptr<RecordSet> rs(new RecordSet(st, m_shared));
+    rs->m_atEnd = rc == SQLITE_DONE;
+    return rs;
+}
+
+bool SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& record)
+{
+    if (!m_db) {
+        setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
+        return false;
+    }
+    QString sql = QStringLiteral("insert into ") + quoted(table);
+    QVariantList values;
+    if (record.Count() == 0) {
+        sql += QStringLiteral(" default values");
+    } else {
+        QStringList columns, marks;
+        for (int i = 0; i < record.Count(); ++i) {
+            columns << quoted(record.Name(i));
+            marks << QStringLiteral("?");
+            values << record.Value(i);
+        }
+        sql += QStringLiteral(" (") + columns.join(QLatin1Char(',')) + QStringLiteral(") values (") +
+               marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return run(sql, values, true);
+}
+
+bool SQLiteDatabase::UpdateRecord(const QString& table, qint64 id, const DatabaseRecord& record)
+{
+    if (!m_db) {
+        setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
+        return false;
+    }
+    if (record.Count() == 0) return true;
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < record.Count(); ++i) {
+        sets << quoted(record.Name(i)) + QStringLiteral("=?");
+        values << record.Value(i);
+    }
+    values << QVariant(qlonglong(id));
+    return run(QStringLiteral("update ") + quoted(table) + QStringLiteral(" set ") +
+                   sets.join(QLatin1Char(',')) + QStringLiteral(" where id=?"),
+               values, true);
+}
+
+qint64 SQLiteDatabase::LastInsertID() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int SQLiteDatabase::Changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+bool SQLiteDatabase::Commit()
+{
+    if (!m_db || m_guards > 0 || sqlite3_get_autocommit(m_db)) return true;
+    return run(QStringLiteral("commit"), {}, true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Transaction
+
+Transaction::Transaction(SQLiteDatabase& db) : m_db(db)
+{
+    if (!m_db.IsConnected()) {
+        m_db.setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
+        return;
+    }
+    if (m_db.m_guards == 0 && sqlite3_get_autocommit(m_db.m_db)) {
+        // Take the write lock now, so a busy file fails here rather than half-way.
+        m_active = m_db.run(QStringLiteral("begin immediate"), {}, true);
+    } else {
+        m_savepoint = QStringLiteral("pandix_%1").arg(m_db.m_guards + 1);
+        m_active = m_db.run(QStringLiteral("savepoint ") + m_savepoint, {}, true);
+    }
+    if (m_active) ++m_db.m_guards;
+}
+
+Transaction::~Transaction()
+{
+    Rollback();
+}
+
+bool Transaction::Commit()
+{
+    if (!m_active) return false;
+    if (!m_db.IsConnected()) {
+        m_active = false;
+        return false;
+    }
+    const bool ok = m_savepoint.isEmpty() ? m_db.run(QStringLiteral("commit"), {}, true)
+                                          : m_db.run(QStringLiteral("release ") + m_savepoint, {}, true);
+    if (ok) {
+        m_active = false;
+        --m_db.m_guards;
+        return true;
+    }
+    Rollback();
+    return false;
+}
+
+void Transaction::Rollback()
+{
+    if (!m_active) return;
+    m_active = false;
+    if (!m_db.IsConnected()) return;
+    --m_db.m_guards;
+    // Keep the message of the failure that led here.
+    const int code = m_db.m_errorCode;
+    const QString message = m_db.ErrorMessage();
+    if (m_savepoint.isEmpty()) {
+        if (!sqlite3_get_autocommit(m_db.m_db)) m_db.run(QStringLiteral("rollback"), {}, false);
+    } else {
+        m_db.run(QStringLiteral("rollback to ") + m_savepoint, {}, false);
+        m_db.run(QStringLiteral("release ") + m_savepoint, {}, false);
+    }
+    m_db.setError(code, message);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Module
+
+namespace GestioneDB
+{
+SQLiteDatabase ConnessioneDB;
+QFileInfo FileDB;
+QString NomeFileDB;
+
+void ImpostaFileDatabase()
+{
+    ConnessioneDB.SetDatabaseFile(FileDB.absoluteFilePath());
+}
+
+QString NuovoID(const QString& campo, const QString& tabella)
+{
+    const auto rs =
+        ConnessioneDB.SQLSelect(QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabella);
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage());
+        return {};
+    }
+    if (rs->AtEnd()) return QStringLiteral("1");
+    return QString::number(rs->IdxField(1).IntegerValue() + 1);
+}
+
+namespace
+{
+QString query(const QString& campi, const QString& tabella, const QString& condizione)
+{
+    QString sql = QStringLiteral("select ") + campi + QStringLiteral(" from ") + tabella;
+    if (!condizione.isEmpty()) sql += QStringLiteral(" where ") + condizione;
+    return sql;
+}
+
+struct PopupRow {
+    QString text;
+    QVariant tag;
+};
+
+bool fillPopup(RecordSet* rs, QComboBox* popup, bool withTag)
+{
+    if (!rs || !popup || rs->AtEnd()) return true;
+    QList<PopupRow> rows;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        PopupRow row{rs->IdxField(1).StringValue(), {}};
+        if (withTag) row.tag = QVariant(int(rs->IdxField(2).IntegerValue()));
+        rows.append(row);
+    }
+    if (rs->Failed()) return false;
+    const QSignalBlocker blocker(popup);
+    const QString editText = popup->isEditable() ? popup->currentText() : QString();
+    popup->clear();
+    for (const PopupRow& row : rows) {
+        popup->addItem(row.text);
+        if (withTag) popup->setItemData(popup->count() - 1, row.tag);
+    }
+    popup->setCurrentIndex(-1);
+    if (popup->isEditable()) popup->setEditText(editText);
+    return true;
+}
+} // namespace
+
+bool RiempiPopupSoloTesto(RecordSet* rs, QComboBox* popup)
+{
+    return fillPopup(rs, popup, false);
+}
+
+bool RiempiPopupConTag(RecordSet* rs, QComboBox* popup)
+{
+    return fillPopup(rs, popup, true);
+}
+
+bool RiempiPopupDaDB(const QString& campi, const QString& tabella, const QString& condizione,
+                     QComboBox* popup, const QVariantList& valori)
+{
+    const auto rs = ConnessioneDB.SQLSelect(query(campi, tabella, condizione), valori);
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage());
+        return false;
+    }
+    if (rs->AtEnd()) {
+        if (popup) {
+            const QSignalBlocker blocker(popup);
+            const QString editText = popup->isEditable() ? popup->currentText() : QString();
+            popup->clear();
+            if (popup->isEditable()) popup->setEditText(editText);
+        }
+        return true;
+    }
+    if (!campi.contains(QLatin1Char(','))) return RiempiPopupSoloTesto(rs.get(), popup);
+    return RiempiPopupConTag(rs.get(), popup);
+}
+
+namespace
+{
+QString cellText(const RecordSet& rs, int position)
+{
+    const DatabaseField field = rs.IdxField(position);
+    switch (rs.ColumnType(position - 1)) {
+    case RecordSet::TypeDate:
+        return TestoDataBreve(field.DateValue());
+    case RecordSet::TypeDouble:
+        return FormattaNumero(QVariant(field.DoubleValue()));
+    default:
+        return StringaDaCampo(field);
+    }
+}
+} // namespace
+
+bool RiempiListaDaRecordSet(RecordSet* rs, ListBox* lista)
+{
+    if (!rs || !lista || rs->AtEnd()) return true;
+    // Read everything first, so that a read error leaves the list as it was.
+    const int fields = rs->FieldCount();
+    QList<QStringList> rows;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        QStringList cells;
+        cells.reserve(fields);
+        for (int i = 1; i <= fields; ++i)
+            cells << cellText(*rs, i);
+        rows.append(std::move(cells));
+    }
+    if (rs->Failed()) return false;
+    lista->DeleteAllRows();
+    for (const QStringList& cells : std::as_const(rows))
+        lista->AddRow(cells);
+    return true;
+}
+
+bool RiempiListaDaDB(const QString& campi, const QString& tabella, const QString& condizione, ListBox* lista,
+                     const QVariantList& valori)
+{
+    const auto rs = ConnessioneDB.SQLSelect(query(campi, tabella, condizione), valori);
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage());
+        return false;
+    }
+    if (rs->AtEnd()) {
+        if (lista) lista->DeleteAllRows();
+        return true;
+    }
+    return RiempiListaDaRecordSet(rs.get(), lista);
+}
+
+QString TestoDataBreve(const QDate& data)
+{
+    if (!data.isValid()) return {};
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(data, format);
+}
+} // namespace GestioneDB

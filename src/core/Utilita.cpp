@@ -1,0 +1,78 @@
+#include "core/Utilita.h"
+
+#include "core/GestioneDB.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace Utilita
+{
+QString StringaDaCampo(const DatabaseField& campo)
+{
+    return campo.StringValue();
+}
+
+QString PulisciStringaPerSQL(const QString& s)
+{
+    if (s.isEmpty()) return {};
+    QString r = s;
+    r.replace(QLatin1String("'"), QLatin1String("''"));
+    r.replace(QLatin1String("&"), QLatin1String("\\&"));
+    r.replace(QLatin1String("%"), QLatin1String("\\%"));
+    return r;
+}
+
+QString PulisciCampoPerSQL(const QLineEdit* campo)
+{
+    return campo ? PulisciStringaPerSQL(campo->text()) : QString();
+}
+
+void SelezionaVocePopup(const QString& testo, QComboBox* popup)
+{
+    if (!popup) return;
+    for (int i = 0; i < popup->count(); ++i) {
+        if (popup->itemText(i).compare(testo, Qt::CaseInsensitive) == 0) {
+            popup->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+QString TestoPerLike(const QString& testo)
+{
+    QString r;
+    r.reserve(testo.size());
+    for (const QChar c : testo) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) r += QLatin1Char('\\');
+        r += c;
+    }
+    return r;
+}
+
+double LeggiNumero(const QString& testo, bool* ok)
+{
+    const QString t = testo.trimmed();
+    bool read = true;
+    double value = 0;
+    if (!t.isEmpty()) {
+        value = QLocale().toDouble(t, &read);
+        if (!read) value = QLocale::c().toDouble(t, &read);
+        if (!read) value = 0;
+    }
+    if (ok) *ok = read;
+    return value;
+}
+
+QString TestoNumero(double valore)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(valore, 'f', QLocale::FloatingPointShortest);
+}
+
+QString NormalizzaZona(const QString& zona)
+{
+    return zona.trimmed().toUpper();
+}
+} // namespace Utilita

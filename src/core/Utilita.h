@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class DatabaseField;
+class QComboBox;
+class QLineEdit;
+
+// Text, escaping and selection helpers shared by every page.
+namespace Utilita
+{
+// The field's text: "" when it is empty or NULL, otherwise its UTF-8 text.
+QString StringaDaCampo(const DatabaseField& campo);
+
+// Typed text made ready to stand between the single quotes of a condition: "'" becomes "''", then
+// "&" becomes "\&", then "%" becomes "\%". A backslash already there is left alone.
+// The program binds the values of its own queries instead (see TestoPerLike); these stay for the
+// conditions that are still written as text.
+QString PulisciStringaPerSQL(const QString& s);
+// The same on the current text of an entry field (nullptr gives "").
+QString PulisciCampoPerSQL(const QLineEdit* campo);
+
+// Selects the first row of the pop-up menu whose text equals `testo`, case ignored; when no row
+// matches, the selection stays as it was.
+void SelezionaVocePopup(const QString& testo, QComboBox* popup);
+
+// Typed text made ready to be bound inside a LIKE pattern that says escape '\': "\", "%" and "_"
+// are escaped, so the text matches only itself. For example:
+//   "nome like ? escape '\\'" bound to "%" + TestoPerLike(typed) + "%".
+QString TestoPerLike(const QString& testo);
+
+// Reads a number typed in a form or a list cell: the user's locale with or without group
+// separators, then "." as the decimal mark. Blank text reads 0. Text that is no number sets
+// *ok to false and gives 0.
+double LeggiNumero(const QString& testo, bool* ok = nullptr);
+// A stored number as a form field shows it: the user's locale, no grouping, every digit needed to
+// read the same number back with LeggiNumero.
+QString TestoNumero(double valore);
+
+// A delivery zone as it is stored: trimmed, in upper case (also for letters beyond ASCII).
+QString NormalizzaZona(const QString& zona);
+} // namespace Utilita
+
+using Utilita::LeggiNumero;
+using Utilita::NormalizzaZona;
+using Utilita::PulisciCampoPerSQL;
+using Utilita::PulisciStringaPerSQL;
+using Utilita::SelezionaVocePopup;
+using Utilita::StringaDaCampo;
+using Utilita::TestoNumero;
+using Utilita::TestoPerLike;
