@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+
+// The program's named texts. Each one is looked up, every time it is asked for, by the key
+// "Lingua." + its name through Qt's id-based translation (qtTrId), so an installed translation
+// replaces it; without one the English text below comes back. The language code is the caller's
+// wish; empty, as every caller passes it, means the user's current language.
+//
+// Separators callers rely on: "\t" between list headings, "\r" between pop-up rows (and the
+// lines of the About text), "\n" in the wait window's label.
+namespace Lingua
+{
+QString kManualeHead(const QString& lingua = {});
+QString kClientiHead(const QString& lingua = {});
+QString kClientiTableHead(const QString& lingua = {});
+QString kCercaBottone(const QString& lingua = {});
+QString kNome(const QString& lingua = {});
+QString kIndirizzo(const QString& lingua = {});
+QString kCap(const QString& lingua = {});
+QString kProv(const QString& lingua = {});
+QString kTown(const QString& lingua = {});
+QString kTelefoni(const QString& lingua = {});
+QString kNote(const QString& lingua = {});
+QString kAzzera(const QString& lingua = {});
+QString kConferma(const QString& lingua = {});
+QString kElimina(const QString& lingua = {});
+QString kProdottiHead(const QString& lingua = {});
+QString kProdottiTableHead(const QString& lingua = {});
+QString kCodice(const QString& lingua = {});
+QString kPrezzo(const QString& lingua = {});
+QString kDescrizione(const QString& lingua = {});
+QString kCalendarioHead(const QString& lingua = {});
+QString kListaSettiamanaHead(const QString& lingua = {});
+QString kImpostazioneMese(const QString& lingua = {});
+QString kLunedi(const QString& lingua = {});
+QString kMartedi(const QString& lingua = {});
+QString kMercoledi(const QString& lingua = {});
+QString kGiovedi(const QString& lingua = {});
+QString kVenerdi(const QString& lingua = {});
+QString kSabato(const QString& lingua = {});
+QString kDomenica(const QString& lingua = {});
+QString kNuovaRiga(const QString& lingua = {});
+QString kMenuFunzioni(const QString& lingua = {});
+QString kMenuManuale(const QString& lingua = {});
+QString kMenuSito(const QString& lingua = {});
+QString kCalendarioGiornoHead(const QString& lingua = {});
+QString kSelezionaData(const QString& lingua = {});
+QString kElencoMesi(const QString& lingua = {});
+QString kOggi(const QString& lingua = {});
+QString kEtichette(const QString& lingua = {});
+QString kStampa(const QString& lingua = {});
+QString kPezzi(const QString& lingua = {});
+QString kOpzioniStampaEtichetta(const QString& lingua = {});
+QString kZona(const QString& lingua = {});
+QString kSelezionaTutti(const QString& lingua = {});
+QString kRipetiTuttaSettimana(const QString& lingua = {});
+QString kAutoImpostaMese(const QString& lingua = {});
+QString kAutoImpostaMeseHelp(const QString& lingua = {});
+QString kAutoImpostaMeseConferma(const QString& lingua = {});
+QString kAggiungiRigaCalendarioErrore(const QString& lingua = {});
+QString kSelezionaGiorno(const QString& lingua = {});
+QString kAggiungiRiga(const QString& lingua = {});
+QString kEliminaRiga(const QString& lingua = {});
+QString kStileEtichetta(const QString& lingua = {});
+QString kStileEtichettaElenco(const QString& lingua = {});
+QString kOkTutti(const QString& lingua = {});
+QString kPagatoTutti(const QString& lingua = {});
+QString kTabClientiDatiPrincipali(const QString& lingua = {});
+QString kTabClientiStatoPagamenti(const QString& lingua = {});
+QString kFormatoDiStampa(const QString& lingua = {});
+QString kInfoSu(const QString& lingua = {});
+QString kTestoFinestraInfo(const QString& lingua = {});
+QString kChiudi(const QString& lingua = {});
+QString kErroreCreazioneDB(const QString& lingua = {});
+QString kCostoServizioMensile(const QString& lingua = {});
+QString kStampaElenco(const QString& lingua = {});
+QString kStampaDettaglio(const QString& lingua = {});
+QString kEtichetteA4(const QString& lingua = {});
+QString kStampaLista(const QString& lingua = {});
+QString kTotaleNonComprendeServizioMese(const QString& lingua = {});
+QString kScadenziarioHead(const QString& lingua = {});
+QString kStampaTutti(const QString& lingua = {});
+QString kConfermaQuit1(const QString& lingua = {});
+QString kConfermaQuit2(const QString& lingua = {});
+QString kDownloadManuale(const QString& lingua = {});
+QString kEditMenu(const QString& lingua = {});
+QString kUndo(const QString& lingua = {});
+QString kTaglia(const QString& lingua = {});
+QString kCopia(const QString& lingua = {});
+QString kIncolla(const QString& lingua = {});
+QString kSelezionaTutto(const QString& lingua = {});
+QString kManutenzione(const QString& lingua = {});
+QString kConsolidaZone(const QString& lingua = {});
+QString kArchivio(const QString& lingua = {});
+QString kEtichetteA4NEW(const QString& lingua = {});
+QString kAltriProgrammi(const QString& lingua = {});
+QString kContattaci(const QString& lingua = {});
+} // namespace Lingua
