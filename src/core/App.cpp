@@ -1,8 +1,247 @@
 #include "core/App.h"
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {}
+#include "core/GestioneDB.h"
+#include "core/Lingua.h"
+#include "core/Seams.h"
+#include "core/Utilita.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace
+{
+// The schema, exactly as every file has it.
+const char* const kSchema[][2] = {
+    {"prodotti",
+     "CREATE TABLE prodotti (id integer, codice text, descrizione text, prezzo double, PRIMARY KEY(id))"},
+    {"clienti",
+     "CREATE TABLE clienti (id integer, nome text, indirizzo text, cap varchar, comune varchar, prov "
+     "varchar, tel varchar, note text, zona varchar, costoservizio double, PRIMARY KEY(id))"},
+    {"giornisettimana",
+     "CREATE TABLE giornisettimana (id integer, idcliente integer, idprodotto integer, giornosett "
+     "integer, codice text, descrizione text, prezzo double, quantita double, totale double, "
+     "PRIMARY KEY(id))"},
+    {"acquisti",
+     "CREATE TABLE acquisti (id integer, idcli integer, idprodotto integer, data date, giorno integer, "
+     "mese integer, anno integer, codice text, descrizione text, prezzo double, quantita double, totale "
+     "double, consegnato boolean, pagato boolean, PRIMARY KEY(id))"},
+};
+
+// Every daily list, billing month, label run and autocompile looks purchases up by customer and
+// day, and default weeks by customer and weekday; without these each of them reads every purchase.
+const char* const kIndexes[][2] = {
+    {"idx_acquisti_cliente_giorno",
+     "CREATE INDEX idx_acquisti_cliente_giorno ON acquisti (idcli, anno, mese, giorno)"},
+    {"idx_acquisti_giorno", "CREATE INDEX idx_acquisti_giorno ON acquisti (anno, mese, giorno)"},
+    {"idx_giornisettimana_cliente",
+     "CREATE INDEX idx_giornisettimana_cliente ON giornisettimana (idcliente, giornosett)"},
+};
+
+const char kConnectionMessage[] = "Attenzione! Errore di connessione al database! Se il problema persiste "
+                                  "contattare l'assistenza tecnica!";
+
+QSet<QString> schemaNames(const char* type)
+{
+    QSet<QString> names;
+    const auto rs = ConnessioneDB.SQLSelect(QStringLiteral("select name from sqlite_master where type=?"),
+                                            {QString::fromLatin1(type)});
+    for (; rs && !rs->AtEnd(); rs->MoveNext())
+        names.insert(rs->IdxField(1).StringValue().toLower());
+    return names;
+}
+
+bool hasColumn(const QString& table, const QString& column)
+{
+    const auto rs = ConnessioneDB.SQLSelect(QStringLiteral("select name from pragma_table_info(?)"), {table});
+    for (; rs && !rs->AtEnd(); rs->MoveNext()) {
+        if (rs->IdxField(1).StringValue().compare(column, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+// The indexes that are missing, made in one transaction of their own.
+void createIndexes()
+{
+    const QSet<QString> have = schemaNames("index");
+    QStringList missing;
+    for (const auto& index : kIndexes) {
+        if (!have.contains(QString::fromLatin1(index[0]))) missing << QString::fromLatin1(index[1]);
+    }
+    if (missing.isEmpty()) return;
+    Transaction t(ConnessioneDB);
+    if (!t.IsActive()) return;
+    for (const QString& sql : missing) {
+        if (!ConnessioneDB.SQLExecute(sql)) return;
+    }
+    t.Commit();
+}
+} // namespace
+
+App::App(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Pandix"));
+    setApplicationVersion(ShortVersion);
+}
 
 App* IstanzaApp()
 {
     return qobject_cast<App*>(QCoreApplication::instance());
+}
+
+bool App::Event_Open()
+{
+    NomeFileDB = QStringLiteral("pandix_db.sdb");
+    SetAllowAutoQuit(true);
+    if (!ApriDatabase()) return false;
+    return true;
+}
+
+bool App::ApriDatabase()
+{
+    m_closed = false;
+    if (NomeFileDB.isEmpty()) NomeFileDB = QStringLiteral("pandix_db.sdb");
+    // A fresh, unconnected connection for this run.
+    ConnessioneDB.Close();
+    ConnessioneDB.SetDatabaseFile({});
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // A new account may not have its data folder yet.
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(NomeFileDB);
+    FileDB = QFileInfo(path);
+
+    if (QFileInfo::exists(path)) {
+        ImpostaFileDatabase();
+        // A file that does not connect (no database at all, say) is left as it is; the
+        // connection below decides.
+        if (ConnessioneDB.Connect()) {
+            AggiornamentoDatabase();
+            ConnessioneDB.Close();
+        }
+    } else {
+        FileDB = QFileInfo(path);
+        ImpostaFileDatabase();
+        if (!ConnessioneDB.CreateDatabaseFile()) {
+            MsgBox(Lingua::kErroreCreazioneDB());
+        } else {
+            {
+                Transaction t(ConnessioneDB);
+                bool ok = t.IsActive();
+                for (const auto& table : kSchema) {
+                    if (!ok) break;
+                    ok = ConnessioneDB.SQLExecute(QString::fromLatin1(table[1]));
+                }
+                if (ok) t.Commit();
+            }
+            ConnessioneDB.Commit();
+            createIndexes();
+            ConnessioneDB.Close();
+        }
+    }
+
+    ImpostaFileDatabase();
+    if (!ConnessioneDB.Connect()) {
+        MsgBox(QString::fromUtf8(kConnectionMessage));
+        return false;
+    }
+    return true;
+}
+
+void App::AggiornamentoDatabase()
+{
+    // A file left without some of its tables (a first run cut short, an empty file) gets them, with
+    // the same text as a new file, so repaired and new files are alike.
+    const QSet<QString> tables = schemaNames("table");
+    QStringList missing;
+    for (const auto& table : kSchema) {
+        if (!tables.contains(QString::fromLatin1(table[0])))
+            missing << QString::fromLatin1(table[1]).replace(QLatin1String("CREATE TABLE "),
+                                                             QLatin1String("CREATE TABLE IF NOT EXISTS "));
+    }
+    // Files from before the monthly service cost get it as clienti's last column, rows kept.
+    const bool addCost = tables.contains(QStringLiteral("clienti")) &&
+                         !hasColumn(QStringLiteral("clienti"), QStringLiteral("costoservizio"));
+    if (!missing.isEmpty() || addCost) {
+        Transaction t(ConnessioneDB);
+        bool ok = t.IsActive();
+        for (const QString& sql : std::as_const(missing)) {
+            if (!ok) break;
+            ok = ConnessioneDB.SQLExecute(sql);
+        }
+        if (ok && addCost)
+            ok = ConnessioneDB.SQLExecute(QStringLiteral("ALTER TABLE clienti ADD costoservizio double"));
+        if (ok) t.Commit();
+    }
+    ConnessioneDB.Commit();
+    createIndexes();
+}
+
+void App::Event_Close()
+{
+    if (m_closed) return;
+    m_closed = true;
+    ConnessioneDB.Commit();
+    ConnessioneDB.Close();
+}
+
+bool App::_ManutenzioneConsolidazone_Action()
+{
+    const auto rs = ConnessioneDB.SQLSelect(QStringLiteral("select id, zona from clienti"));
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage());
+        return true;
+    }
+    struct Change {
+        qint64 id;
+        QString zona;
+    };
+    QList<Change> changes;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        const DatabaseField field = rs->IdxField(2);
+        const QString zona = NormalizzaZona(StringaDaCampo(field));
+        // A missing zone becomes an empty one.
+        if (field.IsNull() || zona != field.StringValue())
+            changes.append({rs->IdxField(1).IntegerValue(), zona});
+    }
+    if (rs->Failed()) return true;
+
+    Transaction t(ConnessioneDB);
+    if (!t.IsActive()) return true;
+    for (const Change& change : std::as_const(changes)) {
+        DatabaseRecord record;
+        record.Column(QStringLiteral("zona"), change.zona);
+        if (!ConnessioneDB.UpdateRecord(QStringLiteral("clienti"), change.id, record)) return true;
+    }
+    if (!t.Commit()) return true;
+    MsgBox(QStringLiteral("Zone consolidate"));
+    return true;
+}
+
+QPixmap PictureSlot::get()
+{
+    if (!m_picture.isNull()) return m_picture;
+    ++m_attempts;
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + m_name;
+    if (!m_picture.load(beside)) m_picture.load(QStringLiteral(":/resources/") + m_name);
+    return m_picture;
+}
+
+QPixmap books()
+{
+    static PictureSlot slot(QStringLiteral("books.png"));
+    return slot.get();
+}
+
+QPixmap Quibon()
+{
+    static PictureSlot slot(QStringLiteral("Quibon.png"));
+    return slot.get();
+}
+
+QPixmap logo_Kelvora()
+{
+    static PictureSlot slot(QStringLiteral("logo_Kelvora.jpg"));
+    return slot.get();
 }

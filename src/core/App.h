@@ -1,26 +1,77 @@
 #pragma once
 
 #include <QApplication>
+#include <QPixmap>
 #include <QString>
 
-// The program's one application object.
+// The program's one application object: its version data, the opening and closing of the database
+// for the run, the database upgrade and the maintenance command that tidies the customers' zones.
 class App : public QApplication
 {
     Q_OBJECT
 public:
     App(int& argc, char** argv);
 
-    int MajorVersion = 0;
-    int MinorVersion = 0;
-    int BugVersion = 0;
-    int NonReleaseVersion = 0;
-    int StageCode = 0;
-    QString ShortVersion;
-    QString LongVersion;
+    int MajorVersion = 2022;
+    int MinorVersion = 11;
+    int BugVersion = 1;
+    int NonReleaseVersion = 122;
+    int StageCode = 3; // final release
+    QString ShortVersion = QStringLiteral("2022.11.1");
+    QString LongVersion =
+        QStringLiteral("Pandix 2022.11.1 - accounts of a bakery's home deliveries, by Kelvora");
     QString PackageInfo;
     // Antialiased drawing switch; the badge drawing turns it on while it draws.
     bool UseGDIPlus = false;
+
+    // The application quits when its last window closes.
+    bool AllowAutoQuit() const { return quitOnLastWindowClosed(); }
+    void SetAllowAutoQuit(bool on) { setQuitOnLastWindowClosed(on); }
+
+    // Opens the database for the run, then creates and shows the main window. False when the
+    // database could not be connected: the message was shown, no window exists, and the program
+    // must end (Event_Close still runs).
+    virtual bool Event_Open();
+    // Commits and closes the connection; runs once per run, also when Open failed.
+    virtual void Event_Close();
+    virtual void Event_AppearanceChanged() {}
+    // Maintenance > Consolidate areas: every stored zone trimmed and in upper case, in one
+    // transaction; "Zone consolidate" only when all of it was stored. Always handled (true).
+    virtual bool _ManutenzioneConsolidazone_Action();
+    // Brings an existing file up to date while it is connected: tables that are missing, the
+    // monthly service cost of the customers, the indexes of the purchase lookups.
+    virtual void AggiornamentoDatabase();
+
+    // The database steps of Open: the file "pandix_db.sdb" directly in the user's data folder is
+    // upgraded, or created with its four tables, and ConnessioneDB is connected for the run. False
+    // (with the message shown) when that connection fails.
+    bool ApriDatabase();
+
+private:
+    bool m_closed = false;
 };
 
 // The running application object.
 App* IstanzaApp();
+
+// One of the program's pictures, loaded by name on first use: from the resources folder beside the
+// program, else from the copy built into it. A picture that could not be loaded is tried again on the
+// next call.
+class PictureSlot
+{
+public:
+    explicit PictureSlot(const QString& name) : m_name(name) {}
+    QPixmap get();
+    int loadAttempts() const { return m_attempts; }
+
+private:
+    QString m_name;
+    QPixmap m_picture;
+    int m_attempts = 0;
+};
+
+// The three pictures: the navigation icons, the main window's backdrop and the maker's logo. A null
+// pixmap when the picture cannot be found.
+QPixmap books();
+QPixmap Quibon();
+QPixmap logo_Kelvora();
