@@ -1,0 +1,852 @@
+#include "controls/ListBox.h"
+
+#include "controls/ListBoxDelegate.h"
+#include "controls/ListBoxModel.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// Pixel widths of `columns` columns sharing `total` pixels as the width text says.
+QList<int> computeWidths(const QString& spec, int columns, int total)
+{
+    QList<int> widths(columns, 0);
+    QList<double> weights(columns, 0.0);
+    const QStringList parts = spec.split(',');
+    int fixed = 0;
+    double weightSum = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QString part = c < parts.size() ? parts[c].trimmed() : QString();
+        bool ok = false;
+        if (part.endsWith('%')) {
+            const double pct = part.chopped(1).trimmed().toDouble(&ok);
+            if (ok) {
+                widths[c] = std::max(0, int(std::floor(total * pct / 100.0)));
+                fixed += widths[c];
+                continue;
+            }
+        } else if (part.endsWith('*')) {
+            const QString w = part.chopped(1).trimmed();
+            double weight = w.isEmpty() ? 1.0 : w.toDouble(&ok);
+            if (!w.isEmpty() && (!ok || weight < 0)) weight = 1.0;
+            weights[c] = weight;
+            weightSum += weight;
+            continue;
+        } else if (!part.isEmpty()) {
+            const double px = part.toDouble(&ok);
+            if (ok) {
+                widths[c] = std::max(0, int(px));
+                fixed += widths[c];
+                continue;
+            }
+        }
+        // Not named, or not understood: the column shares what is left.
+        weights[c] = 1.0;
+        weightSum += 1.0;
+    }
+    if (weightSum > 0) {
+        const int left = std::max(0, total - fixed);
+        int given = 0;
+        int last = -1;
+        for (int c = 0; c < columns; ++c) {
+            if (weights[c] <= 0) continue;
+            widths[c] = int(std::floor(left * weights[c] / weightSum));
+            given += widths[c];
+            last = c;
+        }
+        if (last >= 0) // the rounding remainder goes to the last shared column
+            widths[last] += left - given;
+    }
+    return widths;
+}
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QTableView(parent)
+{
+    m_model = new ListBoxModel(this);
+    setModel(m_model);
+    m_delegate = new ListBoxDelegate(this);
+    setItemDelegate(m_delegate);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setSortingEnabled(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMouseTracking(true);
+
+    QHeaderView* v = verticalHeader();
+    v->hide();
+    v->setMinimumSectionSize(1);
+    v->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* h = horizontalHeader();
+    h->setMinimumSectionSize(0);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setStretchLastSection(false);
+    h->setSectionsClickable(true);
+    h->setSectionsMovable(false);
+    h->setHighlightSections(false);
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    h->hide();
+    SetDefaultRowHeight(-1);
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { raiseChange(); });
+    connect(h, &QHeaderView::sectionClicked, this, [this](int col) {
+        if (HeaderPressed && HeaderPressed(col)) return;
+        CommitEdit();
+        m_sortOrder = (m_sortColumn == col && m_sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder
+                                                                                 : Qt::AscendingOrder;
+        m_sortColumn = col;
+        ++m_quietSelection;
+        m_model->sortBy(col, m_sortOrder);
+        --m_quietSelection;
+        horizontalHeader()->setSortIndicatorShown(true);
+        horizontalHeader()->setSortIndicator(col, m_sortOrder);
+    });
+    applyWidths();
+}
+
+ListBox::~ListBox() = default;
+
+// ---------------------------------------------------------------- columns and headings
+
+int ListBox::ColumnCount() const
+{
+    return m_model->columns();
+}
+
+void ListBox::SetColumnCount(int columns)
+{
+    columns = std::max(0, columns);
+    if (m_editor && m_editIndex.column() >= columns) CommitEdit();
+    m_model->setColumns(columns);
+    applyWidths();
+}
+
+void ListBox::SetHeadings(const QString& tabSeparated)
+{
+    m_model->setHeadings(tabSeparated.split('\t'));
+}
+
+QString ListBox::Heading(int col) const
+{
+    return m_model->headings.value(col);
+}
+
+void ListBox::SetHeading(int col, const QString& text)
+{
+    if (col < 0) return;
+    QStringList h = m_model->headings;
+    while (h.size() <= col)
+        h.append(QString());
+    h[col] = text;
+    m_model->setHeadings(h);
+}
+
+void ListBox::SetHasHeading(bool shown)
+{
+    horizontalHeader()->setVisible(shown);
+    applyWidths();
+}
+
+bool ListBox::HasHeading() const
+{
+    return !horizontalHeader()->isHidden();
+}
+
+void ListBox::SetColumnWidths(const QString& spec)
+{
+    m_widthSpec = spec;
+    applyWidths();
+}
+
+QString ListBox::ColumnWidths() const
+{
+    return m_widthSpec;
+}
+
+int ListBox::ColumnWidthActual(int col) const
+{
+    if (col < 0 || col >= ColumnCount()) return 0;
+    return computeWidths(m_widthSpec, ColumnCount(), availableWidth()).value(col);
+}
+
+int ListBox::ColumnType(int col) const
+{
+    return m_model->columnType(col);
+}
+
+void ListBox::SetColumnType(int col, int type)
+{
+    if (col < 0) return;
+    while (m_model->columnTypes.size() <= col)
+        m_model->columnTypes.append(TypeDefault);
+    m_model->columnTypes[col] = type;
+    viewport()->update();
+}
+
+int ListBox::ColumnAlignment(int col) const
+{
+    return m_model->columnAlignment(col);
+}
+
+void ListBox::SetColumnAlignment(int col, int alignment)
+{
+    if (col < 0) return;
+    while (m_model->columnAlignments.size() <= col)
+        m_model->columnAlignments.append(AlignDefault);
+    m_model->columnAlignments[col] = alignment;
+    viewport()->update();
+}
+
+int ListBox::availableWidth() const
+{
+    if (isVisible()) return viewport()->width();
+    // Not laid out yet (a hidden tab, a list printed before it is shown): work it out from the
+    // control's own size the way the view will.
+    int w = width() - 2 * frameWidth();
+    const int h = height() - 2 * frameWidth() - (HasHeading() ? horizontalHeader()->sizeHint().height() : 0);
+    const bool bar =
+        verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && qint64(ListCount()) * DefaultRowHeight() > h);
+    if (bar) w -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return std::max(0, w);
+}
+
+void ListBox::applyWidths()
+{
+    const int columns = ColumnCount();
+    m_widths = computeWidths(m_widthSpec, columns, availableWidth());
+    QHeaderView* h = horizontalHeader();
+    for (int c = 0; c < columns && c < h->count(); ++c)
+        if (h->sectionSize(c) != m_widths[c]) h->resizeSection(c, m_widths[c]);
+}
+
+// ---------------------------------------------------------------- rows and cells
+
+int ListBox::ListCount() const
+{
+    return m_model->rows();
+}
+
+void ListBox::scheduleFlush()
+{
+    if (m_flushQueued) return;
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushQueued = false;
+            FlushRows();
+        },
+        Qt::QueuedConnection);
+}
+
+void ListBox::FlushRows()
+{
+    const int before = availableWidth();
+    if (m_model->flush() && availableWidth() != before) applyWidths();
+}
+
+void ListBox::AddRow(const QStringList& cells)
+{
+    m_model->appendRow(cells);
+    m_lastIndex = m_model->rows() - 1;
+    scheduleFlush();
+}
+
+void ListBox::InsertRow(int row, const QStringList& cells)
+{
+    row = std::clamp(row, 0, ListCount());
+    m_model->insertRow(row, cells);
+    m_lastIndex = row;
+    if (m_model->hasPending()) scheduleFlush();
+}
+
+void ListBox::InsertRow(int row, const QString& text, int indent)
+{
+    InsertRow(row, QStringList{text});
+    SetRowIndent(m_lastIndex, indent);
+}
+
+void ListBox::RemoveRow(int row)
+{
+    if (!m_model->validRow(row)) return;
+    if (m_editor && m_editIndex.row() == row) CommitEdit();
+    m_model->removeRow(row);
+    if (m_lastIndex >= ListCount()) m_lastIndex = ListCount() - 1;
+}
+
+void ListBox::DeleteAllRows()
+{
+    // The edit in progress belongs to the rows about to go: write it back first.
+    CommitEdit();
+    ++m_quietSelection;
+    m_model->clear();
+    --m_quietSelection;
+    m_lastIndex = -1;
+    applyWidths();
+}
+
+int ListBox::LastIndex() const
+{
+    return m_lastIndex;
+}
+
+QString ListBox::Cell(int row, int col) const
+{
+    return m_model->cell(row, col);
+}
+
+void ListBox::SetCell(int row, int col, const QString& text)
+{
+    m_model->setCell(row, col, text);
+    if (m_editor && m_editIndex.row() == row && m_editIndex.column() == col && m_editor->text() != text)
+        m_editor->setText(text);
+}
+
+int ListBox::CellType(int row, int col) const
+{
+    if (!m_model->validRow(row)) return TypeDefault;
+    const ListBoxCellStyle* s = m_model->row(row).style(col);
+    return s ? s->type : int(TypeDefault);
+}
+
+void ListBox::SetCellType(int row, int col, int type)
+{
+    if (!m_model->validRow(row) || col < 0) return;
+    m_model->row(row).styleFor(col).type = type;
+    m_model->cellChanged(row, col);
+}
+
+int ListBox::EffectiveCellType(int row, int col) const
+{
+    return m_model->effectiveType(row, col);
+}
+
+bool ListBox::CellCheck(int row, int col) const
+{
+    if (!m_model->validRow(row)) return false;
+    const ListBoxCellStyle* s = m_model->row(row).style(col);
+    return s && s->check;
+}
+
+void ListBox::SetCellCheck(int row, int col, bool checked)
+{
+    if (!m_model->validRow(row) || col < 0) return;
+    m_model->row(row).styleFor(col).check = checked;
+    m_model->cellChanged(row, col);
+}
+
+bool ListBox::CellBold(int row, int col) const
+{
+    if (!m_model->validRow(row)) return false;
+    const ListBoxCellStyle* s = m_model->row(row).style(col);
+    return s && s->bold;
+}
+
+void ListBox::SetCellBold(int row, int col, bool bold)
+{
+    if (!m_model->validRow(row) || col < 0) return;
+    m_model->row(row).styleFor(col).bold = bold;
+    m_model->cellChanged(row, col);
+}
+
+bool ListBox::CellItalic(int row, int col) const
+{
+    if (!m_model->validRow(row)) return false;
+    const ListBoxCellStyle* s = m_model->row(row).style(col);
+    return s && s->italic;
+}
+
+void ListBox::SetCellItalic(int row, int col, bool italic)
+{
+    if (!m_model->validRow(row) || col < 0) return;
+    m_model->row(row).styleFor(col).italic = italic;
+    m_model->cellChanged(row, col);
+}
+
+bool ListBox::CellUnderline(int row, int col) const
+{
+    if (!m_model->validRow(row)) return false;
+    const ListBoxCellStyle* s = m_model->row(row).style(col);
+    return s && s->underline;
+}
+
+void ListBox::SetCellUnderline(int row, int col, bool underline)
+{
+    if (!m_model->validRow(row) || col < 0) return;
+    m_model->row(row).styleFor(col).underline = underline;
+    m_model->cellChanged(row, col);
+}
+
+QVariant ListBox::CellTag(int row, int col) const
+{
+    if (!m_model->validRow(row)) return {};
+    const ListBoxCellStyle* s = m_model->row(row).style(col);
+    return s ? s->tag : QVariant();
+}
+
+void ListBox::SetCellTag(int row, int col, const QVariant& tag)
+{
+    if (!m_model->validRow(row) || col < 0) return;
+    m_model->row(row).styleFor(col).tag = tag;
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    return m_model->validRow(row) ? m_model->row(row).tag : QVariant();
+}
+
+void ListBox::SetRowTag(int row, const QVariant& tag)
+{
+    if (m_model->validRow(row)) m_model->row(row).tag = tag;
+}
+
+int ListBox::RowIndent(int row) const
+{
+    return m_model->validRow(row) ? m_model->row(row).indent : 0;
+}
+
+void ListBox::SetRowIndent(int row, int indent)
+{
+    if (m_model->validRow(row)) m_model->row(row).indent = indent;
+}
+
+// ---------------------------------------------------------------- selection
+
+int ListBox::ListIndex() const
+{
+    int first = -1;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        if (first < 0 || i.row() < first) first = i.row();
+    return first;
+}
+
+void ListBox::SetListIndex(int row)
+{
+    FlushRows();
+    if (!m_model->validRow(row)) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex i = m_model->index(row, 0);
+    if (m_editor)
+        selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(i);
+}
+
+bool ListBox::Selected(int row) const
+{
+    if (row < 0 || row >= m_model->rowCount()) return false;
+    return selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void ListBox::SetSelected(int row, bool selected)
+{
+    FlushRows();
+    if (!m_model->validRow(row)) return;
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Rows;
+    if (!selected)
+        how |= QItemSelectionModel::Deselect;
+    else if (m_selectionType == SelectionSingle)
+        how |= QItemSelectionModel::ClearAndSelect;
+    else
+        how |= QItemSelectionModel::Select;
+    selectionModel()->select(m_model->index(row, 0), how);
+}
+
+int ListBox::SelectedCount() const
+{
+    return int(selectionModel()->selectedRows().size());
+}
+
+int ListBox::SelectionType() const
+{
+    return m_selectionType;
+}
+
+void ListBox::SetSelectionType(int type)
+{
+    m_selectionType = type == SelectionMultiple ? SelectionMultiple : SelectionSingle;
+    setSelectionMode(m_selectionType == SelectionMultiple ? QAbstractItemView::ExtendedSelection
+                                                          : QAbstractItemView::SingleSelection);
+}
+
+void ListBox::raiseChange()
+{
+    if (!m_quietSelection && Change) Change();
+}
+
+// ---------------------------------------------------------------- look and editing
+
+int ListBox::DefaultRowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void ListBox::SetDefaultRowHeight(int pixels)
+{
+    m_rowHeight = pixels;
+    const int h = pixels > 0 ? pixels : fontMetrics().height() + 6;
+    verticalHeader()->setDefaultSectionSize(h);
+}
+
+void ListBox::EditCell(int row, int col)
+{
+    FlushRows();
+    if (!m_model->validRow(row) || col < 0 || col >= ColumnCount()) return;
+    if (m_editor && m_editIndex.row() == row && m_editIndex.column() == col) {
+        m_editor->setFocus();
+        return;
+    }
+    // One editor at a time: the open one is written back (and its CellLostFocus raised) before
+    // the next one opens.
+    CommitEdit();
+    if (!m_model->validRow(row) || col >= ColumnCount()) return;
+    const QModelIndex i = m_model->index(row, col);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    scrollTo(i);
+    edit(i);
+}
+
+QLineEdit* ListBox::ActiveCell() const
+{
+    return m_editor.data();
+}
+
+int ListBox::EditRow() const
+{
+    return m_editor && m_editIndex.isValid() ? m_editIndex.row() : -1;
+}
+
+int ListBox::EditColumn() const
+{
+    return m_editor && m_editIndex.isValid() ? m_editIndex.column() : -1;
+}
+
+void ListBox::CommitEdit()
+{
+    if (!m_editor) return;
+    QLineEdit* editor = m_editor;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+QString ListBox::QtInputMask(const QString& mask)
+{
+    // "#" is a digit; Qt spells it "9". Every other character is a literal, so Qt's own mask
+    // characters are escaped.
+    static const QString qtSpecial = QStringLiteral("AaNnXx90Dd#HhBb><!{}[];\\");
+    QString out;
+    for (const QChar ch : mask) {
+        if (ch == '#')
+            out += '9';
+        else if (qtSpecial.contains(ch)) {
+            out += QChar('\\');
+            out += ch;
+        } else
+            out += ch;
+    }
+    return out;
+}
+
+void ListBox::SetActiveCellMask(const QString& mask)
+{
+    if (m_editor) m_editor->setInputMask(QtInputMask(mask));
+}
+
+void ListBox::InvalidateCell(int row, int col)
+{
+    if (row < 0 || col < 0 || row >= m_model->rowCount() || col >= ColumnCount()) {
+        viewport()->update();
+        return;
+    }
+    viewport()->update(visualRect(m_model->index(row, col)));
+}
+
+bool ListBox::ShiftKeyDown() const
+{
+    const Qt::KeyboardModifiers mods = m_inKey ? m_keyModifiers : QGuiApplication::keyboardModifiers();
+    return mods & Qt::ShiftModifier;
+}
+
+QString ListBox::KeyText(int qtKey, const QString& typed)
+{
+    switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QString(KeyTab);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: // the keypad's Enter acts as Return
+        return QString(KeyReturn);
+    case Qt::Key_Escape:
+        return QString(KeyEscape);
+    case Qt::Key_Backspace:
+        return QString(KeyBackspace);
+    case Qt::Key_Delete:
+        return QString(KeyDelete);
+    case Qt::Key_Left:
+        return QString(KeyLeft);
+    case Qt::Key_Right:
+        return QString(KeyRight);
+    case Qt::Key_Up:
+        return QString(KeyUp);
+    case Qt::Key_Down:
+        return QString(KeyDown);
+    case Qt::Key_Home:
+        return QString(KeyHome);
+    case Qt::Key_End:
+        return QString(KeyEnd);
+    case Qt::Key_PageUp:
+        return QString(KeyPageUp);
+    case Qt::Key_PageDown:
+        return QString(KeyPageDown);
+    default:
+        break;
+    }
+    // A typed character; modifier keys alone, function keys and shortcuts give none.
+    if (typed.isEmpty() || typed.at(0).category() == QChar::Other_Control) return {};
+    return typed;
+}
+
+void ListBox::editorCreated(QLineEdit* editor, const QModelIndex& index)
+{
+    m_editor = editor;
+    m_editIndex = QPersistentModelIndex(index);
+    m_editOriginal = m_model->cell(index.row(), index.column());
+}
+
+void ListBox::editorTextEdited(QLineEdit* editor)
+{
+    if (editor != m_editor || !m_editIndex.isValid()) return;
+    const int row = m_editIndex.row();
+    const int col = m_editIndex.column();
+    // The cell follows the typing, so the row's other cells can be worked out from it at once.
+    m_model->setCell(row, col, editor->text(), false);
+    if (CellTextChange) CellTextChange(row, col);
+}
+
+bool ListBox::editorKey(QLineEdit* editor, QKeyEvent* e)
+{
+    if (editor != m_editor || !m_editIndex.isValid()) return false;
+    const QString key = KeyText(e->key(), e->text());
+    if (key.isEmpty()) return false;
+    m_keyModifiers = e->modifiers();
+    if (e->key() == Qt::Key_Backtab) m_keyModifiers |= Qt::ShiftModifier;
+    m_inKey = true;
+    const QPointer<QLineEdit> guard(editor);
+    const bool used = cellKeyDownEvent(m_editIndex.row(), m_editIndex.column(), key);
+    m_inKey = false;
+    // When the handler moved or closed the editor, the key has done its work.
+    if (!guard || guard != m_editor) return true;
+    return used;
+}
+
+void ListBox::commitData(QWidget* editor)
+{
+    QTableView::commitData(editor);
+}
+
+void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool ours = editor && editor == m_editor;
+    const QPersistentModelIndex index = m_editIndex;
+    if (ours) {
+        if (hint == QAbstractItemDelegate::RevertModelCache && index.isValid())
+            m_model->setCell(index.row(), index.column(), m_editOriginal);
+        m_editor = nullptr;
+        m_editIndex = QPersistentModelIndex();
+    }
+    QTableView::closeEditor(editor, hint);
+    if (ours && index.isValid() && CellLostFocus) CellLostFocus(index.row(), index.column());
+}
+
+QRect ListBox::checkBoxRect(const QRect& cell, bool hasText) const
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(this);
+    const int w = style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, this);
+    const int h = style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, this);
+    const int x = hasText ? cell.left() + 3 : cell.left() + std::max(0, (cell.width() - w) / 2);
+    return QRect(x, cell.top() + (cell.height() - h) / 2, w, h);
+}
+
+// ---------------------------------------------------------------- events
+
+void ListBox::openEvent()
+{
+    if (Open) Open();
+}
+
+bool ListBox::cellClickEvent(int row, int col, int x, int y)
+{
+    return CellClick ? CellClick(row, col, x, y) : false;
+}
+
+bool ListBox::cellKeyDownEvent(int row, int col, const QString& key)
+{
+    return CellKeyDown ? CellKeyDown(row, col, key) : false;
+}
+
+void ListBox::showEvent(QShowEvent* e)
+{
+    QTableView::showEvent(e);
+    FlushRows();
+    applyWidths();
+    if (!m_opened) {
+        m_opened = true;
+        openEvent();
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    applyWidths();
+}
+
+bool ListBox::viewportEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Enter:
+        if (MouseEnter) MouseEnter();
+        break;
+    case QEvent::Leave:
+        if (MouseExit) MouseExit();
+        break;
+    default:
+        break;
+    }
+    return QTableView::viewportEvent(e);
+}
+
+bool ListBox::handlePress(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const QModelIndex at = indexAt(pos);
+    // A click anywhere in the list ends the edit in progress before anything else happens.
+    CommitEdit();
+    if (!at.isValid()) return false;
+    const QPersistentModelIndex index(indexAt(pos));
+    if (!index.isValid()) return true;
+    const QRect cell = visualRect(index);
+    const int row = index.row();
+    const int col = index.column();
+    if (cellClickEvent(row, col, pos.x() - cell.x(), pos.y() - cell.y())) return true;
+    if (!index.isValid()) // the handler refilled the list
+        return true;
+
+    // The list box's own handling: select the row, tick a check box, open an editable cell.
+    QItemSelectionModel* sel = selectionModel();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (m_selectionType == SelectionMultiple && (mods & Qt::ControlModifier)) {
+        sel->select(index, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    } else if (m_selectionType == SelectionMultiple && (mods & Qt::ShiftModifier) &&
+               currentIndex().isValid()) {
+        const int from = std::min(currentIndex().row(), row);
+        const int to = std::max(currentIndex().row(), row);
+        sel->select(QItemSelection(m_model->index(from, 0), m_model->index(to, ColumnCount() - 1)),
+                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        sel->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // An editor that the click handler opened keeps its cell as the current one.
+    if (!m_editor && index.isValid()) sel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (!index.isValid() || e->button() != Qt::LeftButton) return true;
+
+    const int type = m_model->effectiveType(index.row(), index.column());
+    if (type == TypeCheckbox) {
+        const QString text = m_model->cell(index.row(), index.column());
+        if (checkBoxRect(cell, !text.isEmpty()).adjusted(-2, -2, 2, 2).contains(pos)) {
+            ListBoxCellStyle& s = m_model->row(index.row()).styleFor(index.column());
+            s.check = !s.check;
+            m_model->cellChanged(index.row(), index.column());
+            if (CellAction) CellAction(index.row(), index.column());
+        }
+    } else if (type == TypeEditable && !m_editor) {
+        EditCell(index.row(), index.column());
+    }
+    return true;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    FlushRows();
+    m_pressHandled = false;
+    m_contextual = e->button() == Qt::RightButton ||
+                   (e->button() == Qt::LeftButton && (e->modifiers() & Qt::MetaModifier));
+    const QPoint inControl = viewport()->mapTo(this, e->position().toPoint());
+    if (MouseDown && MouseDown(inControl.x(), inControl.y())) {
+        m_pressHandled = true;
+        m_contextual = false;
+        return;
+    }
+    m_pressHandled = handlePress(e);
+    m_contextual = false;
+    if (!m_pressHandled) QTableView::mousePressEvent(e);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* e)
+{
+    if (MouseMove) {
+        const QPoint inControl = viewport()->mapTo(this, e->position().toPoint());
+        MouseMove(inControl.x(), inControl.y());
+    }
+    // No drag selection after a press the list handled itself: it would move the current cell
+    // and close the editor the click opened.
+    if (m_pressHandled && e->buttons() != Qt::NoButton) return;
+    QTableView::mouseMoveEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (m_pressHandled) {
+        m_pressHandled = false;
+        return;
+    }
+    QTableView::mouseReleaseEvent(e);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click is a click like the first, then the double click.
+    mousePressEvent(e);
+    m_pressHandled = true;
+    if (DoubleClick) DoubleClick();
+}
+
+void ListBox::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_rowHeight <= 0) SetDefaultRowHeight(m_rowHeight);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    if (GotFocus) GotFocus();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    QTableView::focusOutEvent(e);
+    if (LostFocus) LostFocus();
+}

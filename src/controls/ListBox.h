@@ -1,0 +1,196 @@
+#pragma once
+
+#include <QAbstractItemDelegate>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStringList>
+#include <QTableView>
+#include <QVariant>
+
+#include <functional>
+
+class QLineEdit;
+class QPainter;
+class ListBoxModel;
+class ListBoxDelegate;
+
+// The program's list box: rows of text cells under optional headings, with the settings and
+// events of a classic desktop list box, over a QTableView and a compact model of its own.
+//
+// Rows and columns count from 0; -1 means "none". Cells beyond ColumnCount() are hidden cells:
+// each row keeps them, they are never shown and never counted. Events are plain function
+// members; an unset event is not handled, and a Boolean answer of true means "handled".
+class ListBox : public QTableView
+{
+    Q_OBJECT
+public:
+    enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
+    enum Alignments { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };
+    enum SelectionTypes { SelectionSingle = 0, SelectionMultiple = 1 };
+
+    // The one-character texts of the keys that CellKeyDown passes (see KeyText).
+    static constexpr QChar KeyHome{1}, KeyEnd{4}, KeyBackspace{8}, KeyTab{9}, KeyPageUp{11}, KeyPageDown{12},
+        KeyReturn{13}, KeyEscape{27}, KeyLeft{28}, KeyRight{29}, KeyUp{30}, KeyDown{31}, KeyDelete{127};
+
+    explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
+
+    // --- columns and headings
+    int ColumnCount() const;
+    void SetColumnCount(int columns);
+    void SetHeadings(const QString& tabSeparated);
+    QString Heading(int col) const;
+    void SetHeading(int col, const QString& text);
+    void SetHasHeading(bool shown);
+    bool HasHeading() const;
+    // "10%,30%,*,0": percent of the list's width, "*" (or "2*") shares what is left, a plain
+    // number is pixels, 0 leaves the column counted but unseen. Columns not named share as "*".
+    void SetColumnWidths(const QString& spec);
+    QString ColumnWidths() const;
+    int ColumnWidthActual(int col) const;
+    int ColumnType(int col) const;
+    void SetColumnType(int col, int type);
+    int ColumnAlignment(int col) const;
+    void SetColumnAlignment(int col, int alignment);
+
+    // --- rows and cells
+    int ListCount() const;
+    void AddRow(const QStringList& cells);
+    void InsertRow(int row, const QStringList& cells);
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    int LastIndex() const;
+    QString Cell(int row, int col) const;
+    void SetCell(int row, int col, const QString& text);
+    int CellType(int row, int col) const; // the cell's own setting; TypeDefault follows the column
+    void SetCellType(int row, int col, int type);
+    int EffectiveCellType(int row, int col) const; // what the cell shows: never TypeDefault
+    bool CellCheck(int row, int col) const;
+    void SetCellCheck(int row, int col, bool checked);
+    bool CellBold(int row, int col) const;
+    void SetCellBold(int row, int col, bool bold);
+    bool CellItalic(int row, int col) const;
+    void SetCellItalic(int row, int col, bool italic);
+    bool CellUnderline(int row, int col) const;
+    void SetCellUnderline(int row, int col, bool underline);
+    QVariant CellTag(int row, int col) const;
+    void SetCellTag(int row, int col, const QVariant& tag);
+    QVariant RowTag(int row) const;
+    void SetRowTag(int row, const QVariant& tag);
+    int RowIndent(int row) const;
+    void SetRowIndent(int row, int indent);
+    void InsertRow(int row, const QString& text, int indent);
+
+    // --- selection
+    int ListIndex() const;
+    void SetListIndex(int row);
+    bool Selected(int row) const;
+    void SetSelected(int row, bool selected);
+    int SelectedCount() const;
+    int SelectionType() const;
+    void SetSelectionType(int type);
+
+    // --- look and editing
+    int DefaultRowHeight() const;
+    void SetDefaultRowHeight(int pixels); // -1: from the font
+    // Opens the text editor on a cell, committing any editor that is open first.
+    void EditCell(int row, int col);
+    // The open cell editor, or nullptr.
+    QLineEdit* ActiveCell() const;
+    int EditRow() const;
+    int EditColumn() const;
+    // Writes the open editor's text to its cell and closes it (CellLostFocus follows).
+    void CommitEdit();
+    // Gives the open editor an input mask in the list box notation ("##/##/####").
+    void SetActiveCellMask(const QString& mask);
+    static QString QtInputMask(const QString& mask);
+    void InvalidateCell(int row, int col); // -1, -1: every cell
+    // During CellBackgroundPaint and CellTextPaint: the size of the cell being painted. The
+    // painter's origin is the cell's top left corner and it is clipped to the cell.
+    QSize PaintCellSize() const { return m_paintSize; }
+    // During CellClick, MouseDown and DoubleClick: whether the click asks for a context menu.
+    bool IsContextualClick() const { return m_contextual; }
+    // During CellKeyDown: whether Shift is held.
+    bool ShiftKeyDown() const;
+    // The one-character text of a key as CellKeyDown passes it; empty for keys it skips.
+    static QString KeyText(int qtKey, const QString& typed);
+
+    // Shows the rows added since the last event-loop pass at once (normally done by the loop).
+    void FlushRows();
+
+    // --- events
+    std::function<void()> Open;
+    std::function<void()> Change;
+    std::function<bool(int row, int col, int x, int y)> CellClick;
+    std::function<void(int row, int col)> CellAction;
+    std::function<bool(int row, int col, const QString& key)> CellKeyDown;
+    std::function<void(int row, int col)> CellTextChange;
+    std::function<void(int row, int col)> CellLostFocus;
+    std::function<void()> DoubleClick;
+    std::function<bool(int col)> HeaderPressed;
+    std::function<bool(QPainter& g, int row, int col)> CellBackgroundPaint;
+    std::function<bool(QPainter& g, int row, int col, int x, int y)> CellTextPaint;
+    std::function<bool(int x, int y)> MouseDown;
+    std::function<void(int x, int y)> MouseMove;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+    ListBoxModel* listModel() const { return m_model; }
+
+protected:
+    // The list box's own handling of its events. A subclass that answers one of them itself
+    // overrides it; the defaults raise the matching event member.
+    virtual void openEvent();
+    virtual bool cellClickEvent(int row, int col, int x, int y);
+    virtual bool cellKeyDownEvent(int row, int col, const QString& key);
+
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
+
+private:
+    friend class ListBoxDelegate;
+    void editorCreated(QLineEdit* editor, const QModelIndex& index);
+    void editorTextEdited(QLineEdit* editor);
+    bool editorKey(QLineEdit* editor, QKeyEvent* e); // true: the key is used up
+    void applyWidths();
+    int availableWidth() const;
+    void scheduleFlush();
+    void raiseChange();
+    bool handlePress(QMouseEvent* e);
+    QRect checkBoxRect(const QRect& cell, bool hasText) const;
+
+    ListBoxModel* m_model = nullptr;
+    ListBoxDelegate* m_delegate = nullptr;
+    QString m_widthSpec;
+    QList<int> m_widths;
+    int m_lastIndex = -1;
+    int m_rowHeight = -1;
+    int m_selectionType = SelectionSingle;
+    bool m_opened = false;
+    bool m_flushQueued = false;
+    int m_quietSelection = 0;
+    bool m_contextual = false;
+    bool m_pressHandled = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QSize m_paintSize;
+    Qt::KeyboardModifiers m_keyModifiers;
+    bool m_inKey = false;
+    QPointer<QLineEdit> m_editor;
+    QPersistentModelIndex m_editIndex;
+    QString m_editOriginal;
+};
