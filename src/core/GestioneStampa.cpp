@@ -1,0 +1,181 @@
+#include "core/GestioneStampa.h"
+
+#include "core/Seams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace GestioneStampa
+{
+QByteArray FormatoDiStampa;
+
+namespace
+{
+const QByteArray kHeader = "PandixPageSetup 1";
+
+QByteArray number(double v)
+{
+    return QByteArray::number(v, 'g', 17);
+}
+
+QByteArray encoded(const QString& s)
+{
+    return QUrl::toPercentEncoding(s);
+}
+
+QString decoded(const QByteArray& s)
+{
+    return QUrl::fromPercentEncoding(s);
+}
+
+// Writes the whole setup at once: the file is either the old one or the new one, never half.
+bool store(const QByteArray& formato)
+{
+    const QString path = FileFormatoDiStampa();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(formato) == formato.size() && file.commit())
+        return true;
+    MsgBox(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+bool readStored(QByteArray* formato)
+{
+    QFile file(FileFormatoDiStampa());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    *formato = file.readAll();
+    return true;
+}
+
+// The setup shown by the dialog; false when the user cancelled. `shown` gets what it ended on.
+bool runDialog(QByteArray* shown)
+{
+    QPrinter printer;
+    if (!FormatoDiStampa.isEmpty()) ApplicaFormatoDiStampa(FormatoDiStampa, printer);
+    const bool confirmed = Seams::current().pageSetup(printer, nullptr);
+    *shown = TestoFormatoDiStampa(printer);
+    return confirmed;
+}
+
+bool imposta(QByteArray* stored)
+{
+    QByteArray shown;
+    const bool confirmed = runDialog(&shown);
+    if (confirmed) {
+        FormatoDiStampa = shown;
+        if (store(shown)) *stored = shown;
+    } else if (!QFileInfo::exists(FileFormatoDiStampa())) {
+        // Cancelled with nothing stored yet: the setup the dialog opened with becomes the stored one.
+        if (store(shown)) *stored = shown;
+    }
+    return confirmed;
+}
+} // namespace
+
+QString FileFormatoDiStampa()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("pandixprintprefs"));
+}
+
+bool ImpostaFormatoDiStampa()
+{
+    QByteArray stored;
+    return imposta(&stored);
+}
+
+QByteArray CaricaFormatoDiStampa()
+{
+    QByteArray formato;
+    if (QFileInfo::exists(FileFormatoDiStampa())) {
+        readStored(&formato);
+        return formato;
+    }
+    QByteArray stored;
+    imposta(&stored);
+    if (readStored(&formato)) return formato;
+    // The file could not be written or read back: what the dialog gave still serves this print.
+    return stored;
+}
+
+QByteArray TestoFormatoDiStampa(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QPageSize size = layout.pageSize();
+    const QMarginsF margins = layout.margins();
+    QByteArray out = kHeader + '\n';
+    out += "printer=" + encoded(printer.printerName()) + '\n';
+    out += "size=" + QByteArray::number(int(size.id())) + '\n';
+    out += "sizeName=" + encoded(size.name()) + '\n';
+    out += "width=" + number(size.definitionSize().width()) + '\n';
+    out += "height=" + number(size.definitionSize().height()) + '\n';
+    out += "sizeUnits=" + QByteArray::number(int(size.definitionUnits())) + '\n';
+    out += "orientation=" + QByteArray::number(int(layout.orientation())) + '\n';
+    out += "units=" + QByteArray::number(int(layout.units())) + '\n';
+    out += "margins=" + number(margins.left()) + ',' + number(margins.top()) + ',' + number(margins.right()) +
+           ',' + number(margins.bottom()) + '\n';
+    return out;
+}
+
+bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer)
+{
+    const QList<QByteArray> lines = formato.split('\n');
+    if (lines.isEmpty() || lines.first() != kHeader) return false;
+    QHash<QByteArray, QByteArray> values;
+    for (const QByteArray& line : lines) {
+        const int eq = line.indexOf('=');
+        if (eq > 0) values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    bool ok = true;
+    auto integer = [&](const char* key, int low, int high) {
+        bool read = false;
+        const int v = values.value(key).toInt(&read);
+        if (!read || v < low || v > high) ok = false;
+        return v;
+    };
+    auto real = [&](const QByteArray& text) {
+        bool read = false;
+        const double v = text.toDouble(&read);
+        if (!read || v < 0) ok = false;
+        return v;
+    };
+    const int sizeId = integer("size", 0, QPageSize::LastPageSize);
+    const int sizeUnits = integer("sizeUnits", 0, QPageSize::Cicero);
+    const int orientation = integer("orientation", 0, 1);
+    const int units = integer("units", 0, QPageLayout::Cicero);
+    const double width = real(values.value("width"));
+    const double height = real(values.value("height"));
+    const QList<QByteArray> m = values.value("margins").split(',');
+    if (m.size() != 4) return false;
+    const QMarginsF margins(real(m[0]), real(m[1]), real(m[2]), real(m[3]));
+    if (!ok) return false;
+
+    const QPageSize size = sizeId == QPageSize::Custom
+                               ? QPageSize(QSizeF(width, height), QPageSize::Unit(sizeUnits),
+                                           decoded(values.value("sizeName")), QPageSize::ExactMatch)
+                               : QPageSize(QPageSize::PageSizeId(sizeId));
+    if (!size.isValid()) return false;
+
+    const QString name = decoded(values.value("printer"));
+    if (printer.outputFormat() == QPrinter::NativeFormat && !name.isEmpty() &&
+        QPrinterInfo::availablePrinterNames().contains(name))
+        printer.setPrinterName(name);
+
+    const QPageLayout layout(size, QPageLayout::Orientation(orientation), margins, QPageLayout::Unit(units));
+    if (!printer.setPageLayout(layout)) {
+        // The printer may refuse margins outside its printable area: keep the page and turn.
+        printer.setPageSize(size);
+        printer.setPageOrientation(QPageLayout::Orientation(orientation));
+    }
+    return true;
+}
+} // namespace GestioneStampa

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QPrinter;
+
+// The page setup that printing uses: chosen in the page-setup dialog, kept for the run and stored in
+// the file "pandixprintprefs" directly in the user's preferences folder.
+//
+// The setup travels as one opaque text of our own (see TestoFormatoDiStampa): a version line, then
+// page size, orientation, margins and printer name. Callers hand it back to a printer with
+// ApplicaFormatoDiStampa and never look inside.
+namespace GestioneStampa
+{
+// The setup confirmed in the dialog during this run; empty at start and never read from the file.
+extern QByteArray FormatoDiStampa;
+
+// Shows the page-setup dialog, opened on FormatoDiStampa when there is one. Confirming keeps the
+// choice in FormatoDiStampa and stores it in the file. Cancelling changes nothing already stored;
+// only when no file exists yet is the setup the dialog opened with stored, so that a setup is there
+// from then on. True when the user confirmed.
+bool ImpostaFormatoDiStampa();
+
+// The stored setup, byte for byte. With no file it shows the dialog once (ImpostaFormatoDiStampa)
+// and returns what that stored. An empty file gives an empty setup without a dialog.
+QByteArray CaricaFormatoDiStampa();
+
+// The setup of `printer` as text, and back. Applying text that is empty or not ours leaves the
+// printer as it was and answers false. A printer that prints to a file keeps doing so: the stored
+// printer name is chosen only for a printer that prints to a real printer already.
+QByteArray TestoFormatoDiStampa(const QPrinter& printer);
+bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer);
+
+// Where the setup is stored.
+QString FileFormatoDiStampa();
+} // namespace GestioneStampa
+
+using GestioneStampa::ApplicaFormatoDiStampa;
+using GestioneStampa::CaricaFormatoDiStampa;
+using GestioneStampa::FormatoDiStampa;
+using GestioneStampa::ImpostaFormatoDiStampa;
+using GestioneStampa::TestoFormatoDiStampa;
