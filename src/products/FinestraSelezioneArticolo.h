@@ -1,0 +1,79 @@
+#pragma once
+
+#include "products/RicevitoreSelezioneArticolo.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ListBox;
+class QPushButton;
+class RecordSet;
+
+// "Found items": the window in which the user picks one of the products whose code or
+// description contains a text, for the row of the month page being edited. It does not block
+// the page. A search with exactly one hit sends that product at once and closes; otherwise the
+// user picks a row and presses "Select" (or double-clicks it), or "Cancel".
+//
+// The product goes to the page, list and row that started the search (the destination given
+// with the search), found again by the row's record id when it is sent; when that row is gone
+// nothing is written.
+class FinestraSelezioneArticolo : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FinestraSelezioneArticolo(QWidget* parent = nullptr);
+
+    qint64 idArticoloSelezionato = 0;
+    QString CodiceArticoloDaInviare;
+    QString DescrizioneArticoloDaInviare;
+    QString PrezzoArticoloDaInviare;
+    qint64 StatoFinestra = 0;
+    QString DestinazioneDati;
+    QString PrezzoDaIvare;
+    QString SelezioneIva;
+    QString UnitaMisura;
+    // Below 0 the month list receives the product, 0 or more a default-week list.
+    qint64 IndiceTabellaRitorno = 0;
+
+    ListBox* ElencoArticoli() const { return m_ElencoArticoli; }
+    QPushButton* BottoneSeleziona() const { return m_BottoneSeleziona; }
+    QPushButton* PushButton2() const { return m_PushButton2; }
+
+    void ElencoArticoli_DoubleClick();
+    void ElencoArticoli_Change();
+    void BottoneSeleziona_Action();
+    void PushButton2_Action();
+    void Event_Open();
+
+    // Lists the products whose code (description) contains `testo`, ordered by description, for
+    // the row named by `destinazione`; a single hit is sent at once.
+    void RicercaCodice(const QString& testo, qint64 statoFinestra, qint64 indiceTabellaRitorno,
+                       const DestinazioneSelezioneArticolo& destinazione);
+    void RicercaDescrizione(const QString& testo, qint64 statoFinestra, qint64 indiceTabellaRitorno,
+                            const DestinazioneSelezioneArticolo& destinazione);
+    void ControlloSeUno();
+    void InviaDati();
+    // Add one row per record, from the current one to the last: code, description, price as
+    // listed, id. PopolalistaLOCCliente fills code, description and, in cell 3, the price.
+    void PopolalistaLOC(RecordSet* rs, ListBox* lista);
+    void PopolalistaLOCCliente(RecordSet* rs, ListBox* lista);
+
+private:
+    void ricerca(const QString& colonna, const QString& testo, qint64 statoFinestra,
+                 qint64 indiceTabellaRitorno, const DestinazioneSelezioneArticolo& destinazione);
+
+    ListBox* m_ElencoArticoli = nullptr;
+    QPushButton* m_BottoneSeleziona = nullptr;
+    QPushButton* m_PushButton2 = nullptr;
+
+    // Where the product goes, as given with the last search.
+    RicevitoreSelezioneArticolo* m_pagina = nullptr;
+    QPointer<QObject> m_paginaViva; // set when the page is a QObject: tells whether it still exists
+    QPointer<ListBox> m_lista;
+    int m_colonnaId = -1;
+    QString m_idRiga;
+};
+
+// The open picker, or a new one, shown at once.
+FinestraSelezioneArticolo* IstanzaFinestraSelezioneArticolo();
