@@ -4,6 +4,7 @@
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
+#include "mainwindow/Window1.h"
 
 #include <QDir>
 #include <QFileInfo>
