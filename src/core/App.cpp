@@ -86,6 +86,22 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(ShortVersion);
 }
 
+QStringList App::SchemaTabelle()
+{
+    QStringList statements;
+    for (const auto& table : kSchema)
+        statements << QString::fromLatin1(table[1]);
+    return statements;
+}
+
+QStringList App::SchemaIndici()
+{
+    QStringList statements;
+    for (const auto& index : kIndexes)
+        statements << QString::fromLatin1(index[1]);
+    return statements;
+}
+
 App* IstanzaApp()
 {
     return qobject_cast<App*>(QCoreApplication::instance());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // The program's one application object: its version data, the opening and closing of the database
 // for the run, the database upgrade and the maintenance command that tidies the customers' zones.
@@ -46,6 +47,11 @@ public:
     // upgraded, or created with its four tables, and ConnessioneDB is connected for the run. False
     // (with the message shown) when that connection fails.
     bool ApriDatabase();
+
+    // The four CREATE TABLE statements of a new file, in their order, and the statements of the
+    // lookup indexes that every file gets.
+    static QStringList SchemaTabelle();
+    static QStringList SchemaIndici();
 
 private:
     bool m_closed = false;
