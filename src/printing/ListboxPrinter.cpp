@@ -1,0 +1,428 @@
+#include "printing/ListboxPrinter.h"
+
+#include "core/Seams.h"
+#include "printing/DynaPDFGraphics.h"
+#include "printing/Graphics.h"
+#include "printing/ListBoxPrintable.h"
+#include "printing/PrinterGraphics.h"
+
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The printer's page context draws at a fractional baseline; the PDF layer takes whole numbers.
+void drawText(Graphics& g, const QString& text, int x, double baseline, int wrapWidth)
+{
+    g.DrawString(text, x, baseline, wrapWidth);
+}
+
+void drawText(DynaPDFGraphics& g, const QString& text, int x, double baseline, int wrapWidth)
+{
+    g.DrawString(text, x, int(baseline), wrapWidth, false);
+}
+
+// A computed fraction that becomes a position or size is truncated toward zero.
+int truncated(double value)
+{
+    return int(value);
+}
+
+// Where a mark or a text `textWidth` wide starts in a column at x, `width` wide.
+int textLeft(bool centred, bool right, int x, int width, int textWidth)
+{
+    if (centred) {
+        const int px = truncated((x + 3) + (width / 2.0 - textWidth / 2.0));
+        return px < x ? x + 3 : px;
+    }
+    if (right) {
+        const int px = x - 3 + width - textWidth;
+        return px < x ? x - 3 : px;
+    }
+    return x + 3;
+}
+
+std::shared_ptr<const PrintableList> printable(ListBox& list)
+{
+    return std::make_shared<ListBoxPrintable>(list);
+}
+
+// The text style that measuring a row changes and must give back, so that a heading row drawn
+// after a page break still takes the style the last printed cell left.
+template <class G> struct TextState {
+    explicit TextState(G& g)
+        : font(g.TextFont()), size(g.TextSize()), bold(g.Bold()), italic(g.Italic()), underline(g.Underline())
+    {
+    }
+    void restore(G& g) const
+    {
+        g.SetTextFont(font);
+        g.SetTextSize(size);
+        g.SetBold(bold);
+        g.SetItalic(italic);
+        g.SetUnderline(underline);
+    }
+    QString font;
+    double size;
+    bool bold, italic, underline;
+};
+} // namespace
+
+ListboxPrinter::ListboxPrinter()
+{
+    constructor();
+}
+
+void ListboxPrinter::constructor()
+{
+    lineColor = QColor(221, 221, 221);
+    TextColor = QColor(0, 0, 0);
+    backColor = QColor(245, 245, 245);
+}
+
+// --- list and page helpers
+
+int ListboxPrinter::lastPrintedColumn(int lastColumn) const
+{
+    // A negative last column, or one past the list's columns, prints up to the list's last one.
+    const int count = source->ColumnCount();
+    return lastColumn < 0 || lastColumn >= count ? count - 1 : lastColumn;
+}
+
+double ListboxPrinter::widthSum(int lastColumn) const
+{
+    qint64 sum = 0;
+    for (int c = 0; c <= lastColumn; ++c)
+        sum += source->ColumnWidthActual(c);
+    return double(sum);
+}
+
+QList<int> ListboxPrinter::cellWidths(int lastColumn, double factor) const
+{
+    QList<int> widths;
+    for (int c = 0; c <= lastColumn; ++c)
+        widths << truncated(source->ColumnWidthActual(c) * factor);
+    return widths;
+}
+
+QList<int> ListboxPrinter::columnPositions(int firstColumn, int lastColumn, float factor) const
+{
+    QList<int> positions;
+    int x = 0;
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        positions << x;
+        x += truncated(source->ColumnWidthActual(c) * double(factor));
+    }
+    return positions;
+}
+
+namespace
+{
+// Stretches `printed` units of column width over `available`; columns without width stay as they are.
+double stretch(double available, double printed)
+{
+    return printed > 0 ? available / printed : 1.0;
+}
+} // namespace
+
+// --- the table, on any page context
+
+template <class G>
+int ListboxPrinter::drawHeadings(G& g, int firstColumn, float factor, QList<int>& columnX, int topY,
+                                 int lastColumn, int textSize, const QString& fontName)
+{
+    const PrintableList& list = *source;
+    if (!list.HasHeading()) {
+        // Nothing to draw, but the cells and column lines still need their columns' positions.
+        columnX = columnPositions(firstColumn, lastColumn, factor);
+        return 0;
+    }
+    columnX.clear();
+    g.SetTextFont(fontName);
+    g.SetTextSize(textSize);
+    int x = 0;
+    int rowHeight = 0;
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        const QString heading = list.Heading(c);
+        const int w = truncated(list.ColumnWidthActual(c) * double(factor));
+        const int height = std::max(truncated(g.StringHeight(heading, w)), truncated(g.TextHeight()));
+        rowHeight = std::max(rowHeight, height);
+        const double headingWidth = g.StringWidth(heading);
+        const int offset = w > headingWidth ? truncated(w / 2.0 - headingWidth / 2) : 3;
+        drawText(g, heading, x + offset, topY + g.TextAscent(), w);
+        columnX << x;
+        x += w;
+    }
+    g.SetForeColor(lineColor);
+    g.DrawLine(0, topY + rowHeight, g.Width(), topY + rowHeight);
+    g.SetForeColor(TextColor);
+    return rowHeight;
+}
+
+template <class G>
+void ListboxPrinter::drawCell(G& g, int row, int column, int x, int y, int width, int& rowHeight,
+                              int textSize, const QString& fontName)
+{
+    const PrintableList& list = *source;
+    const QString text = list.Cell(row, column);
+    g.SetTextFont(fontName);
+    g.SetTextSize(textSize);
+    g.SetBold(list.CellBold(row, column));
+    g.SetItalic(list.CellItalic(row, column));
+    g.SetUnderline(list.CellUnderline(row, column));
+    rowHeight = std::max(truncated(g.StringHeight(text, width)), truncated(g.TextHeight()));
+    if (row % 2 == 0) {
+        g.SetForeColor(backColor);
+        g.FillRect(x, y, width, rowHeight);
+    }
+    g.SetForeColor(TextColor);
+
+    int px;
+    QString shown;
+    if (list.CellType(row, column) == PrintableList::TypeCheckbox) {
+        shown = list.CellCheck(row, column) ? QStringLiteral("X") : QStringLiteral("O");
+        px = textLeft(true, false, x, width, truncated(g.StringWidth(shown)));
+    } else {
+        shown = text;
+        const int alignment = list.ColumnAlignment(column);
+        px = textLeft(alignment == PrintableList::AlignCenter, alignment == PrintableList::AlignRight, x,
+                      width, truncated(g.StringWidth(shown)));
+    }
+    drawText(g, shown, px, y + g.TextAscent(), width);
+}
+
+template <class G>
+int ListboxPrinter::measureRow(G& g, int row, const QList<int>& widths, int textSize, const QString& fontName)
+{
+    const PrintableList& list = *source;
+    const TextState<G> before(g);
+    int tallest = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        g.SetTextFont(fontName);
+        g.SetTextSize(textSize);
+        g.SetBold(list.CellBold(row, c));
+        g.SetItalic(list.CellItalic(row, c));
+        g.SetUnderline(list.CellUnderline(row, c));
+        const int height =
+            std::max(truncated(g.StringHeight(list.Cell(row, c), widths[c])), truncated(g.TextHeight()));
+        tallest = std::max(tallest, height);
+    }
+    before.restore(g);
+    return tallest;
+}
+
+template <class G>
+void ListboxPrinter::drawColumnLines(G& g, const QList<int>& columnX, double fromY, double toY)
+{
+    for (int x : columnX) {
+        g.SetForeColor(lineColor);
+        g.DrawLine(x, fromY, x, toY);
+        g.SetForeColor(TextColor);
+    }
+}
+
+template <class G>
+void ListboxPrinter::drawRows(G& g, const QList<int>& columnX, const QList<int>& widths, int textSize,
+                              const QString& fontName, const std::function<int()>& startPage,
+                              const std::function<void()>& columnLines)
+{
+    int y = startPage();
+    bool pageHasRows = false;
+    const int rows = source->ListCount();
+    for (int row = 0; row < rows; ++row) {
+        // A row that does not fit in the space left goes whole to the next page, unless it is the
+        // page's first row (then it would not fit on any page).
+        if (pageHasRows && y + measureRow(g, row, widths, textSize, fontName) > g.Height()) {
+            columnLines();
+            g.NextPage();
+            y = startPage();
+        }
+        int tallest = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            int cellHeight = 0;
+            drawCell(g, row, c, columnX.value(c), y, widths[c], cellHeight, textSize, fontName);
+            tallest = std::max(tallest, cellHeight);
+        }
+        y += tallest + 2;
+        pageHasRows = true;
+        if (g.TextAscent() + y > g.Height()) {
+            columnLines();
+            g.NextPage();
+            y = startPage();
+            pageHasRows = false;
+        }
+    }
+    columnLines();
+}
+
+// --- printer pages with their own dialogs
+
+void ListboxPrinter::printTable(std::shared_ptr<const PrintableList> list, bool scale, int lastColumn,
+                                int textSize, bool withHeadingText)
+{
+    QList<int> columnX;
+    source = std::move(list);
+    if (!source) return;
+
+    // A new page setup every time: list printing does not use the page setup the program keeps.
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Seams::current().pageSetup(printer, nullptr)) return;
+    if (!Seams::current().printDialog(printer, nullptr)) return;
+    const std::shared_ptr<Graphics> page = OpenPrinterGraphics(printer);
+    if (!page) return;
+    Graphics& g = *page;
+
+    const int last = lastPrintedColumn(lastColumn);
+    const float factor = scale ? float(stretch(g.Width(), widthSum(last))) : 1.0f;
+    const QString fontName = source->TextFont();
+    const bool headingText = withHeadingText && !StringaIntestazione.isEmpty();
+    int tableTop = 0;
+
+    const auto startPage = [&]() {
+        tableTop = 0;
+        if (!headingText) return printHeaders(0, g, factor, columnX, 0) + 3;
+        g.SetTextSize(double(StringaIntestazioneDimensione));
+        g.SetBold(true);
+        g.DrawString(StringaIntestazione, 0, 15, g.Width() - 10);
+        tableTop = truncated(g.StringHeight(StringaIntestazione, g.Width() - 10) + 15);
+        return tableTop + printHeaders(0, g, factor, columnX, tableTop) + 5;
+    };
+    const auto columnLines = [&]() { drawColumnLines(g, columnX, tableTop, g.Height()); };
+    drawRows(g, columnX, cellWidths(last, double(factor)), textSize, fontName, startPage, columnLines);
+}
+
+void ListboxPrinter::print(ListBox& list, bool scale)
+{
+    print(printable(list), scale);
+}
+
+void ListboxPrinter::print(std::shared_ptr<const PrintableList> list, bool scale)
+{
+    printTable(std::move(list), scale, -1, 10, false);
+}
+
+void ListboxPrinter::printColonne(ListBox& list, bool scale, int lastColumn, int textSize)
+{
+    printColonne(printable(list), scale, lastColumn, textSize);
+}
+
+void ListboxPrinter::printColonne(std::shared_ptr<const PrintableList> list, bool scale, int lastColumn,
+                                  int textSize)
+{
+    printTable(std::move(list), scale, lastColumn, textSize, true);
+}
+
+int ListboxPrinter::printHeaders(int firstColumn, Graphics& g, float factor, QList<int>& columnX, int topY)
+{
+    // Every column of the list is headed, also those whose cells do not print.
+    return drawHeadings(g, firstColumn, factor, columnX, topY, source->ColumnCount() - 1, 10,
+                        source->TextFont());
+}
+
+void ListboxPrinter::printCell(int row, int column, Graphics& g, int x, int y, int width, int& rowHeight,
+                               int textSize)
+{
+    drawCell(g, row, column, x, y, width, rowHeight, textSize, source->TextFont());
+}
+
+// --- the month sheet on a page context the caller holds
+
+int ListboxPrinter::printHeadersModificato(int firstColumn, Graphics& g, float factor, QList<int>& columnX,
+                                           int topY, int lastColumn, int textSize)
+{
+    return drawHeadings(g, firstColumn, factor, columnX, topY, lastColumn, textSize, source->TextFont());
+}
+
+Graphics& ListboxPrinter::printSheet(Graphics& g, bool scale, int topY, int lineLength, int lastColumn,
+                                     int headingSize, int textSize)
+{
+    QList<int> columnX;
+    const int last = lastPrintedColumn(lastColumn);
+    const double factor = scale ? stretch(g.Width(), widthSum(last)) : 1.0;
+    const QString fontName = source->TextFont();
+    // The heading row measures its columns with the single-precision factor, the cells with the
+    // double one.
+    const auto startPage = [&]() {
+        return topY + printHeadersModificato(0, g, float(factor), columnX, topY, last, headingSize) + 3;
+    };
+    const auto columnLines = [&]() { drawColumnLines(g, columnX, topY, topY + lineLength); };
+    drawRows(g, columnX, cellWidths(last, factor), textSize, fontName, startPage, columnLines);
+    return g;
+}
+
+Graphics& ListboxPrinter::printModificatoRitorno(Graphics& g, ListBox& list, bool scale, int topY,
+                                                 int lineLength, int lastColumn, int textSize)
+{
+    return printModificatoRitorno(g, printable(list), scale, topY, lineLength, lastColumn, textSize);
+}
+
+Graphics& ListboxPrinter::printModificatoRitorno(Graphics& g, std::shared_ptr<const PrintableList> list,
+                                                 bool scale, int topY, int lineLength, int lastColumn,
+                                                 int textSize)
+{
+    source = std::move(list);
+    if (!source) return g;
+    return printSheet(g, scale, topY, lineLength, lastColumn, textSize, textSize);
+}
+
+void ListboxPrinter::printModificato(ListBox& list, bool scale, int topY, int lineLength, int textSize)
+{
+    printModificato(printable(list), scale, topY, lineLength, textSize);
+}
+
+void ListboxPrinter::printModificato(std::shared_ptr<const PrintableList> list, bool scale, int topY,
+                                     int lineLength, int textSize)
+{
+    source = std::move(list);
+    if (!source) return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Seams::current().pageSetup(printer, nullptr)) return;
+    if (!Seams::current().printDialog(printer, nullptr)) return;
+    const std::shared_ptr<Graphics> page = OpenPrinterGraphics(printer);
+    if (page) printSheet(*page, scale, topY, lineLength, -1, 10, textSize);
+}
+
+// --- the month sheet on PDF pages
+
+int ListboxPrinter::printHeadersModificatoPDF(int firstColumn, DynaPDFGraphics& g, float factor,
+                                              QList<int>& columnX, int topY, int lastColumn, int textSize,
+                                              const QString& fontName)
+{
+    return drawHeadings(g, firstColumn, factor, columnX, topY, lastColumn, textSize, fontName);
+}
+
+void ListboxPrinter::printCellPDF(int row, int column, DynaPDFGraphics& g, int x, int y, int width,
+                                  int& rowHeight, int textSize, const QString& fontName)
+{
+    drawCell(g, row, column, x, y, width, rowHeight, textSize, fontName);
+}
+
+DynaPDFGraphics& ListboxPrinter::printModificatoRitornoPDF(DynaPDFGraphics& g, ListBox& list, bool scale,
+                                                           int topY, int lineLength, int lastColumn,
+                                                           int textSize, const QString& fontName)
+{
+    return printModificatoRitornoPDF(g, printable(list), scale, topY, lineLength, lastColumn, textSize,
+                                     fontName);
+}
+
+DynaPDFGraphics& ListboxPrinter::printModificatoRitornoPDF(DynaPDFGraphics& g,
+                                                           std::shared_ptr<const PrintableList> list,
+                                                           bool scale, int topY, int lineLength,
+                                                           int lastColumn, int textSize,
+                                                           const QString& fontName)
+{
+    QList<int> columnX;
+    source = std::move(list);
+    if (!source) return g;
+    const int last = lastPrintedColumn(lastColumn);
+    // One single-precision factor for the headings and the cells alike.
+    const float factor = scale ? float(stretch(g.Width(), widthSum(last))) : 1.0f;
+    const auto startPage = [&]() {
+        return topY + printHeadersModificatoPDF(0, g, factor, columnX, topY, last, textSize, fontName) + 3;
+    };
+    const auto columnLines = [&]() { drawColumnLines(g, columnX, topY, topY + lineLength); };
+    drawRows(g, columnX, cellWidths(last, double(factor)), textSize, fontName, startPage, columnLines);
+    return g;
+}

@@ -1,0 +1,64 @@
+#include "printing/PrinterGraphics.h"
+
+#include "core/Seams.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+
+namespace
+{
+PrinterGraphicsFactory& installedFactory()
+{
+    static PrinterGraphicsFactory factory;
+    return factory;
+}
+} // namespace
+
+PrinterGraphics::PrinterGraphics(QPrinter& printer)
+    : PainterGraphics(&printer, printer.resolution() / 72.0), printer_(printer)
+{
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    width_ = printable.width();
+    height_ = printable.height();
+}
+
+PrinterGraphics::~PrinterGraphics()
+{
+    endPainting();
+}
+
+void PrinterGraphics::NextPage()
+{
+    // Pages asked for before anything was drawn come out once something is, so that a run that
+    // draws nothing sends no job.
+    if (!painting()) {
+        if (!failed()) ++pendingPages_;
+        return;
+    }
+    printer_.newPage();
+}
+
+void PrinterGraphics::started()
+{
+    for (; pendingPages_ > 0; --pendingPages_)
+        printer_.newPage();
+}
+
+void PrinterGraphics::startFailed()
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        MsgBox(QStringLiteral("Errore: impossibile scrivere il file \"%1\".").arg(printer_.outputFileName()));
+    else
+        MsgBox(QStringLiteral("Errore: impossibile avviare la stampa."));
+}
+
+std::shared_ptr<Graphics> OpenPrinterGraphics(QPrinter& printer)
+{
+    if (installedFactory()) return installedFactory()(printer);
+    return std::make_shared<PrinterGraphics>(printer);
+}
+
+void SetPrinterGraphicsFactory(PrinterGraphicsFactory factory)
+{
+    installedFactory() = std::move(factory);
+}
