@@ -1,0 +1,337 @@
+#include "mainwindow/Window1.h"
+
+#include "calendar/ContainerCalendario.h"
+#include "core/App.h"
+#include "core/Lingua.h"
+#include "core/MenuBar1.h"
+#include "core/Seams.h"
+#include "customers/ContainerClienti.h"
+#include "customers/ContainerScadenziario.h"
+#include "daily/ContainerCalendarioGiorno.h"
+#include "mainwindow/ContainerManuale.h"
+#include "mainwindow/FinestraInfo.h"
+#include "mainwindow/FinestraWait.h"
+#include "mainwindow/HTTPSocket.h"
+#include "mainwindow/Produttore.h"
+#include "mainwindow/VisoreFilmato.h"
+#include "mainwindow/WindowControls.h"
+#include "mainwindow/WindowTexts.h"
+
+#if __has_include("core/GestioneStampa.h")
+#include "core/GestioneStampa.h"
+#define PANDIX_PAGE_SETUP 1
+#endif
+#if __has_include("products/ContainerProdotti.h")
+#include "products/ContainerProdotti.h"
+#define PANDIX_PRODUCTS_PAGE 1
+#endif
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QPointer<Window1> openWindow;
+
+// The window's content area and the page panel's left edge.
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kPanelLeft = 182;
+
+// Creates a page of the program and embeds it in page `index` of the panel, which it fills.
+template <typename Page> Page* embed(QStackedWidget* panel, int index)
+{
+    auto* page = new Page;
+    QWidget* holder = panel->widget(index);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    return page;
+}
+
+} // namespace
+
+Window1::Window1()
+{
+    setObjectName("Window1");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Pandix");
+    // Close and minimise; no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    IstanzaMenuBar1()->installOn(this);
+
+    createControls();
+    AddMenuHandlers();
+    // Every way of ending the program comes through the close request of this window.
+    qApp->installEventFilter(this);
+
+    MenuPrincipale_Open();
+    Event_Open();
+}
+
+Window1::~Window1()
+{
+    if (openWindow == this) openWindow = nullptr;
+}
+
+void Window1::createControls()
+{
+    auto* content = new QWidget(this);
+    content->setObjectName("Contenuto");
+    content->setMinimumSize(kWidth, kHeight);
+    content->setMaximumSize(32000, 32000);
+    setCentralWidget(content);
+    resize(kWidth, kHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+
+    m_Canvas1 = WindowControls::canvas(content, "Canvas1", QRect(7, 452, 163, 148), Quibon());
+
+    m_PannelloPrincipale = new QStackedWidget(content);
+    m_PannelloPrincipale->setObjectName("PannelloPrincipale");
+    m_PannelloPrincipale->setGeometry(kPanelLeft, 0, 618, 600);
+    for (int i = 0; i < 7; ++i) {
+        auto* page = new QWidget(m_PannelloPrincipale);
+        page->setObjectName(QStringLiteral("Pagina%1").arg(i));
+        m_PannelloPrincipale->addWidget(page);
+    }
+    m_PannelloPrincipale->setCurrentIndex(0);
+    connect(m_PannelloPrincipale, &QStackedWidget::currentChanged, this,
+            [this] { PannelloPrincipale_Change(); });
+
+    // The home page; its controls are placed in window coordinates, the page starts at the panel.
+    QWidget* home = m_PannelloPrincipale->widget(0);
+    auto at = [](int left, int top, int width, int height) {
+        return QRect(left - kPanelLeft, top, width, height);
+    };
+
+    m_StaticText2 = WindowControls::label(home, "StaticText2", at(211, 206, 560, 82),
+                                          WindowControls::multiline(Lingua::kTestoFinestraInfo()));
+    m_StaticText2->setWordWrap(true);
+    m_StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_StaticText2->setFont(WindowControls::uiFont(12, false));
+
+    m_StaticText1 = WindowControls::label(home, "StaticText1", at(191, 174, 600, 20), "Kelvora - Pandix");
+    m_StaticText1->setFont(WindowControls::arial10());
+    m_StaticText1->setAlignment(Qt::AlignCenter);
+
+    m_Canvas2 = WindowControls::canvas(home, "Canvas2", at(191, 14, 600, 158), logo_Kelvora());
+    m_TestoVersione = WindowControls::versionLabel(m_Canvas2, QRect(194 - 191, 149 - 14, 100, 20));
+
+    m_BevelButton2 = WindowControls::bevelButton(home, "BevelButton2", at(447, 539, 216, 22),
+                                                 Lingua::kAltriProgrammi(), true);
+    m_BevelButton1 = WindowControls::bevelButton(home, "BevelButton1", at(319, 539, 129, 22),
+                                                 Lingua::kContattaci(), false);
+    connect(m_BevelButton2, &QPushButton::clicked, this, &Window1::BevelButton2_Action);
+    connect(m_BevelButton1, &QPushButton::clicked, this, &Window1::BevelButton1_Action);
+
+    createNavigation();
+
+    m_MySocket = new HTTPSocket(this);
+    m_MySocket->setObjectName("MySocket");
+    connect(m_MySocket, &HTTPSocket::Connected, this, &Window1::MySocket_Connected);
+    connect(m_MySocket, &HTTPSocket::Error, this, &Window1::MySocket_Error);
+    connect(m_MySocket, &HTTPSocket::DownloadComplete, this, &Window1::MySocket_DownloadComplete);
+}
+
+void Window1::createNavigation() {}
+
+void Window1::AddMenuHandlers()
+{
+    MenuBar1* menu = IstanzaMenuBar1();
+    menu->addHandler(
+        "ArchivioFormatodistampa", [this] { return _ArchivioFormatodistampa_Action(); }, this);
+    menu->addHandler(
+        "ArchivioInfosuPandix", [this] { return _ArchivioInfosuPandix_Action(); }, this);
+}
+
+void Window1::Event_Open()
+{
+    // In this order; each page prepares itself (and reads the database) as it is created.
+    myccContainerManuale = embed<ContainerManuale>(m_PannelloPrincipale, 1);
+    myccContainerClienti = embed<ContainerClienti>(m_PannelloPrincipale, 2);
+    myccContainerCalendario = embed<ContainerCalendario>(m_PannelloPrincipale, 3);
+#ifdef PANDIX_PRODUCTS_PAGE
+    myccContainerProdotti = embed<ContainerProdotti>(m_PannelloPrincipale, 4);
+#else
+    embed<QWidget>(m_PannelloPrincipale, 4);
+#endif
+    myccContainerCalendarioGiorno = embed<ContainerCalendarioGiorno>(m_PannelloPrincipale, 5);
+    myccContainerScadenziario = embed<ContainerScadenziario>(m_PannelloPrincipale, 6);
+}
+
+void Window1::PannelloPrincipale_Change()
+{
+    if (m_PannelloPrincipale->currentIndex() == 6 && myccContainerScadenziario)
+        myccContainerScadenziario->RecuperadatidadbElencoMese();
+}
+
+void Window1::BevelButton2_Action()
+{
+    Seams::current().openUrl(Produttore::SitoWeb());
+}
+
+void Window1::BevelButton1_Action()
+{
+    Seams::current().openUrl(Produttore::LinkContatto());
+}
+
+void Window1::MenuPrincipale_Open()
+{
+    SL_AggiungiPrincipale();
+    SL_AggiungiFunzioni();
+    SL_AggiungiVideo();
+}
+
+void Window1::SL_AggiungiPrincipale() {}
+void Window1::SL_AggiungiFunzioni() {}
+void Window1::SL_AggiungiVideo() {}
+void Window1::aggiungiVoce(const QString&, const QString&, int) {}
+void Window1::MenuPrincipale_SelectedItem(OrviSourceListItem*) {}
+void Window1::MenuPrincipale_DoubleClickedItem(OrviSourceListItem*) {}
+
+bool Window1::MenuPrincipale_CellBackgroundPaint(QPainter& g, int, int)
+{
+    // Flat light grey under every row: it covers the list's own selection band and divider.
+    g.fillRect(QRect(0, 0, g.device()->width(), g.device()->height()), QColor(0xCC, 0xCC, 0xCC));
+    return false;
+}
+
+bool Window1::MenuPrincipale_CellTextPaint(QPainter&, int, int, int, int)
+{
+    return false;
+}
+
+void Window1::MySocket_Connected()
+{
+    IstanzaFinestraWait()->show();
+}
+
+void Window1::MySocket_Error(int)
+{
+    if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+    MsgBox("Error");
+}
+
+void Window1::MySocket_DownloadComplete(const QString&, int, const QStringList&, const QString&)
+{
+    if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                         QLatin1Char('/') + NomeFileManuale();
+    if (!QFileInfo(file).isFile()) {
+        MsgBox("Errore download manuale");
+        return;
+    }
+    Seams::current().openFile(file);
+}
+
+QString Window1::NomeFileManuale()
+{
+    return WindowTexts::text("Window1.NomeFileManuale", "Pandix user manual 1_0_0_en.pdf");
+}
+
+QString Window1::NomeFileManualeRemoto()
+{
+    return WindowTexts::text("Window1.NomeFileManualeRemoto", "manualepandix1_0_0_en.pdf");
+}
+
+void Window1::ApriManuale()
+{
+    const QString name = NomeFileManualeRemoto();
+    // The bare name first (the working folder), then beside the program and in its installed data
+    // folder: started from a desktop launcher the working folder is the home folder.
+    const QStringList candidates{name, QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
+                                 QStringLiteral(PANDIX_DATA_DIR) + QLatin1Char('/') + name};
+    for (const QString& candidate : candidates) {
+        const QFileInfo info(candidate);
+        if (!name.isEmpty() && info.isFile()) {
+            Seams::current().openFile(info.absoluteFilePath());
+            return;
+        }
+    }
+    MsgBox("Errore: manuale non trovato");
+}
+
+bool Window1::_ArchivioFormatodistampa_Action()
+{
+#ifdef PANDIX_PAGE_SETUP
+    ImpostaFormatoDiStampa();
+#endif
+    return true;
+}
+
+bool Window1::_ArchivioInfosuPandix_Action()
+{
+    FinestraInfo* info = IstanzaFinestraInfo(this);
+    info->show();
+    info->raise();
+    info->activateWindow();
+    return true;
+}
+
+bool Window1::Event_CancelClose(bool)
+{
+    Seams::Question question;
+    question.icon = 1;
+    question.message = Lingua::kConfermaQuit1();
+    question.explanation = Lingua::kConfermaQuit2();
+    question.buttons = QStringList{"Cancel", "Quit!"};
+    // "Cancel" is the default and also what Escape or closing the question means: only an explicit
+    // "Quit!" ends the program, since unconfirmed data is lost then.
+    question.defaultButton = 0;
+    question.escapeButton = 0;
+    return Seams::current().ask(question, nullptr) != 1;
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    if (!m_quitConfirmed) {
+        if (Event_CancelClose(m_appQuitting)) {
+            event->ignore();
+            return;
+        }
+        m_quitConfirmed = true;
+    }
+    event->accept();
+    if (openWindow == this) openWindow = nullptr;
+    // The program ends with this window: the other windows (video, pickers, About) go with it, and
+    // the application quits even while one of them would have stayed.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+    QCoreApplication::quit();
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The application's quit (the quit item, the "Quit" navigation item, the desktop session) is a
+    // close request of this window first, so that the question is asked before any window goes.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit && !m_quitConfirmed) {
+        m_appQuitting = true;
+        close();
+        m_appQuitting = false;
+        // Refused: the quit stops here. Accepted: closing has already asked the application to quit.
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+Window1* IstanzaWindow1()
+{
+    if (!openWindow) {
+        openWindow = new Window1();
+        openWindow->show();
+    }
+    return openWindow;
+}
+
+Window1* Window1Aperta()
+{
+    return openWindow;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The few kinds of controls the main window and the About window place at fixed positions: canvases
+// with a backdrop picture, labels and bevel buttons.
+namespace WindowControls
+{
+
+// A canvas showing `backdrop` from its top left corner; it takes no focus.
+QLabel* canvas(QWidget* parent, const QString& name, const QRect& geometry, const QPixmap& backdrop);
+// A one-line label with an opaque background.
+QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
+// The version label written on a logo: white Arial 10 on a transparent background.
+QLabel* versionLabel(QWidget* canvas, const QRect& geometry);
+// A plain push button that never takes the focus, in the user-interface font at size 10.
+QPushButton* bevelButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+                         bool bold);
+
+QFont arial10();
+QFont uiFont(int pointSize, bool bold);
+// The program's texts break their lines with carriage returns; labels need line feeds.
+QString multiline(QString text);
+
+} // namespace WindowControls
