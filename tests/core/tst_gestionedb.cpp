@@ -1,0 +1,437 @@
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include "controls/ListBox.h"
+#include "core/GestioneDB.h"
+
+#include <QComboBox>
+#include <QFile>
+
+// The connection, its record sets and the helpers that fill lists and pop-up menus.
+class TstGestioneDB : public QObject
+{
+    Q_OBJECT
+private slots:
+    void connectNeverCreatesAFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing.sdb");
+        SQLiteDatabase db;
+        db.SetDatabaseFile(path);
+        QVERIFY(!db.Connect());
+        QVERIFY(!db.ErrorMessage().isEmpty());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(db.CreateDatabaseFile());
+        QVERIFY(QFile::exists(path));
+        db.Close();
+        // Creating over a file that is there already is refused, the file kept.
+        QVERIFY(!db.CreateDatabaseFile());
+        QVERIFY(db.Connect());
+    }
+
+    void connectRefusesAFileThatIsNoDatabase()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("text.sdb");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("just some text, certainly not a database file\n").repeated(20));
+        f.close();
+        SQLiteDatabase db;
+        db.SetDatabaseFile(path);
+        QVERIFY(!db.Connect());
+        QVERIFY(!db.IsConnected());
+        QCOMPARE(db.ErrorMessage(), QString("file is not a database"));
+    }
+
+    void unconnectedOperationsDoNothing()
+    {
+        RecordingSeams seams;
+        SQLiteDatabase db;
+        QVERIFY(!db.SQLSelect("select 1"));
+        QVERIFY(!db.SQLExecute("create table t (a)"));
+        DatabaseRecord r;
+        r.Column("a", "x");
+        QVERIFY(!db.InsertRecord("t", r));
+        QVERIFY(!db.UpdateRecord("t", 1, r));
+        QVERIFY(db.Commit());
+        QCOMPARE(db.LastInsertID(), 0);
+        {
+            Transaction t(db);
+            QVERIFY(!t.IsActive());
+            QVERIFY(!t.Commit());
+        }
+        db.Close();
+        QVERIFY(!db.ErrorMessage().isEmpty());
+        QCOMPARE(seams.messages, QStringList());
+    }
+
+    void failedSelectGivesNoRecordSetAndTheMessage()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QVERIFY(!ConnessioneDB.SQLSelect("select nmoe from clienti"));
+        QCOMPARE(ConnessioneDB.ErrorMessage(), QString("no such column: nmoe"));
+        // A failure while taking the first row is a failure of the select too.
+        QVERIFY(!ConnessioneDB.SQLSelect("select abs(-9223372036854775807 - 1)"));
+        QCOMPARE(ConnessioneDB.ErrorMessage(), QString("integer overflow"));
+        // A select shows nothing by itself: the caller does.
+        QCOMPARE(seams.messages, QStringList());
+        QVERIFY(ConnessioneDB.SQLSelect("select nome from clienti"));
+        QCOMPARE(ConnessioneDB.ErrorMessage(), QString());
+    }
+
+    void errorWhileSteppingEndsTheRecordSet()
+    {
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        QVERIFY(db.exec("create table t (v integer)"));
+        QVERIFY(db.exec("insert into t values (1), (-9223372036854775807 - 1), (3)"));
+        auto rs = ConnessioneDB.SQLSelect("select abs(v) from t order by rowid");
+        QVERIFY(rs);
+        QVERIFY(!rs->AtEnd());
+        QCOMPARE(rs->IdxField(1).IntegerValue(), 1);
+        rs->MoveNext();
+        QVERIFY(rs->AtEnd());
+        QVERIFY(rs->Failed());
+        QCOMPARE(seams.messages, QStringList{"integer overflow"});
+        QCOMPARE(ConnessioneDB.ErrorMessage(), QString("integer overflow"));
+        rs->MoveNext();
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(rs->IdxField(1).IsNull());
+    }
+
+    void onlyOneStatementRuns()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QVERIFY(!ConnessioneDB.SQLExecute("delete from acquisti; drop table clienti"));
+        QVERIFY(!ConnessioneDB.SQLSelect("select 1; delete from acquisti"));
+        QCOMPARE(db.count("acquisti"), 5);
+        QCOMPARE(db.count("clienti"), 4);
+        QCOMPARE(seams.messages.size(), 1);
+        // A closing semicolon is no second statement.
+        QVERIFY(ConnessioneDB.SQLExecute("delete from acquisti where id=?;  ", {5}));
+        QCOMPARE(db.count("acquisti"), 4);
+    }
+
+    void valuesAreBoundNeverWrittenIntoTheText()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        const QString nasty = "O'Hara'); drop table clienti; --";
+        DatabaseRecord r;
+        r.Column("nome", nasty);
+        r.Column("zona", "NORD");
+        r.DoubleColumn("costoservizio", 7.25);
+        QVERIFY(ConnessioneDB.InsertRecord("clienti", r));
+        const qint64 id = ConnessioneDB.LastInsertID();
+        QCOMPARE(id, 5);
+        QCOMPARE(db.value("select nome from clienti where id=?", {id}).toString(), nasty);
+        QCOMPARE(db.value("select typeof(costoservizio) from clienti where id=?", {id}).toString(),
+                 QString("real"));
+
+        // An update changes the named columns of that row only.
+        DatabaseRecord u;
+        u.Column("nome", "D'Amico");
+        u.NullColumn("zona");
+        QVERIFY(ConnessioneDB.UpdateRecord("clienti", id, u));
+        QCOMPARE(db.value("select nome from clienti where id=?", {id}).toString(), QString("D'Amico"));
+        QVERIFY(!db.value("select zona from clienti where id=?", {id}).isValid());
+        QCOMPARE(db.value("select costoservizio from clienti where id=?", {id}).toDouble(), 7.25);
+        QCOMPARE(db.value("select nome from clienti where id=?", {TestDb::Rossi}).toString(),
+                 QString("Rossi Mario"));
+        // A row that is gone: nothing changes, and that is no failure.
+        QVERIFY(ConnessioneDB.UpdateRecord("clienti", 999, u));
+        QCOMPARE(ConnessioneDB.Changes(), 0);
+        QCOMPARE(seams.messages, QStringList());
+    }
+
+    void boundDatesAndBooleansAreStoredAsTheFilesHoldThem()
+    {
+        TestDb db;
+        DatabaseRecord r;
+        r.IntegerColumn("idcli", TestDb::Bianchi);
+        r.DateColumn("data", QDate(2023, 2, 28));
+        r.BooleanColumn("consegnato", true);
+        r.BooleanColumn("pagato", false);
+        QVERIFY(ConnessioneDB.InsertRecord("acquisti", r));
+        const qint64 id = ConnessioneDB.LastInsertID();
+        QCOMPARE(db.value("select data from acquisti where id=?", {id}).toString(),
+                 QString("2023-02-28 00:00:00"));
+        QCOMPARE(db.value("select consegnato from acquisti where id=?", {id}).toLongLong(), 1);
+        QCOMPARE(db.value("select pagato from acquisti where id=?", {id}).toLongLong(), 0);
+        QVERIFY(ConnessioneDB.SQLExecute("update acquisti set data=? where id=?",
+                                         {QDateTime(QDate(2023, 3, 1), QTime(7, 5, 9)), id}));
+        QCOMPARE(db.value("select data from acquisti where id=?", {id}).toString(),
+                 QString("2023-03-01 07:05:09"));
+    }
+
+    void fieldValues_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("integer");
+        QTest::addColumn<double>("real");
+        QTest::addColumn<bool>("boolean");
+        QTest::addColumn<QDate>("date");
+
+        QTest::newRow("null") << "NULL"
+                              << "" << qint64(0) << 0.0 << false << QDate();
+        QTest::newRow("integer") << "42"
+                                 << "42" << qint64(42) << 42.0 << true << QDate();
+        QTest::newRow("zero") << "0"
+                              << "0" << qint64(0) << 0.0 << false << QDate();
+        QTest::newRow("real keeps its text") << "3.0"
+                                             << "3.0" << qint64(3) << 3.0 << true << QDate();
+        QTest::newRow("utf-8 text") << "'Città'"
+                                    << "Città" << qint64(0) << 0.0 << false << QDate();
+        QTest::newRow("date") << "'2022-11-01'"
+                              << "2022-11-01" << qint64(2022) << 2022.0 << false << QDate(2022, 11, 1);
+        QTest::newRow("date and time")
+            << "'2022-11-01 13:45:00'"
+            << "2022-11-01 13:45:00" << qint64(2022) << 2022.0 << false << QDate(2022, 11, 1);
+        QTest::newRow("no date") << "'01/11/2022'"
+                                 << "01/11/2022" << qint64(1) << 1.0 << false << QDate();
+        QTest::newRow("impossible date") << "'2022-02-30'"
+                                         << "2022-02-30" << qint64(2022) << 2022.0 << false << QDate();
+        QTest::newRow("text true") << "'True'"
+                                   << "True" << qint64(0) << 0.0 << true << QDate();
+    }
+
+    void fieldValues()
+    {
+        QFETCH(QString, expression);
+        TestDb db(TestDb::NoSample);
+        const auto rs = ConnessioneDB.SQLSelect("select " + expression + " as v");
+        QVERIFY(rs);
+        const DatabaseField f = rs->Field("V");
+        QCOMPARE(f.Name(), QString("v"));
+        QTEST(f.StringValue(), "text");
+        QTEST(f.IntegerValue(), "integer");
+        QTEST(f.DoubleValue(), "real");
+        QTEST(f.BooleanValue(), "boolean");
+        QTEST(f.DateValue(), "date");
+    }
+
+    void columnTypesComeFromTheDeclaration()
+    {
+        TestDb db;
+        const auto rs = ConnessioneDB.SQLSelect(
+            "select data, prezzo, id, consegnato, codice, max(totale), data || '' from acquisti where id=?",
+            {1});
+        QVERIFY(rs);
+        QCOMPARE(rs->FieldCount(), 7);
+        QCOMPARE(rs->ColumnType(0), 8);
+        QCOMPARE(rs->ColumnType(1), 7);
+        const QList<int> textLike = {RecordSet::TypeInteger, RecordSet::TypeBoolean, RecordSet::TypeText};
+        for (int i = 2; i < 7; ++i) {
+            QVERIFY2(rs->ColumnType(i) != 7 && rs->ColumnType(i) != 8, qPrintable(rs->ColumnName(i)));
+            QVERIFY(textLike.contains(rs->ColumnType(i)));
+        }
+        QCOMPARE(rs->ColumnType(7), int(RecordSet::TypeNull));
+        // Fields out of range are empty, never a crash.
+        QVERIFY(rs->IdxField(0).IsNull());
+        QVERIFY(rs->IdxField(8).IsNull());
+        QVERIFY(rs->Field("nessuna").IsNull());
+    }
+
+    void commitDoesNothingWithoutAnOpenTransaction()
+    {
+        TestDb db;
+        QVERIFY(ConnessioneDB.SQLExecute("delete from acquisti where id=?", {1}));
+        QVERIFY(ConnessioneDB.Commit());
+        // The delete was durable before the commit: a second connection sees it.
+        SQLiteDatabase other;
+        other.SetDatabaseFile(db.path());
+        QVERIFY(other.Connect());
+        const auto rs = other.SQLSelect("select count(*) from acquisti");
+        QVERIFY(rs);
+        QCOMPARE(rs->IdxField(1).IntegerValue(), 4);
+    }
+
+    void transactionRollsBackUnlessCommitted()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        {
+            Transaction t(ConnessioneDB);
+            QVERIFY(t.IsActive());
+            QVERIFY(db.exec("update clienti set zona='X'"));
+            // A page's commit inside the guarded work does not end it early.
+            QVERIFY(ConnessioneDB.Commit());
+            QVERIFY(db.exec("delete from prodotti"));
+        }
+        QCOMPARE(db.count("clienti", "zona='X'"), 0);
+        QCOMPARE(db.count("prodotti"), 3);
+
+        {
+            Transaction t(ConnessioneDB);
+            QVERIFY(db.exec("update clienti set zona='X'"));
+            {
+                // An inner guard that fails undoes only its own part.
+                Transaction inner(ConnessioneDB);
+                QVERIFY(inner.IsActive());
+                QVERIFY(db.exec("delete from prodotti where id=?", {TestDb::Focaccia}));
+                QVERIFY(!db.exec("insert into prodotti (id) values (?)", {TestDb::Pane}));
+            }
+            QCOMPARE(db.count("prodotti"), 3);
+            QVERIFY(t.Commit());
+        }
+        QCOMPARE(db.count("clienti", "zona='X'"), 4);
+        QCOMPARE(seams.messages, QStringList{"UNIQUE constraint failed: prodotti.id"});
+    }
+
+    void failedWriteShowsTheDatabaseMessage()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        DatabaseRecord r;
+        r.IntegerColumn("id", TestDb::Pane);
+        QVERIFY(!ConnessioneDB.InsertRecord("prodotti", r));
+        QVERIFY(!ConnessioneDB.SQLExecute("update nessuna set a=1"));
+        DatabaseRecord u;
+        u.Column("nessuna", "x");
+        QVERIFY(!ConnessioneDB.UpdateRecord("prodotti", TestDb::Pane, u));
+        QCOMPARE(seams.messages, (QStringList{"UNIQUE constraint failed: prodotti.id",
+                                              "no such table: nessuna", "no such column: nessuna"}));
+    }
+
+    void nuovoIdIsTheLargestPlusOne()
+    {
+        TestDb db(TestDb::NoSample);
+        QCOMPARE(NuovoID("id", "giornisettimana"), QString("1"));
+        QVERIFY(db.exec("insert into giornisettimana (id) values (41), (7)"));
+        QCOMPARE(NuovoID("id", "giornisettimana"), QString("42"));
+    }
+
+    void listFillsEveryFieldAndKeepsTheIdHidden()
+    {
+        TestDb db;
+        ListBox list;
+        list.SetColumnCount(6);
+        QVERIFY(RiempiListaDaDB("nome,indirizzo,cap,comune,prov,tel,id", "clienti", "comune=? order by id",
+                                &list, {"Torino"}));
+        QCOMPARE(list.ListCount(), 2);
+        QCOMPARE(list.ColumnCount(), 6);
+        QCOMPARE(list.Cell(0, 0), QString("Città Bianca Srl"));
+        QCOMPARE(list.Cell(0, 6), QString("3"));
+        QCOMPARE(list.Cell(1, 5), QString()); // NULL phone
+        QCOMPARE(list.Cell(1, 6), QString("4"));
+    }
+
+    void listCellsFollowTheColumnType_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QVariant>("prezzo");
+        QTest::addColumn<QString>("dateCell");
+        QTest::addColumn<QString>("priceCell");
+
+        QTest::newRow("date and amount") << "2022-11-01" << QVariant(1234.5) << "11/1/2022"
+                                         << "1,234.50";
+        QTest::newRow("date with time") << "2022-11-01 00:00:00" << QVariant(0.25) << "11/1/2022"
+                                        << "0.25";
+        QTest::newRow("no date, no amount") << QString() << QVariant() << ""
+                                            << "0.00";
+        QTest::newRow("text that is no date") << "domani" << QVariant(-3.0) << ""
+                                              << "-3.00";
+    }
+
+    void listCellsFollowTheColumnType()
+    {
+        QFETCH(QString, data);
+        QFETCH(QVariant, prezzo);
+        TestDb db(TestDb::NoSample);
+        QVERIFY(db.exec("insert into acquisti (id, data, prezzo, giorno, codice) values (42, ?, ?, 5, NULL)",
+                        {data.isNull() ? QVariant() : QVariant(data), prezzo}));
+        ListBox list;
+        list.SetColumnCount(5);
+        QVERIFY(RiempiListaDaDB("data,prezzo,id,giorno,codice", "acquisti", "", &list));
+        QCOMPARE(list.ListCount(), 1);
+        QTEST(list.Cell(0, 0), "dateCell");
+        QTEST(list.Cell(0, 1), "priceCell");
+        QCOMPARE(list.Cell(0, 2), QString("42"));
+        QCOMPARE(list.Cell(0, 3), QString("5"));
+        QCOMPARE(list.Cell(0, 4), QString());
+    }
+
+    void listRefillAndFailures()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ListBox list;
+        list.SetColumnCount(1);
+        list.AddRow({"old 1"});
+        list.AddRow({"old 2"});
+
+        // A misspelt column: the database's own text, the old rows stay.
+        QVERIFY(!RiempiListaDaDB("nmoe", "clienti", "", &list));
+        QCOMPARE(seams.messages, QStringList{"no such column: nmoe"});
+        QCOMPARE(list.ListCount(), 2);
+
+        // An empty record set handed over directly leaves the list alone...
+        auto empty = ConnessioneDB.SQLSelect("select nome from clienti where id=?", {999});
+        QVERIFY(empty && empty->AtEnd());
+        QVERIFY(RiempiListaDaRecordSet(empty, &list));
+        QCOMPARE(list.ListCount(), 2);
+        // ...but a query without a match empties it.
+        QVERIFY(RiempiListaDaDB("nome", "clienti", "nome like ? escape '\\'", &list, {"%zzz%"}));
+        QCOMPARE(list.ListCount(), 0);
+
+        // A read error half-way leaves the rows that were there and says so once.
+        list.AddRow({"kept"});
+        QVERIFY(db.exec("create table t (v integer)"));
+        QVERIFY(db.exec("insert into t values (1), (-9223372036854775807 - 1)"));
+        seams.messages.clear();
+        QVERIFY(!RiempiListaDaDB("abs(v)", "t", "", &list));
+        QCOMPARE(seams.messages, QStringList{"integer overflow"});
+        QCOMPARE(list.ListCount(), 1);
+        QCOMPARE(list.Cell(0, 0), QString("kept"));
+    }
+
+    void popupWithTextOrTags()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QComboBox popup;
+        int changes = 0;
+        connect(&popup, &QComboBox::currentIndexChanged, this, [&] { ++changes; });
+
+        QVERIFY(RiempiPopupDaDB("zona", "clienti", "id>? group by zona order by zona", &popup, {0}));
+        QCOMPARE(popup.count(), 3);
+        QCOMPARE(popup.itemText(0), QString()); // the customer without a zone
+        QCOMPARE(popup.itemText(1), QString("NORD"));
+        QCOMPARE(popup.itemText(2), QString("SUD"));
+        QVERIFY(!popup.itemData(1).isValid());
+        QCOMPARE(popup.currentIndex(), -1);
+
+        QVERIFY(RiempiPopupDaDB("nome,id", "clienti", "id>0 order by nome", &popup));
+        QCOMPARE(popup.count(), 4);
+        QCOMPARE(popup.itemText(0), QString("Bianchi Luca"));
+        QCOMPARE(popup.itemData(0), QVariant(4));
+        QCOMPARE(popup.itemData(2), QVariant(1));
+
+        QVERIFY(!RiempiPopupDaDB("nmoe", "clienti", "", &popup));
+        QCOMPARE(popup.count(), 4);
+        QCOMPARE(seams.messages, QStringList{"no such column: nmoe"});
+
+        QVERIFY(RiempiPopupDaDB("zona", "clienti", "zona=?", &popup, {"EST"}));
+        QCOMPARE(popup.count(), 0);
+        QCOMPARE(changes, 0);
+    }
+
+    void editablePopupKeepsItsText()
+    {
+        TestDb db;
+        QComboBox popup;
+        popup.setEditable(true);
+        popup.setEditText("Nord typed");
+        QVERIFY(RiempiPopupDaDB("zona", "clienti", "zona is not null group by zona", &popup));
+        QCOMPARE(popup.count(), 2);
+        QCOMPARE(popup.currentText(), QString("Nord typed"));
+    }
+};
+
+PANDIX_TEST_MAIN(TstGestioneDB)
+#include "tst_gestionedb.moc"
