@@ -263,6 +263,13 @@ void ListBox::FlushRows()
     if (m_model->flush() && availableWidth() != before) applyWidths();
 }
 
+QRect ListBox::CellRect(int row, int col)
+{
+    FlushRows();
+    if (!m_model->validRow(row) || col < 0 || col >= ColumnCount()) return {};
+    return visualRect(m_model->index(row, col));
+}
+
 void ListBox::AddRow(const QStringList& cells)
 {
     m_model->appendRow(cells);

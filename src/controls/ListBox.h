@@ -115,8 +115,12 @@ public:
     // The one-character text of a key as CellKeyDown passes it; empty for keys it skips.
     static QString KeyText(int qtKey, const QString& typed);
 
-    // Shows the rows added since the last event-loop pass at once (normally done by the loop).
+    // Rows added in a burst reach the Qt model (model()->rowCount(), indexes) in one insertion at
+    // the next event-loop pass, or at once through FlushRows(). The list box's own operations
+    // always see every row.
     void FlushRows();
+    // The rectangle of a cell in viewport coordinates (empty for no such cell).
+    QRect CellRect(int row, int col);
 
     // --- events
     std::function<void()> Open;

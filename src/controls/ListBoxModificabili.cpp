@@ -1,0 +1,131 @@
+#include "controls/ListBoxModificabili.h"
+
+#include "core/Seams.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <cmath>
+
+const QString ListBoxModificabili::MascheraData = QStringLiteral("##/##/####");
+const QString ListBoxModificabili::MessaggioParametro = QStringLiteral("Un parametro è a zero, correggere.");
+
+namespace
+{
+
+// "4,5,6" -> 4, 5, 6. A field is read as a decimal number with its fraction dropped; a field
+// with no number in front (a stray comma) names no column.
+QList<qint64> columnList(const QString& text)
+{
+    QList<qint64> out;
+    if (text.isEmpty()) return out;
+    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+))"));
+    for (const QString& field : text.split(',')) {
+        const QRegularExpressionMatch m = number.match(field);
+        if (!m.hasMatch()) continue;
+        const double value = m.captured(1).toDouble();
+        if (std::isfinite(value) && std::fabs(value) < 9.0e18) out << qint64(std::trunc(value));
+    }
+    return out;
+}
+
+} // namespace
+
+ListBoxModificabili::ListBoxModificabili(QWidget* parent) : ListBox(parent)
+{
+    SetDefaultRowHeight(25);
+}
+
+void ListBoxModificabili::SettaggioParametri(const QString& colonneData, const QString& colonneVietate)
+{
+    ColonneData.clear();
+    ColonneVietate.clear();
+    ColonneData = columnList(colonneData);
+    ColonneVietate = columnList(colonneVietate);
+}
+
+bool ListBoxModificabili::ControllaSeVietata(qint64 column) const
+{
+    return ColonneVietate.contains(column);
+}
+
+bool ListBoxModificabili::ControllaSeData(qint64 column) const
+{
+    return ColonneData.contains(column);
+}
+
+void ListBoxModificabili::SelezionaUltimaRIgaInserita(qint64 row, qint64 column)
+{
+    if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) {
+        MsgBox(MessaggioParametro, this);
+        return;
+    }
+    EditCell(int(row), int(column));
+    if (ActiveCell()) SetActiveCellMask(ControllaSeData(column) ? MascheraData : QString());
+}
+
+void ListBoxModificabili::moveTo(qint64 row, qint64 column)
+{
+    EditCell(int(row), int(column));
+    SelezionaUltimaRIgaInserita(row, column);
+}
+
+void ListBoxModificabili::openEvent()
+{
+    SetDefaultRowHeight(25);
+    if (Open) Open();
+}
+
+bool ListBoxModificabili::cellClickEvent(int row, int col, int x, int y)
+{
+    if (!ControllaSeVietata(col)) SelezionaUltimaRIgaInserita(row, col);
+    return CellClick2 ? CellClick2(row, col, x, y) : false;
+}
+
+bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
+{
+    const qint64 last = ColumnCount() - 1;
+    if (key == QString(KeyTab)) {
+        // Both searches stay inside the list's columns, so a list whose columns are all
+        // forbidden simply keeps its editor where it is.
+        if (!ShiftKeyDown()) {
+            qint64 k = qint64(col) + 1;
+            while (k <= last && ControllaSeVietata(k))
+                ++k;
+            if (k <= last) {
+                moveTo(row, k);
+            } else if (row < ListCount() - 1) {
+                for (qint64 j = 0; j <= last; ++j)
+                    if (!ControllaSeVietata(j)) {
+                        moveTo(row + 1, j);
+                        break;
+                    }
+            }
+        } else {
+            qint64 k = qint64(col) - 1;
+            while (k >= 0 && ControllaSeVietata(k))
+                --k;
+            if (k >= 0) {
+                moveTo(row, k);
+            } else {
+                for (qint64 u = last; u >= 0; --u)
+                    if (!ControllaSeVietata(u)) {
+                        if (row > 0) moveTo(row - 1, u);
+                        break;
+                    }
+            }
+        }
+        return true;
+    }
+
+    if (key == QString(KeyDown) && ShiftKeyDown()) {
+        if (row < ListCount() - 1) SelezionaUltimaRIgaInserita(row + 1, col);
+    } else if (key == QString(KeyUp) && ShiftKeyDown()) {
+        if (row > 0) SelezionaUltimaRIgaInserita(row - 1, col);
+    } else if (key == QString(KeyLeft) && ShiftKeyDown()) {
+        if (col > 0 && !ControllaSeVietata(col - 1)) SelezionaUltimaRIgaInserita(row, col - 1);
+    } else if (key == QString(KeyRight) && ShiftKeyDown()) {
+        if (col < last && !ControllaSeVietata(col + 1)) SelezionaUltimaRIgaInserita(row, col + 1);
+    }
+    return CellKeyDown2 ? CellKeyDown2(row, col, key) : false;
+}
