@@ -1,0 +1,283 @@
+#include "RecordingSeams.h"
+#include "TestMain.h"
+
+#include "core/App.h"
+#include "core/GestioneDB.h"
+#include "mainwindow/Window1.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+// The database file at start-up: where it lies, how a new one is made, how an old or damaged one is
+// treated, and the maintenance command that tidies the zones.
+namespace
+{
+const QString kConnectionMessage = "Attenzione! Errore di connessione al database! Se il problema persiste "
+                                   "contattare l'assistenza tecnica!";
+const QStringList kTables = {
+    "CREATE TABLE prodotti (id integer, codice text, descrizione text, prezzo double, PRIMARY KEY(id))",
+    "CREATE TABLE clienti (id integer, nome text, indirizzo text, cap varchar, comune varchar, prov varchar, "
+    "tel "
+    "varchar, note text, zona varchar, costoservizio double, PRIMARY KEY(id))",
+    "CREATE TABLE giornisettimana (id integer, idcliente integer, idprodotto integer, giornosett integer, "
+    "codice "
+    "text, descrizione text, prezzo double, quantita double, totale double, PRIMARY KEY(id))",
+    "CREATE TABLE acquisti (id integer, idcli integer, idprodotto integer, data date, giorno integer, mese "
+    "integer, "
+    "anno integer, codice text, descrizione text, prezzo double, quantita double, totale double, consegnato "
+    "boolean, pagato boolean, PRIMARY KEY(id))",
+};
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList column(const QString& sql, const QVariantList& values = {})
+{
+    QStringList out;
+    const auto rs = ConnessioneDB.SQLSelect(sql, values);
+    for (; rs && !rs->AtEnd(); rs->MoveNext())
+        out << (rs->IdxField(1).IsNull() ? QString("<null>") : rs->IdxField(1).StringValue());
+    return out;
+}
+
+// Runs statements on a file of our own making, as an older program or a broken run left it.
+void makeFile(const QString& path, const QStringList& statements)
+{
+    SQLiteDatabase db;
+    db.SetDatabaseFile(path);
+    QVERIFY(db.CreateDatabaseFile());
+    for (const QString& sql : statements)
+        QVERIFY2(db.SQLExecute(sql), qPrintable(db.ErrorMessage()));
+}
+} // namespace
+
+class TstDatabase : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* m_home = nullptr;
+
+    QString dataFolder() const { return m_home->filePath("data"); }
+    QString dbPath() const { return QDir(dataFolder()).filePath("pandix_db.sdb"); }
+
+private slots:
+    void init()
+    {
+        ConnessioneDB.Close();
+        m_home = new QTemporaryDir;
+        qputenv("XDG_DATA_HOME", dataFolder().toUtf8());
+        QDir().mkpath(dataFolder());
+    }
+
+    void cleanup()
+    {
+        ConnessioneDB.Close();
+        delete m_home;
+        m_home = nullptr;
+    }
+
+    void firstRunCreatesTheFourTablesExactly()
+    {
+        RecordingSeams seams;
+        QVERIFY(!QFile::exists(dbPath()));
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QCOMPARE(seams.messages, QStringList());
+        QVERIFY(ConnessioneDB.IsConnected());
+        QCOMPARE(QFileInfo(ConnessioneDB.DatabaseFile()), QFileInfo(dbPath()));
+        QCOMPARE(column("select sql from sqlite_master where type='table' order by rowid"), kTables);
+        QCOMPARE(column("select name from pragma_table_info('clienti')").last(), QString("costoservizio"));
+    }
+
+    void lookupIndexesAreThere()
+    {
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        const QStringList expected = {"acquisti(idcli,anno,mese,giorno)", "acquisti(anno,mese,giorno)",
+                                      "giornisettimana(idcliente,giornosett)"};
+        QStringList have;
+        const auto rs =
+            ConnessioneDB.SQLSelect("select name, tbl_name from sqlite_master where type='index' order "
+                                    "by rowid");
+        for (; rs && !rs->AtEnd(); rs->MoveNext()) {
+            const QStringList cols =
+                column("select name from pragma_index_info(?)", {rs->IdxField(1).StringValue()});
+            have << rs->IdxField(2).StringValue() + "(" + cols.join(',') + ")";
+        }
+        QCOMPARE(have, expected);
+        // The daily lookups use them.
+        const auto p = ConnessioneDB.SQLSelect(
+            "explain query plan select * from acquisti where idcli=? and giorno=? and mese=? and anno=?",
+            {1, 2, 3, 2022});
+        QVERIFY(p && !p->AtEnd());
+        QVERIFY2(p->Field("detail").StringValue().contains("USING INDEX idx_acquisti_cliente_giorno"),
+                 qPrintable(p->Field("detail").StringValue()));
+    }
+
+    void missingDataFolderIsCreated()
+    {
+        qputenv("XDG_DATA_HOME", m_home->filePath("new/deeper").toUtf8());
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(QFile::exists(m_home->filePath("new/deeper/pandix_db.sdb")));
+        QCOMPARE(seams.messages, QStringList());
+    }
+
+    void oldFileGetsTheServiceCostAndKeepsItsRows()
+    {
+        makeFile(dbPath(),
+                 {kTables[0],
+                  "CREATE TABLE clienti (id integer, nome text, indirizzo text, cap varchar, comune varchar, "
+                  "prov varchar, tel varchar, note text, zona varchar, PRIMARY KEY(id))",
+                  kTables[2], kTables[3],
+                  "insert into clienti (id, nome, zona) values (1, 'D''Amico', 'NORD'), (2, 'Città', NULL)"});
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QCOMPARE(seams.messages, QStringList());
+        QCOMPARE(column("select name || ' ' || type from pragma_table_info('clienti')").last(),
+                 QString("costoservizio double"));
+        QCOMPARE(column("select nome from clienti order by id"), (QStringList{"D'Amico", "Città"}));
+        QCOMPARE(column("select costoservizio from clienti order by id"), (QStringList{"<null>", "<null>"}));
+        // The other tables are untouched.
+        QCOMPARE(
+            column("select sql from sqlite_master where name in ('prodotti','giornisettimana','acquisti') "
+                   "order by rowid"),
+            (QStringList{kTables[0], kTables[2], kTables[3]}));
+    }
+
+    void upToDateFileIsLeftUnchanged()
+    {
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (nome, costoservizio) values ('Rossi', 2.5)"));
+        ConnessioneDB.Close();
+        const QByteArray before = digest(dbPath());
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        IstanzaApp()->Event_Close();
+        QCOMPARE(digest(dbPath()), before);
+        QCOMPARE(seams.messages, QStringList());
+    }
+
+    void missingTablesAreRepaired_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<int>("customers");
+        QTest::newRow("empty file") << QStringList() << 0;
+        QTest::newRow("first run cut short") << QStringList{kTables[0], kTables[1],
+                                                            "insert into clienti (nome) "
+                                                            "values ('Rossi')"}
+                                             << 1;
+    }
+
+    void missingTablesAreRepaired()
+    {
+        QFETCH(QStringList, statements);
+        if (statements.isEmpty()) {
+            QFile f(dbPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            makeFile(dbPath(), statements);
+        }
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QCOMPARE(seams.messages, QStringList());
+        // A repaired file is like a new one.
+        QCOMPARE(column("select sql from sqlite_master where type='table' order by name"),
+                 (QStringList{kTables[3], kTables[1], kTables[2], kTables[0]}));
+        QCOMPARE(column("select count(*) from sqlite_master where type='index'"), QStringList{"3"});
+        QTEST(column("select count(*) from clienti").first().toInt(), "customers");
+    }
+
+    void fileThatIsNoDatabaseIsNeverWritten()
+    {
+        QFile f(dbPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Clienti:\nRossi;Via Roma 1\nBianchi;Corso Italia 10\n").repeated(100));
+        f.close();
+        const QByteArray before = digest(dbPath());
+        RecordingSeams seams;
+        QVERIFY(!IstanzaApp()->ApriDatabase());
+        QCOMPARE(seams.messages, QStringList{kConnectionMessage});
+        QVERIFY(!ConnessioneDB.IsConnected());
+        QCOMPARE(digest(dbPath()), before);
+        QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), QStringList{"pandix_db.sdb"});
+        // Ending afterwards is safe.
+        IstanzaApp()->Event_Close();
+    }
+
+    void folderThatCannotHoldTheFile()
+    {
+        // A data folder that cannot be made: a plain file stands where it should be.
+        QFile blocker(m_home->filePath("blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("XDG_DATA_HOME", m_home->filePath("blocked/share").toUtf8());
+        RecordingSeams seams;
+        QVERIFY(!IstanzaApp()->Event_Open());
+        QCOMPARE(seams.messages, (QStringList{"Can't create the database file", kConnectionMessage}));
+        QVERIFY(!ConnessioneDB.IsConnected());
+        // No window was built.
+        QVERIFY(!Window1Aperta());
+        IstanzaApp()->Event_Close();
+    }
+
+    void closeRunsOncePerRun()
+    {
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        IstanzaApp()->Event_Close();
+        QVERIFY(!ConnessioneDB.IsConnected());
+        // A second close of the same run does nothing, not even to a connection made since.
+        QVERIFY(ConnessioneDB.Connect());
+        IstanzaApp()->Event_Close();
+        QVERIFY(ConnessioneDB.IsConnected());
+    }
+
+    void consolidationTidiesEveryZone()
+    {
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        const QVariantList zones = {" nord ", "Nord", "NORD\t", QVariant(), "città", "", "  Sud\n"};
+        for (const QVariant& z : zones)
+            QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (nome, zona) values ('x', ?)", {z}));
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        QCOMPARE(seams.messages, QStringList{"Zone consolidate"});
+        QCOMPARE(column("select zona from clienti order by id"),
+                 (QStringList{"NORD", "NORD", "NORD", "", "CITTÀ", "", "SUD"}));
+    }
+
+    void consolidationWithoutCustomers()
+    {
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        QCOMPARE(seams.messages, QStringList{"Zone consolidate"});
+    }
+
+    void consolidationThatFailsSaysSoOnly()
+    {
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(ConnessioneDB.SQLExecute(
+            "insert into clienti (id, nome, zona) values (1, 'a', ' nord'), (2, 'b', "
+            "'sud '), (3, 'c', 'est')"));
+        QVERIFY(
+            ConnessioneDB.SQLExecute("create trigger blocca before update on clienti when new.id = 2 begin "
+                                     "select raise(abort, 'zona bloccata'); end"));
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        QCOMPARE(seams.messages, QStringList{"zona bloccata"});
+        // One transaction: not even the zone before the failure was changed.
+        QCOMPARE(column("select zona from clienti order by id"), (QStringList{" nord", "sud ", "est"}));
+
+        // The query itself fails: its message, and no success notice.
+        QVERIFY(ConnessioneDB.SQLExecute("drop table clienti"));
+        seams.messages.clear();
+        QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        QCOMPARE(seams.messages, QStringList{"no such table: clienti"});
+    }
+};
+
+PANDIX_TEST_MAIN(TstDatabase)
+#include "tst_database.moc"
