@@ -2,6 +2,7 @@
 
 #include "calendar/ContainerCalendario.h"
 #include "core/App.h"
+#include "core/GestioneStampa.h"
 #include "core/Lingua.h"
 #include "core/MenuBar1.h"
 #include "core/Seams.h"
@@ -17,10 +18,6 @@
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/WindowTexts.h"
 
-#if __has_include("core/GestioneStampa.h")
-#include "core/GestioneStampa.h"
-#define PANDIX_PAGE_SETUP 1
-#endif
 #if __has_include("products/ContainerProdotti.h")
 #include "products/ContainerProdotti.h"
 #define PANDIX_PRODUCTS_PAGE 1
@@ -261,9 +258,7 @@ void Window1::ApriManuale()
 
 bool Window1::_ArchivioFormatodistampa_Action()
 {
-#ifdef PANDIX_PAGE_SETUP
     ImpostaFormatoDiStampa();
-#endif
     return true;
 }
 

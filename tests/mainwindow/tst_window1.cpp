@@ -5,16 +5,65 @@
 #include "mainwindow/FinestraInfo.h"
 #include "mainwindow/Window1.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+
+namespace
+{
+
+int countOf(const char* className)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->inherits(className) && w->isVisible();
+    return n;
+}
+
+// Answers one named text, as an installed translation would.
+class OneText : public QTranslator
+{
+public:
+    OneText(const char* key, const char* text) : m_key(key), m_text(text) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QLatin1String(source) == m_key ? QString::fromUtf8(m_text) : QString();
+    }
+
+private:
+    QLatin1String m_key;
+    const char* m_text;
+};
+
+} // namespace
 
 class TstWindow1 : public QObject
 {
     Q_OBJECT
+
+    // The main window, shown and in front.
+    Window1* openMain()
+    {
+        Window1* w = IstanzaWindow1();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not come to the front");
+        return w;
+    }
+
 private slots:
     void cleanup()
     {
+        // Deleting a window deletes the windows it owns: keep guards, not pointers.
+        QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isWindow() && !qobject_cast<QMenu*>(w)) delete w;
+            if (!qobject_cast<QMenu*>(w)) windows << w;
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Asked for twice, the main window exists once.
@@ -23,14 +72,154 @@ private slots:
         RecordingSeams seams;
         Window1* w = IstanzaWindow1();
         QCOMPARE(IstanzaWindow1(), w);
+        QCOMPARE(Window1Aperta(), w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Pandix"));
-        QVERIFY(w->menuBar());
         QCOMPARE(w->menuBar()->actions().size(), 3);
-        int windows = 0;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            windows += qobject_cast<Window1*>(t) != nullptr;
-        QCOMPARE(windows, 1);
+        QCOMPARE(countOf("Window1"), 1);
+        QVERIFY(seams.questions.isEmpty());
+    }
+
+    void quitQuestion_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer"); // -1: no button (Escape, or the question closed)
+        QTest::addColumn<bool>("closes");
+        for (const char* way : {"close box", "File > Esci"}) {
+            QTest::addRow("%s, Cancel", way) << QString(way) << 0 << false;
+            QTest::addRow("%s, Quit!", way) << QString(way) << 1 << true;
+            QTest::addRow("%s, Escape", way) << QString(way) << -1 << false;
+        }
+    }
+
+    // Every way out asks the same question; only "Quit!" closes the window.
+    void quitQuestion()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+
+        RecordingSeams seams;
+        if (answer >= 0) seams.answers = {answer};
+        Window1* w = openMain();
+        QPointer<Window1> guard(w);
+        if (way == "close box")
+            w->close();
+        else
+            IstanzaMenuBar1()->item("FileQuit")->trigger();
+
+        QCOMPARE(seams.questions.size(), 1);
+        const Seams::Question& q = seams.questions.first();
+        QCOMPARE(q.message, QString("Are you really want to close Pandix?"));
+        QCOMPARE(q.explanation, QString("Any not confirmed data will be lost"));
+        QCOMPARE(q.buttons, QStringList({"Cancel", "Quit!"}));
+        QCOMPARE(q.defaultButton, 0);
+        QCOMPARE(q.escapeButton, 0);
+        QCOMPARE(q.icon, 1);
+
+        QCOMPARE(w->isVisible(), !closes);
+        QCOMPARE(Window1Aperta() == w, !closes);
+        if (closes) {
+            // The window goes away; the next request builds a new one.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(guard.isNull());
+        } else {
+            // A second attempt asks again.
+            w->close();
+            QCOMPARE(seams.questions.size(), 2);
+            QVERIFY(w->isVisible());
+        }
+    }
+
+    // "Quit!" ends the program, also while another window would stay open: every window closes
+    // and the event loop ends.
+    void quitEndsTheProgram()
+    {
+        RecordingSeams seams;
+        seams.answers = {1};
+        Window1* w = openMain();
+        auto* other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        QPointer<QWidget> otherGuard(other);
+
+        QTimer::singleShot(0, w, [] { IstanzaMenuBar1()->trigger("FileQuit"); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(2); }); // a safety net only
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(seams.questions.size(), 1);
+        QVERIFY(otherGuard.isNull() || !otherGuard->isVisible());
+        QCOMPARE(countOf("QWidget"), 0);
+    }
+
+    // A translated text replaces the English one in the question.
+    void quitQuestionTexts()
+    {
+        RecordingSeams seams;
+        OneText it("Lingua.kConfermaQuit1", "Vuoi davvero chiudere Pandix?");
+        QCoreApplication::installTranslator(&it);
+        Window1* w = openMain();
+        w->close();
+        QCoreApplication::removeTranslator(&it);
+        QCOMPARE(seams.questions.size(), 1);
+        QCOMPARE(seams.questions.first().message, QString("Vuoi davvero chiudere Pandix?"));
+        QCOMPARE(seams.questions.first().explanation, QString("Any not confirmed data will be lost"));
+    }
+
+    // File > Page Setup and its shortcut reach the page-setup dialog while the main window is in front.
+    void pageSetup()
+    {
+        RecordingSeams seams;
+        seams.onPageSetup = [](QPrinter&) { return false; };
+        Window1* w = openMain();
+        QVERIFY(IstanzaMenuBar1()->item("ArchivioFormatodistampa")->isEnabled());
+        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(seams.pageSetups, 1);
+        IstanzaMenuBar1()->item("ArchivioFormatodistampa")->trigger();
+        QCOMPARE(seams.pageSetups, 2);
+        QVERIFY(seams.questions.isEmpty());
+    }
+
+    // The menu bar's Consolidate item runs the application's handler from the main window.
+    void consolidateRunsTheAppHandler()
+    {
+        RecordingSeams seams;
+        int runs = 0;
+        IstanzaMenuBar1()->addHandler("ManutenzioneConsolidazone", [&] {
+            ++runs;
+            return true;
+        });
+        Window1* w = openMain();
+        QAction* consolidate = w->menuBar()->actions().at(2)->menu()->actions().at(0);
+        QCOMPARE(consolidate->objectName(), QString("ManutenzioneConsolidazone"));
+        QVERIFY(consolidate->isEnabled());
+        consolidate->trigger();
+        QCOMPARE(runs, 1);
+        IstanzaMenuBar1()->removeHandler("ManutenzioneConsolidazone");
+    }
+
+    // About twice leaves one About window, modal over the main window; after "Close" a new one.
+    void about()
+    {
+        RecordingSeams seams;
+        Window1* w = openMain();
+        QAction* about = IstanzaMenuBar1()->item("ArchivioInfosuPandix");
+        QVERIFY(about->isEnabled());
+        about->trigger();
+        QPointer<FinestraInfo> first = IstanzaFinestraInfo();
+        about->trigger();
+        QCOMPARE(countOf("FinestraInfo"), 1);
+        QCOMPARE(IstanzaFinestraInfo(), first.data());
+        QCOMPARE(first->parentWidget(), w);
+        QCOMPARE(first->windowModality(), Qt::WindowModal);
+
+        first->BevelButton4()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(countOf("FinestraInfo"), 0);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        about->trigger();
+        QCOMPARE(countOf("FinestraInfo"), 1);
     }
 };
 
