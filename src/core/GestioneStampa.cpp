@@ -72,10 +72,12 @@ bool imposta(QByteArray* stored)
     const bool confirmed = runDialog(&shown);
     if (confirmed) {
         FormatoDiStampa = shown;
-        if (store(shown)) *stored = shown;
+        store(shown);
+        *stored = shown;
     } else if (!QFileInfo::exists(FileFormatoDiStampa())) {
         // Cancelled with nothing stored yet: the setup the dialog opened with becomes the stored one.
-        if (store(shown)) *stored = shown;
+        store(shown);
+        *stored = shown;
     }
     return confirmed;
 }

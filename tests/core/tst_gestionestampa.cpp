@@ -1,0 +1,233 @@
+#include "RecordingSeams.h"
+#include "TestMain.h"
+
+#include "core/GestioneStampa.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+
+
+// The page setup: its text form, the dialog and the stored file.
+namespace
+{
+QPageLayout a5Landscape()
+{
+    return QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(12, 8, 10, 6),
+                       QPageLayout::Millimeter);
+}
+
+void pdfPrinter(QPrinter& printer, const QString& folder)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder + "/out.pdf");
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+class TstGestioneStampa : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* m_home = nullptr;
+
+    // A stand-in for the dialog that chooses `layout` and confirms, or cancels without a change.
+    static std::function<bool(QPrinter&)> choose(const QPageLayout& layout)
+    {
+        return [layout](QPrinter& p) { return p.setPageLayout(layout); };
+    }
+    static bool cancel(QPrinter&) { return false; }
+
+private slots:
+    void init()
+    {
+        m_home = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", m_home->filePath("config").toUtf8());
+        FormatoDiStampa.clear();
+    }
+
+    void cleanup()
+    {
+        delete m_home;
+        m_home = nullptr;
+    }
+
+    void textRoundTrip_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::newRow("A4 portrait") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                    QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        QTest::newRow("A5 landscape") << a5Landscape();
+        QTest::newRow("label 89 x 36 mm") << QPageLayout(
+            QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(1, 1.5, 1, 1.5), QPageLayout::Millimeter);
+        QTest::newRow("letter in points") << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                         QMarginsF(36, 36, 36, 72), QPageLayout::Point);
+    }
+
+    void textRoundTrip()
+    {
+        QFETCH(QPageLayout, layout);
+        QPrinter a;
+        pdfPrinter(a, m_home->path());
+        QVERIFY(a.setPageLayout(layout));
+        const QByteArray text = TestoFormatoDiStampa(a);
+        QPrinter b;
+        pdfPrinter(b, m_home->path());
+        QVERIFY(ApplicaFormatoDiStampa(text, b));
+        QVERIFY2(b.pageLayout().isEquivalentTo(layout), text.constData());
+        QCOMPARE(b.pageLayout().pageSize().name(), layout.pageSize().name());
+        QCOMPARE(b.pageLayout().margins(), layout.margins());
+        QCOMPARE(TestoFormatoDiStampa(b), text);
+        // Applying never turns a file printer into a real one.
+        QCOMPARE(b.outputFormat(), QPrinter::PdfFormat);
+    }
+
+    void foreignTextLeavesThePrinterAlone_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("other bytes") << QByteArray("A\0\xff\xfe", 4);
+        QTest::newRow("later version") << QByteArray("PandixPageSetup 2\nsize=5\n");
+        QTest::newRow("size out of range") << QByteArray(
+            "PandixPageSetup 1\nsize=9999\nsizeUnits=0\norientation=0\nunits=0\nwidth=1\nheight=1\n"
+            "margins=1,1,1,1\n");
+        QTest::newRow("margins missing") << QByteArray(
+            "PandixPageSetup 1\nsize=5\nsizeUnits=0\norientation=0\nunits=0\nwidth=1\nheight=1\n");
+    }
+
+    void foreignTextLeavesThePrinterAlone()
+    {
+        QFETCH(QByteArray, text);
+        QPrinter p;
+        pdfPrinter(p, m_home->path());
+        QVERIFY(p.setPageLayout(a5Landscape()));
+        QVERIFY(!ApplicaFormatoDiStampa(text, p));
+        QVERIFY(p.pageLayout().isEquivalentTo(a5Landscape()));
+    }
+
+    void withoutAFileTheDialogShowsOnce()
+    {
+        RecordingSeams seams;
+        seams.onPageSetup = choose(a5Landscape());
+        const QByteArray first = CaricaFormatoDiStampa();
+        QCOMPARE(seams.pageSetups, 1);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(FormatoDiStampa, first);
+        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), first);
+        QCOMPARE(QFileInfo(GestioneStampa::FileFormatoDiStampa()).absolutePath(),
+                 QFileInfo(m_home->filePath("config")).absoluteFilePath());
+
+        QCOMPARE(CaricaFormatoDiStampa(), first);
+        QCOMPARE(seams.pageSetups, 1);
+        QPrinter p;
+        pdfPrinter(p, m_home->path());
+        QVERIFY(ApplicaFormatoDiStampa(first, p));
+        QVERIFY(p.pageLayout().isEquivalentTo(a5Landscape()));
+        QCOMPARE(seams.messages, QStringList());
+    }
+
+    void cancelledWithoutAFileStoresTheSetupItOpenedWith()
+    {
+        RecordingSeams seams;
+        seams.onPageSetup = cancel;
+        const QByteArray stored = CaricaFormatoDiStampa();
+        QCOMPARE(seams.pageSetups, 1);
+        QPrinter fresh;
+        pdfPrinter(fresh, m_home->path());
+        QCOMPARE(stored, TestoFormatoDiStampa(fresh));
+        QVERIFY(FormatoDiStampa.isEmpty());
+        QCOMPARE(CaricaFormatoDiStampa(), stored);
+        QCOMPARE(seams.pageSetups, 1);
+    }
+
+    void cancelKeepsTheStoredSetup()
+    {
+        const QByteArray stored("A\0\xff stored by an earlier run", 28);
+        QDir().mkpath(m_home->filePath("config"));
+        writeFile(GestioneStampa::FileFormatoDiStampa(), stored);
+        RecordingSeams seams;
+        seams.onPageSetup = cancel;
+        QVERIFY(!ImpostaFormatoDiStampa());
+        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), stored);
+        QVERIFY(FormatoDiStampa.isEmpty());
+
+        // The same with a setup chosen earlier in this run.
+        seams.onPageSetup = choose(a5Landscape());
+        QVERIFY(ImpostaFormatoDiStampa());
+        const QByteArray chosen = FormatoDiStampa;
+        seams.onPageSetup = [](QPrinter& p) {
+            p.setPageOrientation(QPageLayout::Portrait);
+            return false;
+        };
+        QVERIFY(!ImpostaFormatoDiStampa());
+        QCOMPARE(FormatoDiStampa, chosen);
+        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), chosen);
+    }
+
+    void dialogOpensOnTheSetupOfTheRun()
+    {
+        RecordingSeams seams;
+        seams.onPageSetup = choose(a5Landscape());
+        QVERIFY(ImpostaFormatoDiStampa());
+        QPageLayout seen;
+        seams.onPageSetup = [&seen](QPrinter& p) {
+            seen = p.pageLayout();
+            return true;
+        };
+        QVERIFY(ImpostaFormatoDiStampa());
+        QVERIFY(seen.isEquivalentTo(a5Landscape()));
+
+        // A new run starts from the default, not from the file.
+        FormatoDiStampa.clear();
+        QVERIFY(ImpostaFormatoDiStampa());
+        QVERIFY(!seen.isEquivalentTo(a5Landscape()));
+    }
+
+    void storedBytesComeBackAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not text") << QByteArray("A\0\xff\xfe\r\n", 6);
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void storedBytesComeBackAsTheyAre()
+    {
+        QFETCH(QByteArray, bytes);
+        QDir().mkpath(m_home->filePath("config"));
+        writeFile(GestioneStampa::FileFormatoDiStampa(), bytes);
+        RecordingSeams seams;
+        QCOMPARE(CaricaFormatoDiStampa(), bytes);
+        QCOMPARE(seams.pageSetups, 0);
+        QVERIFY(FormatoDiStampa.isEmpty());
+    }
+
+    void folderThatCannotBeWritten()
+    {
+        writeFile(m_home->filePath("blocked"), "a file where the folder should be");
+        qputenv("XDG_CONFIG_HOME", m_home->filePath("blocked/config").toUtf8());
+        RecordingSeams seams;
+        seams.onPageSetup = choose(a5Landscape());
+        const QByteArray got = CaricaFormatoDiStampa();
+        // Said once, and the chosen setup still serves the print that asked.
+        QCOMPARE(seams.pageSetups, 1);
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(got, FormatoDiStampa);
+        QVERIFY(!got.isEmpty());
+    }
+};
+
+PANDIX_TEST_MAIN(TstGestioneStampa)
+#include "tst_gestionestampa.moc"
