@@ -1,0 +1,149 @@
+#include "controls/CampiPerDataBase.h"
+
+#include "core/GestioneDB.h"
+#include "core/Seams.h"
+#include "core/Utilita.h"
+
+#include <QSet>
+
+namespace
+{
+
+// A customer without a service cost has none; a product without a price costs 0.
+bool emptyIsNull(const QString& column)
+{
+    return column.compare(QLatin1String("costoservizio"), Qt::CaseInsensitive) == 0;
+}
+
+// Names (lower case) of the columns of `table` declared double. False when the table cannot be
+// read (the database's message has been shown).
+bool numberColumns(const QString& table, QSet<QString>* out)
+{
+    // The table name is the page's own, never typed text.
+    const std::unique_ptr<RecordSet> rs = ConnessioneDB.SQLSelect("select * from " + table + " where 0");
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage());
+        return false;
+    }
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        if (rs->ColumnType(i) == RecordSet::TypeDouble) out->insert(rs->ColumnName(i).toLower());
+    return true;
+}
+
+// The fields' values as a record, or false (and a message) when a number field holds no number.
+bool recordFromFields(QWidget* page, const QString& table, const DatabaseRecord& extra, DatabaseRecord* rec)
+{
+    QSet<QString> numbers;
+    if (!numberColumns(table, &numbers)) return false;
+    for (CampiPerDataBase* field : CampiPerDataBase::Fields(page)) {
+        const QString column = field->objectName();
+        const QString text = field->text();
+        if (!numbers.contains(column.toLower())) {
+            rec->Column(column, text);
+            continue;
+        }
+        if (text.trimmed().isEmpty()) {
+            if (emptyIsNull(column))
+                rec->NullColumn(column);
+            else
+                rec->DoubleColumn(column, 0.0);
+            continue;
+        }
+        bool ok = false;
+        const double value = LeggiNumero(text, &ok);
+        if (!ok) {
+            MsgBox(CampiPerDataBase::NotANumberMessage(column, text), page);
+            field->setFocus();
+            return false;
+        }
+        rec->DoubleColumn(column, value);
+    }
+    for (int i = 0; i < extra.Count(); ++i)
+        rec->SetValue(extra.Name(i), extra.Value(i));
+    return true;
+}
+
+} // namespace
+
+CampiPerDataBase::CampiPerDataBase(QWidget* parent) : QLineEdit(parent) {}
+
+CampiPerDataBase::CampiPerDataBase(const QString& columnName, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(columnName);
+}
+
+QList<CampiPerDataBase*> CampiPerDataBase::Fields(QWidget* page)
+{
+    if (!page) return {};
+    return page->findChildren<CampiPerDataBase*>();
+}
+
+QString CampiPerDataBase::NotANumberMessage(const QString& column, const QString& text)
+{
+    return QStringLiteral("Il campo %1 contiene \"%2\", che non è un numero: correggere.").arg(column, text);
+}
+
+std::unique_ptr<RecordSet> CampiPerDataBase::LoadRecord(QWidget* page, const QString& table,
+                                                        const QString& id)
+{
+    std::unique_ptr<RecordSet> rs = ConnessioneDB.SQLSelect("select * from " + table + " where id=?", {id});
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage(), page);
+        return nullptr;
+    }
+    if (rs->AtEnd()) return rs;
+    QSet<QString> numbers;
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        if (rs->ColumnType(i) == RecordSet::TypeDouble) numbers.insert(rs->ColumnName(i).toLower());
+    for (CampiPerDataBase* field : Fields(page)) {
+        const DatabaseField value = rs->Field(field->objectName());
+        if (!numbers.contains(field->objectName().toLower()) || value.IsNull()) {
+            field->setText(StringaDaCampo(value));
+            continue;
+        }
+        // A number in the user's own notation; an old text value that reads as a number too.
+        bool ok = true;
+        const QVariant v = value.Value();
+        const double number =
+            v.typeId() == QMetaType::QString ? LeggiNumero(v.toString(), &ok) : value.DoubleValue();
+        field->setText(ok ? TestoNumero(number) : StringaDaCampo(value));
+    }
+    return rs;
+}
+
+bool CampiPerDataBase::InsertRecord(QWidget* page, const QString& table, const DatabaseRecord& extra)
+{
+    DatabaseRecord rec;
+    if (!recordFromFields(page, table, extra, &rec)) return false;
+    if (!ConnessioneDB.InsertRecord(table, rec)) return false;
+    return ConnessioneDB.Commit();
+}
+
+bool CampiPerDataBase::InsertRecord(QWidget* page, const QString& table)
+{
+    return InsertRecord(page, table, DatabaseRecord());
+}
+
+bool CampiPerDataBase::UpdateRecord(QWidget* page, const QString& table, const QString& id,
+                                    const DatabaseRecord& extra)
+{
+    bool isNumber = false;
+    const qint64 key = id.trimmed().toLongLong(&isNumber);
+    if (!isNumber) // no row can have it
+        return false;
+    DatabaseRecord rec;
+    if (!recordFromFields(page, table, extra, &rec)) return false;
+    if (!ConnessioneDB.UpdateRecord(table, key, rec)) return false;
+    return ConnessioneDB.Commit();
+}
+
+bool CampiPerDataBase::UpdateRecord(QWidget* page, const QString& table, const QString& id)
+{
+    return UpdateRecord(page, table, id, DatabaseRecord());
+}
+
+void CampiPerDataBase::ClearFields(QWidget* page)
+{
+    for (CampiPerDataBase* field : Fields(page))
+        field->clear();
+}
