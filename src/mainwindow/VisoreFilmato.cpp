@@ -39,8 +39,8 @@ VisoreFilmato::VisoreFilmato(QWidget* parent)
     auto bind = [this, menu](const char* name, QWebEnginePage::WebAction action) {
         menu->addHandler(
             name,
-            [this, action] {
-                m_HTMLViewer1->triggerPageAction(action);
+            [view = m_HTMLViewer1, action] {
+                view->triggerPageAction(action);
                 return true;
             },
             this);
@@ -57,8 +57,8 @@ VisoreFilmato::VisoreFilmato(QWidget* parent)
     auto bind = [this, menu](const char* name, void (QTextBrowser::*action)()) {
         menu->addHandler(
             name,
-            [this, action] {
-                (m_HTMLViewer1->*action)();
+            [view = m_HTMLViewer1, action] {
+                (view->*action)();
                 return true;
             },
             this);
