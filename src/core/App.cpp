@@ -112,6 +112,11 @@ bool App::Event_Open()
     NomeFileDB = QStringLiteral("pandix_db.sdb");
     SetAllowAutoQuit(true);
     if (!ApriDatabase()) return false;
+    // The pages query the database while they are built, so the window comes after the connection.
+    Window1* window = IstanzaWindow1();
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 
