@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QSettings>
 
-#ifndef PANDIX_HAVE_WEBENGINE
+#ifdef PANDIX_HAVE_WEBENGINE
+#include <QWebEngineView>
+#else
 #include <QTextBrowser>
 #endif
 
