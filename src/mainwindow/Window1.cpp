@@ -1,6 +1,7 @@
 #include "mainwindow/Window1.h"
 
 #include "calendar/ContainerCalendario.h"
+#include "controls/Anchor.h"
 #include "core/App.h"
 #include "core/GestioneStampa.h"
 #include "core/Lingua.h"
@@ -89,11 +90,15 @@ void Window1::createControls()
     setCentralWidget(content);
     resize(kWidth, kHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
 
+    const QSize designed(kWidth, kHeight);
     m_Canvas1 = WindowControls::canvas(content, "Canvas1", QRect(7, 452, 163, 148), Quibon());
+    Anchor::lock(m_Canvas1, m_Canvas1->geometry(), Anchor::Left | Anchor::Bottom, designed);
 
     m_PannelloPrincipale = new QStackedWidget(content);
     m_PannelloPrincipale->setObjectName("PannelloPrincipale");
     m_PannelloPrincipale->setGeometry(kPanelLeft, 0, 618, 600);
+    Anchor::lock(m_PannelloPrincipale, m_PannelloPrincipale->geometry(),
+                 Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom, designed);
     for (int i = 0; i < 7; ++i) {
         auto* page = new QWidget(m_PannelloPrincipale);
         page->setObjectName(QStringLiteral("Pagina%1").arg(i));

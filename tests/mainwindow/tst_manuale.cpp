@@ -1,4 +1,5 @@
 #include "RecordingSeams.h"
+#include "TestDb.h"
 #include "TestMain.h"
 
 #include "mainwindow/FinestraWait.h"
@@ -53,6 +54,9 @@ int visibleWaitWindows()
 class TstManuale : public QObject
 {
     Q_OBJECT
+
+    // The pages read the database as they are created.
+    TestDb db;
 
     QTemporaryDir work;
     QString startFolder;

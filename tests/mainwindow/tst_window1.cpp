@@ -1,4 +1,5 @@
 #include "RecordingSeams.h"
+#include "TestDb.h"
 #include "TestMain.h"
 
 #include "core/MenuBar1.h"
@@ -44,6 +45,9 @@ private:
 class TstWindow1 : public QObject
 {
     Q_OBJECT
+
+    // The pages read the database as they are created.
+    TestDb db;
 
     // The main window, shown and in front.
     Window1* openMain()
