@@ -40,6 +40,8 @@ void PrinterGraphics::NextPage()
 
 void PrinterGraphics::started()
 {
+    // What falls outside the printable area is not printed, on paper or in a file.
+    painter().setClipRect(QRectF(0, 0, printer_.width(), printer_.height()));
     for (; pendingPages_ > 0; --pendingPages_)
         printer_.newPage();
 }

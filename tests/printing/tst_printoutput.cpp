@@ -1,0 +1,179 @@
+// Real output: lists printed through the printer dialog's answer into PDF files, read back with
+// pdftotext and pdfinfo.
+#include "RecordingSeams.h"
+#include "TestMain.h"
+#include "controls/ListBox.h"
+#include "printing/ListboxPrinter.h"
+#include "printing/PrinterGraphics.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+QString tool(const char* variable)
+{
+    const QString path = qEnvironmentVariable(variable);
+    return path.isEmpty() ? QString::fromLatin1(variable).toLower() : path;
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The pages of a PDF's text, in order.
+QStringList pdfPages(const QString& file)
+{
+    QStringList pages = run(tool("PDFTOTEXT"), {"-layout", file, "-"}).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+QString pdfInfo(const QString& file)
+{
+    return run(tool("PDFINFO"), {file});
+}
+
+int pageCount(const QString& info)
+{
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+}
+
+// Keeps a copy of a PDF for looking at, when asked to.
+void keep(const QString& file, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PANDIX_SHOTS_DIR");
+    if (!folder.isEmpty()) {
+        QFile::remove(folder + "/" + name);
+        QFile::copy(file, folder + "/" + name);
+    }
+}
+
+// The page-setup dialog answers A4; the printer dialog answers "print to `file`".
+void printToPdf(RecordingSeams& seams, const QString& file)
+{
+    seams.onPageSetup = [](QPrinter& printer) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    seams.onPrintDialog = [file](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    };
+}
+} // namespace
+
+class TstPrintOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void longListPrintsEveryRowOnceUnderItsHeadings()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("customers.pdf");
+        RecordingSeams seams;
+        printToPdf(seams, file);
+
+        ListBox list;
+        list.resize(618, 400);
+        list.SetColumnCount(6);
+        list.SetHeadings("Name\tAddress\tZip\tTown\tPhone\tid");
+        list.SetHasHeading(true);
+        list.SetColumnWidths("30%,30%,10%,15%,*,0");
+        list.SetColumnAlignment(2, ListBox::AlignCenter);
+        list.SetColumnAlignment(4, ListBox::AlignRight);
+        for (int i = 1; i <= 120; ++i)
+            list.AddRow({QStringLiteral("Customer %1").arg(i, 3, 10, QLatin1Char('0')),
+                         QStringLiteral("Via Roma %1").arg(i), "20100", "Milano",
+                         QStringLiteral("02-%1").arg(1000 + i),
+                         QStringLiteral("ID%1").arg(i, 4, 10, QLatin1Char('0'))});
+        list.SetCellBold(0, 0, true);
+        QVERIFY(list.ColumnWidthActual(0) > 0);
+
+        ListboxPrinter printer;
+        printer.printColonne(list, true, 4, 10);
+        QVERIFY(seams.messages.isEmpty());
+        QVERIFY(QFile::exists(file));
+        keep(file, "listprint.pdf");
+
+        const QString info = pdfInfo(file);
+        QVERIFY2(
+            info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+            qPrintable(info));
+        const QStringList pages = pdfPages(file);
+        QVERIFY(pages.size() >= 2);
+        QCOMPARE(pageCount(info), int(pages.size()));
+        for (const QString& page : pages)
+            for (const QString heading : {"Name", "Address", "Zip", "Town", "Phone"})
+                QVERIFY2(page.contains(QRegularExpression("\\b" + heading + "\\b")),
+                         qPrintable(QString("%1 missing on a page").arg(heading)));
+        const QString all = pages.join(QLatin1Char('\n'));
+        for (int i = 1; i <= 120; ++i) {
+            const QString name = QStringLiteral("Customer %1").arg(i, 3, 10, QLatin1Char('0'));
+            QCOMPARE(all.count(name), 1);
+            QCOMPARE(all.count(QStringLiteral("02-%1").arg(1000 + i)), 1);
+        }
+        // The unseen id column's cells do not print.
+        QVERIFY(!all.contains("ID0"));
+    }
+
+    void contextOnWhichNothingIsDrawnSendsNoJob()
+    {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("blank.pdf"));
+        {
+            PrinterGraphics g(printer);
+            g.NextPage();
+            QCOMPARE(g.Width(), printer.pageLayout().paintRect(QPageLayout::Point).width());
+        }
+        QVERIFY(!QFile::exists(dir.filePath("blank.pdf")));
+
+        // Pages asked for before the first drawing still come out once something is drawn.
+        printer.setOutputFileName(dir.filePath("second.pdf"));
+        {
+            PrinterGraphics g(printer);
+            g.NextPage();
+            g.DrawString("on the second page", 10, 20);
+        }
+        const QStringList pages = pdfPages(dir.filePath("second.pdf"));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].trimmed().isEmpty());
+        QVERIFY(pages[1].contains("on the second page"));
+    }
+
+    void unwritableOutputIsReported()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("no such folder/list.pdf");
+        RecordingSeams seams;
+        printToPdf(seams, file);
+        auto list = std::make_unique<ListBox>();
+        list->resize(400, 200);
+        list->SetColumnCount(2);
+        list->SetHeadings("A\tB");
+        list->AddRow({"one", "two"});
+
+        ListboxPrinter printer;
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        printer.printColonne(*list, true, 1, 10);
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(seams.messages[0].contains(file));
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+PANDIX_TEST_MAIN(TstPrintOutput)
+#include "tst_printoutput.moc"
