@@ -41,7 +41,7 @@ public:
     void SetHeadings(const QString& tabSeparated);
     QString Heading(int col) const;
     void SetHeading(int col, const QString& text);
-    void SetHasHeading(bool shown);
+    void SetHasHeading(bool shown); // no heading row until asked for
     bool HasHeading() const;
     // "10%,30%,*,0": percent of the list's width, "*" (or "2*") shares what is left, a plain
     // number is pixels, 0 leaves the column counted but unseen. Columns not named share as "*".
@@ -123,17 +123,29 @@ public:
     QRect CellRect(int row, int col);
 
     // --- events
+    // Once, when the list is first shown.
     std::function<void()> Open;
+    // The selection changed (by the user, SetListIndex or SetSelected; never by a refill).
     std::function<void()> Change;
+    // A press in a cell, x and y inside the cell; true: the list does nothing more with it (no
+    // selection, no check box, no editor).
     std::function<bool(int row, int col, int x, int y)> CellClick;
+    // The user ticked or cleared a check box cell.
     std::function<void(int row, int col)> CellAction;
+    // A key typed in the open editor, as KeyText gives it; true: the editor does not get it.
     std::function<bool(int row, int col, const QString& key)> CellKeyDown;
+    // The user typed in the editor; Cell() already holds the typed text.
     std::function<void(int row, int col)> CellTextChange;
+    // An editor closed, once per editor, with its text in the cell (Escape puts the old text back).
     std::function<void(int row, int col)> CellLostFocus;
     std::function<void()> DoubleClick;
+    // A heading was clicked; true keeps the order, otherwise the rows sort by that column.
     std::function<bool(int col)> HeaderPressed;
+    // Painting of a cell; true: the list paints no background (or no text) of its own.
     std::function<bool(QPainter& g, int row, int col)> CellBackgroundPaint;
-    std::function<bool(QPainter& g, int row, int col, int x, int y)> CellTextPaint;
+    std::function<bool(QPainter& g, int row, int col, int x, int y)>
+        CellTextPaint; // x, y: text start, baseline
+    // x and y in the list's own coordinates; true: the press ends there.
     std::function<bool(int x, int y)> MouseDown;
     std::function<void(int x, int y)> MouseMove;
     std::function<void()> MouseEnter;
