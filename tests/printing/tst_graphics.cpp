@@ -1,0 +1,136 @@
+// The drawing contexts over QPainter: units, fonts, text metrics and what lands on a picture.
+#include "TestMain.h"
+#include "printing/ImageGraphics.h"
+#include "printing/PrinterGraphics.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+bool dark(QRgb pixel)
+{
+    return qAlpha(pixel) > 128 && qGray(pixel) < 128;
+}
+
+// The first and last rows of `image` with a dark pixel; -1 when there is none.
+QPair<int, int> darkRows(const QImage& image)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(image.pixel(x, y))) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+} // namespace
+
+class TstGraphics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printerAndPictureMeasureAlike()
+    {
+        // One unit is a point on the printer and a pixel on a picture: the same text measures the
+        // same on both, whatever the devices' resolutions.
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("unused.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        PrinterGraphics page(printer);
+        QImage image(400, 100, QImage::Format_ARGB32_Premultiplied);
+        ImageGraphics picture(image);
+        for (Graphics* g : {static_cast<Graphics*>(&page), static_cast<Graphics*>(&picture)}) {
+            g->SetTextFont("Arial");
+            g->SetTextSize(10);
+        }
+        const QString text = "Customer list, Wednesday 1,234.50";
+        QVERIFY(qAbs(page.StringWidth(text) / picture.StringWidth(text) - 1) < 0.005);
+        QVERIFY(qAbs(page.TextAscent() - picture.TextAscent()) < 0.1);
+        QVERIFY(qAbs(page.TextHeight() - picture.TextHeight()) < 0.1);
+        // Liberation Sans, metric twin of Arial: the ascent is 0.905 of the size.
+        QVERIFY(qAbs(page.TextAscent() - 9.05) < 0.1);
+        QCOMPARE(page.Width(), printer.pageLayout().paintRect(QPageLayout::Point).width());
+    }
+
+    void wrappedTextHeightCountsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("wrap");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one line") << "Pane" << 0.0 << 1;
+        QTest::newRow("empty") << "" << 100.0 << 1;
+        QTest::newRow("line ends break unwrapped text") << "Mario Rossi\nVia Roma 1" << 0.0 << 2;
+        QTest::newRow("any line end counts once") << "a\r\nb\rc" << 0.0 << 3;
+        QTest::newRow("wrapped at the width") << "pane pane pane pane pane pane" << 60.0 << 3;
+    }
+    void wrappedTextHeightCountsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, wrap);
+        QFETCH(int, lines);
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        ImageGraphics g(image);
+        g.SetTextFont("Arial");
+        g.SetTextSize(10);
+        QCOMPARE(g.StringHeight(text, wrap), lines * g.TextHeight());
+    }
+
+    void pictureGetsShapesAndTextWhereAsked()
+    {
+        QImage image(252, 102, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            ImageGraphics g(image);
+            g.SetForeColor(QColor(204, 204, 204));
+            g.FillRoundRect(0, 0, g.Width(), g.Height(), 10, 10);
+            QCOMPARE(g.Width(), 252.0);
+            g.SetForeColor(Qt::black);
+            g.SetTextFont("Arial");
+            g.SetTextSize(25);
+            g.SetBold(true);
+            g.DrawString("HIGH", 5, 60);
+        }
+        QCOMPARE(image.pixelColor(126, 95), QColor(204, 204, 204));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // a rounded corner
+        // Capitals stand on the baseline at 60 and reach up about their cap height (18 at 25).
+        const auto [top, bottom] = darkRows(image);
+        QVERIFY2(bottom >= 58 && bottom <= 60, qPrintable(QString::number(bottom)));
+        QVERIFY2(top >= 40 && top <= 44, qPrintable(QString::number(top)));
+    }
+
+    void fontsResolveAndEmbedInPrintedFiles()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("font.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        {
+            PrinterGraphics g(printer);
+            g.SetTextFont("Arial");
+            g.SetTextSize(12);
+            g.DrawString("Pane e coperto", 10, 20);
+            g.SetUnderline(true);
+            g.DrawString("sottolineato", 10, 40, 200);
+        }
+        QProcess fonts;
+        fonts.start("pdffonts", {file});
+        QVERIFY(fonts.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(listed.contains("LiberationSans"), qPrintable(listed));
+        QVERIFY(listed.contains(" yes "));
+    }
+};
+
+PANDIX_TEST_MAIN(TstGraphics)
+#include "tst_graphics.moc"
