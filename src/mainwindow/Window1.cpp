@@ -2,6 +2,7 @@
 
 #include "calendar/ContainerCalendario.h"
 #include "controls/Anchor.h"
+#include "controls/OrviSourceList.h"
 #include "core/App.h"
 #include "core/GestioneStampa.h"
 #include "core/Lingua.h"
@@ -18,11 +19,7 @@
 #include "mainwindow/VisoreFilmato.h"
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/WindowTexts.h"
-
-#if __has_include("products/ContainerProdotti.h")
 #include "products/ContainerProdotti.h"
-#define PANDIX_PRODUCTS_PAGE 1
-#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,7 +69,6 @@ Window1::Window1()
     // Every way of ending the program comes through the close request of this window.
     qApp->installEventFilter(this);
 
-    MenuPrincipale_Open();
     Event_Open();
 }
 
@@ -134,7 +130,7 @@ void Window1::createControls()
     connect(m_BevelButton2, &QPushButton::clicked, this, &Window1::BevelButton2_Action);
     connect(m_BevelButton1, &QPushButton::clicked, this, &Window1::BevelButton1_Action);
 
-    createNavigation();
+    createNavigation(content);
 
     m_MySocket = new HTTPSocket(this);
     m_MySocket->setObjectName("MySocket");
@@ -143,7 +139,35 @@ void Window1::createControls()
     connect(m_MySocket, &HTTPSocket::DownloadComplete, this, &Window1::MySocket_DownloadComplete);
 }
 
-void Window1::createNavigation() {}
+void Window1::createNavigation(QWidget* content)
+{
+    m_MenuPrincipale = new OrviSourceList(content);
+    m_MenuPrincipale->setObjectName("MenuPrincipale");
+    m_MenuPrincipale->setGeometry(0, 0, 174, 431);
+    Anchor::lock(m_MenuPrincipale, m_MenuPrincipale->geometry(), Anchor::Left | Anchor::Top | Anchor::Bottom,
+                 QSize(kWidth, kHeight));
+    m_MenuPrincipale->SetStyle(1);
+    m_MenuPrincipale->setFrameShape(QFrame::StyledPanel);
+    m_MenuPrincipale->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Skipped by the Tab key, no focus ring.
+    m_MenuPrincipale->setFocusPolicy(Qt::NoFocus);
+
+    m_MenuPrincipale->Open = [this] { MenuPrincipale_Open(); };
+    m_MenuPrincipale->SelectedItem = [this](const OrviSourceListItemPtr& item) {
+        MenuPrincipale_SelectedItem(item);
+    };
+    m_MenuPrincipale->DoubleClickedItem = [this](const OrviSourceListItemPtr& item) {
+        MenuPrincipale_DoubleClickedItem(item);
+    };
+    m_MenuPrincipale->CellBackgroundPaint = [this](QPainter& g, int row, int column) {
+        MenuPrincipale_CellBackgroundPaint(g, row, column);
+    };
+    m_MenuPrincipale->CellTextPaint = [this](QPainter& g, int row, int column, int x, int y) {
+        MenuPrincipale_CellTextPaint(g, row, column, x, y);
+    };
+    // Filled now rather than when first shown, so that the window is complete once built.
+    m_MenuPrincipale->Event_Open();
+}
 
 void Window1::AddMenuHandlers()
 {
@@ -160,11 +184,7 @@ void Window1::Event_Open()
     myccContainerManuale = embed<ContainerManuale>(m_PannelloPrincipale, 1);
     myccContainerClienti = embed<ContainerClienti>(m_PannelloPrincipale, 2);
     myccContainerCalendario = embed<ContainerCalendario>(m_PannelloPrincipale, 3);
-#ifdef PANDIX_PRODUCTS_PAGE
     myccContainerProdotti = embed<ContainerProdotti>(m_PannelloPrincipale, 4);
-#else
-    embed<QWidget>(m_PannelloPrincipale, 4);
-#endif
     myccContainerCalendarioGiorno = embed<ContainerCalendarioGiorno>(m_PannelloPrincipale, 5);
     myccContainerScadenziario = embed<ContainerScadenziario>(m_PannelloPrincipale, 6);
 }
@@ -192,24 +212,88 @@ void Window1::MenuPrincipale_Open()
     SL_AggiungiVideo();
 }
 
-void Window1::SL_AggiungiPrincipale() {}
-void Window1::SL_AggiungiFunzioni() {}
-void Window1::SL_AggiungiVideo() {}
-void Window1::aggiungiVoce(const QString&, const QString&, int) {}
-void Window1::MenuPrincipale_SelectedItem(OrviSourceListItem*) {}
-void Window1::MenuPrincipale_DoubleClickedItem(OrviSourceListItem*) {}
+void Window1::aggiungiVoce(const QString& sezione, const QString& nome, int codice)
+{
+    auto item = std::make_shared<OrviSourceListItem>();
+    item->Name = nome;
+    item->Icon = books();
+    item->Tag = codice;
+    m_MenuPrincipale->AppendItem(item, sezione, -1, -1);
+}
 
-bool Window1::MenuPrincipale_CellBackgroundPaint(QPainter& g, int, int)
+void Window1::SL_AggiungiPrincipale()
+{
+    const App* app = IstanzaApp();
+    // Plain digits: no grouping of 2022.
+    const QString sezione = QStringLiteral("Pandix v%1.%2.%3")
+                                .arg(QString::number(app->MajorVersion), QString::number(app->MinorVersion),
+                                     QString::number(app->BugVersion));
+    m_MenuPrincipale->AppendSection(sezione, false, false);
+    aggiungiVoce(sezione, Lingua::kMenuManuale(), CodiceManuale);
+    aggiungiVoce(sezione, Lingua::kMenuSito(), CodiceSitoWeb);
+    aggiungiVoce(sezione, "Quit", CodiceEsci);
+}
+
+void Window1::SL_AggiungiFunzioni()
+{
+    const QString sezione = Lingua::kMenuFunzioni();
+    m_MenuPrincipale->AppendSection(sezione, false, false);
+    aggiungiVoce(sezione, Lingua::kClientiHead(), 2);
+    aggiungiVoce(sezione, Lingua::kProdottiHead(), 4);
+    aggiungiVoce(sezione, Lingua::kCalendarioHead(), 3);
+    aggiungiVoce(sezione, Lingua::kCalendarioGiornoHead(), 5);
+    aggiungiVoce(sezione, Lingua::kScadenziarioHead(), 6);
+}
+
+void Window1::SL_AggiungiVideo()
+{
+    m_MenuPrincipale->AppendSection("Video", false, false);
+    aggiungiVoce("Video", "Video", CodiceVideo);
+}
+
+void Window1::MenuPrincipale_SelectedItem(const OrviSourceListItemPtr& item)
+{
+    if (!item) return;
+    const int codice = item->Tag.toInt();
+    switch (codice) {
+    case CodiceSitoWeb:
+        Seams::current().openUrl(Produttore::SitoWeb());
+        return;
+    case CodiceEsci:
+        // The quit reaches this window as a close request, which asks first.
+        requestQuit();
+        return;
+    case CodiceManuale:
+        ApriManuale();
+        return;
+    case CodiceVideo: {
+        auto* video = new VisoreFilmato;
+        video->Run(Produttore::IdVideo());
+        return;
+    }
+    default:
+        m_PannelloPrincipale->setCurrentIndex(codice);
+        if (codice == 5 && myccContainerCalendarioGiorno) myccContainerCalendarioGiorno->RigeneraMenuZona();
+    }
+}
+
+void Window1::MenuPrincipale_DoubleClickedItem(const OrviSourceListItemPtr& item)
+{
+    const int row = m_MenuPrincipale->ListIndex();
+    if (row < 0 || !item || !item->Collapsible) return;
+    if (item->Expanded())
+        m_MenuPrincipale->CollapseItemAtRow(row);
+    else
+        m_MenuPrincipale->ExpandItemAtRow(row);
+}
+
+void Window1::MenuPrincipale_CellBackgroundPaint(QPainter& g, int, int)
 {
     // Flat light grey under every row: it covers the list's own selection band and divider.
-    g.fillRect(QRect(0, 0, g.device()->width(), g.device()->height()), QColor(0xCC, 0xCC, 0xCC));
-    return false;
+    g.fillRect(QRect(QPoint(0, 0), m_MenuPrincipale->PaintCellSize()), QColor(0xCC, 0xCC, 0xCC));
 }
 
-bool Window1::MenuPrincipale_CellTextPaint(QPainter&, int, int, int, int)
-{
-    return false;
-}
+void Window1::MenuPrincipale_CellTextPaint(QPainter&, int, int, int, int) {}
 
 void Window1::MySocket_Connected()
 {

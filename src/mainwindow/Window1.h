@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -18,6 +20,7 @@ class ContainerScadenziario;
 class HTTPSocket;
 class OrviSourceList;
 class OrviSourceListItem;
+using OrviSourceListItemPtr = std::shared_ptr<OrviSourceListItem>;
 
 // The main window: the navigation list on the left with a picture below it, and the page panel with
 // the home page (page 0) and the program's six pages (1 to 6). It exists once for the run; closing it
@@ -56,11 +59,11 @@ public:
     void PannelloPrincipale_Change();
     void BevelButton2_Action(); // "Other softwares": the maker's web site
     void BevelButton1_Action(); // "Contact us": a new mail to the maker
-    void MenuPrincipale_DoubleClickedItem(OrviSourceListItem* item);
-    void MenuPrincipale_SelectedItem(OrviSourceListItem* item);
+    void MenuPrincipale_DoubleClickedItem(const OrviSourceListItemPtr& item);
+    void MenuPrincipale_SelectedItem(const OrviSourceListItemPtr& item);
     void MenuPrincipale_Open();
-    bool MenuPrincipale_CellTextPaint(QPainter& g, int row, int column, int x, int y);
-    bool MenuPrincipale_CellBackgroundPaint(QPainter& g, int row, int column);
+    void MenuPrincipale_CellTextPaint(QPainter& g, int row, int column, int x, int y);
+    void MenuPrincipale_CellBackgroundPaint(QPainter& g, int row, int column);
     void MySocket_Connected();
     void MySocket_Error(int code);
     void MySocket_DownloadComplete(const QString& url, int httpStatus, const QStringList& headers,
@@ -101,7 +104,7 @@ protected:
 
 private:
     void createControls();
-    void createNavigation();
+    void createNavigation(QWidget* content);
     void aggiungiVoce(const QString& sezione, const QString& nome, int codice);
 
     QLabel* m_Canvas1 = nullptr;

@@ -3,14 +3,13 @@
 #include "TestMain.h"
 
 #include "calendar/ContainerCalendario.h"
+#include "controls/OrviSourceList.h"
 #include "customers/ContainerClienti.h"
 #include "customers/ContainerScadenziario.h"
 #include "daily/ContainerCalendarioGiorno.h"
 #include "mainwindow/ContainerManuale.h"
 #include "mainwindow/Window1.h"
-#if __has_include("products/ContainerProdotti.h")
 #include "products/ContainerProdotti.h"
-#endif
 
 #include <QLabel>
 #include <QMenu>
@@ -72,10 +71,9 @@ private slots:
         QStackedWidget* panel = w->PannelloPrincipale();
         QCOMPARE(panel->count(), 7);
         QCOMPARE(panel->currentIndex(), 0);
-        const QList<QWidget*> pages{
-            w->myccContainerManuale,          w->myccContainerClienti,
-            w->myccContainerCalendario,       w->PannelloPrincipale()->widget(4)->findChild<QWidget*>(),
-            w->myccContainerCalendarioGiorno, w->myccContainerScadenziario};
+        const QList<QWidget*> pages{w->myccContainerManuale,          w->myccContainerClienti,
+                                    w->myccContainerCalendario,       w->myccContainerProdotti,
+                                    w->myccContainerCalendarioGiorno, w->myccContainerScadenziario};
         for (int i = 0; i < pages.size(); ++i) {
             QVERIFY2(pages[i], qPrintable(QString::number(i + 1)));
             QCOMPARE(pages[i]->parentWidget(), panel->widget(i + 1));
@@ -164,12 +162,14 @@ private slots:
             QCOMPARE(inContent(home[i], w), designed[i]);
         QCOMPARE(inContent(w->Canvas1(), w), QRect(7, 452, 163, 148));
         QCOMPARE(inContent(w->PannelloPrincipale(), w), QRect(182, 0, 618, 600));
+        QCOMPARE(inContent(w->MenuPrincipale(), w), QRect(0, 0, 174, 431));
 
         w->resize(w->size() + QSize(200, 200));
         QCoreApplication::processEvents();
         QCOMPARE(w->centralWidget()->size(), QSize(1000, 800));
         QCOMPARE(inContent(w->Canvas1(), w), QRect(7, 652, 163, 148));
         QCOMPARE(inContent(w->PannelloPrincipale(), w), QRect(182, 0, 818, 800));
+        QCOMPARE(inContent(w->MenuPrincipale(), w), QRect(0, 0, 174, 631));
         for (int i = 0; i < home.size(); ++i)
             QCOMPARE(inContent(home[i], w), designed[i]);
         for (int page = 1; page <= 6; ++page) {
