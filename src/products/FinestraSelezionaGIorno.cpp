@@ -1,5 +1,6 @@
 #include "products/FinestraSelezionaGIorno.h"
 
+#include "controls/Anchor.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/Seams.h"
@@ -35,6 +36,7 @@ FinestraSelezionaGIorno::FinestraSelezionaGIorno(QWidget* parent)
     m_StaticText1 = new QLabel(this);
     m_StaticText1->setObjectName("StaticText1");
     m_StaticText1->setGeometry(7, 7, 136, 20);
+    Anchor::lock(m_StaticText1, {7, 7, 136, 20}, Anchor::Left | Anchor::Top | Anchor::Right, {150, 100});
     m_StaticText1->setText(Lingua::kSelezionaGiorno());
     m_StaticText1->setAlignment(Qt::AlignCenter);
     m_StaticText1->setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #include "products/FinestraSelezioneArticolo.h"
 
+#include "controls/Anchor.h"
 #include "controls/ListBox.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
@@ -34,6 +35,8 @@ FinestraSelezioneArticolo::FinestraSelezioneArticolo(QWidget* parent)
     m_ElencoArticoli = new ListBox(this);
     m_ElencoArticoli->setObjectName("ElencoArticoli");
     m_ElencoArticoli->setGeometry(20, 42, 360, 238);
+    Anchor::lock(m_ElencoArticoli, {20, 42, 360, 238},
+                 Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom, {400, 300});
     m_ElencoArticoli->setFont(fontDi(m_ElencoArticoli, 12));
     m_ElencoArticoli->SetColumnCount(3);
     m_ElencoArticoli->SetHasHeading(true);
@@ -47,6 +50,7 @@ FinestraSelezioneArticolo::FinestraSelezioneArticolo(QWidget* parent)
     m_BottoneSeleziona = new QPushButton("Select", this);
     m_BottoneSeleziona->setObjectName("BottoneSeleziona");
     m_BottoneSeleziona->setGeometry(302, 9, 78, 24);
+    Anchor::lock(m_BottoneSeleziona, {302, 9, 78, 24}, Anchor::Top | Anchor::Right, {400, 300});
     m_BottoneSeleziona->setFont(fontDi(m_BottoneSeleziona, 10));
     m_BottoneSeleziona->setEnabled(false);
     m_BottoneSeleziona->setAutoDefault(false);
@@ -125,6 +129,7 @@ void FinestraSelezioneArticolo::ricerca(const QString& colonna, const QString& t
     IndiceTabellaRitorno = indiceTabellaRitorno;
     m_pagina = destinazione.pagina;
     m_paginaViva = dynamic_cast<QObject*>(destinazione.pagina);
+    m_paginaOggetto = m_paginaViva != nullptr;
     m_lista = destinazione.lista;
     m_colonnaId = destinazione.colonnaId;
     m_idRiga = destinazione.idRiga;
@@ -192,7 +197,7 @@ void FinestraSelezioneArticolo::InviaDati()
     // The row that asked for the product, found again by its record id: the user may have moved
     // to another row, list or customer while the window was open.
     int riga = -1;
-    const bool paginaPresente = m_pagina && (m_paginaViva || !dynamic_cast<QObject*>(m_pagina));
+    const bool paginaPresente = m_pagina && (m_paginaViva || !m_paginaOggetto);
     if (paginaPresente && m_lista && m_colonnaId >= 0 && !m_idRiga.isEmpty()) {
         for (int r = 0; r < m_lista->ListCount(); ++r) {
             if (m_lista->Cell(r, m_colonnaId) == m_idRiga) {

@@ -69,7 +69,9 @@ private:
 
     // Where the product goes, as given with the last search.
     RicevitoreSelezioneArticolo* m_pagina = nullptr;
-    QPointer<QObject> m_paginaViva; // set when the page is a QObject: tells whether it still exists
+    // A page that is a QObject is watched, so a page destroyed meanwhile receives nothing.
+    QPointer<QObject> m_paginaViva;
+    bool m_paginaOggetto = false;
     QPointer<ListBox> m_lista;
     int m_colonnaId = -1;
     QString m_idRiga;

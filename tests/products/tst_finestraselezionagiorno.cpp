@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -95,6 +96,28 @@ class TstFinestraSelezionaGIorno : public QObject
     Q_OBJECT
 
 private slots:
+    void windowAndControls()
+    {
+        QWidget pagina;
+        pagina.show();
+        QPointer<FinestraSelezionaGIorno> f = IstanzaFinestraSelezionaGIorno(&pagina);
+        QCOMPARE(f->windowTitle(), QString("senza titolo"));
+        QCOMPARE(f->size(), QSize(150, 100));
+        QCOMPARE(f->windowModality(), Qt::WindowModal);
+        QCOMPARE(f->parentWidget(), &pagina);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->StaticText1()->text(), QString("Select a day"));
+        QCOMPARE(f->MenuGiorno()->count(), 0);
+        QCOMPARE(f->BevelButton1()->text(), QString("Ok"));
+        QCOMPARE(f->BevelButton1()->geometry(), QRect(45, 72, 60, 22));
+        f->resize(250, 120);
+        QCOMPARE(f->StaticText1()->geometry(), QRect(7, 7, 236, 20));
+        QCOMPARE(f->MenuGiorno()->geometry(), QRect(35, 40, 80, 20));
+        f->close();
+        eliminaFinestreChiuse();
+        QVERIFY(f.isNull());
+    }
+
     void offersEveryDayOfTheMonth_data()
     {
         QTest::addColumn<int>("anno");

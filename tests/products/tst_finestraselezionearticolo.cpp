@@ -37,6 +37,11 @@ public:
     }
 };
 
+// A receiving page that is a widget, as the month page is.
+class PaginaRicevente : public QWidget, public Ricevitore
+{
+};
+
 // A catalogue with the texts that trip up LIKE searches.
 void catalogo(TestDb& db)
 {
@@ -101,6 +106,32 @@ private slots:
             if (qobject_cast<FinestraSelezioneArticolo*>(w)) w->close();
         eliminaFinestreChiuse();
         m_lista.reset();
+    }
+
+    void windowAndControls()
+    {
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
+        QCOMPARE(IstanzaFinestraSelezioneArticolo(), f);
+        QCOMPARE(f->windowTitle(), QString("Found items"));
+        QCOMPARE(f->size(), QSize(400, 300));
+        QVERIFY(!f->isModal());
+        QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f->ElencoArticoli()->ColumnWidths(), QString("10%,70%,*"));
+        QCOMPARE(QStringList({f->ElencoArticoli()->Heading(0), f->ElencoArticoli()->Heading(1),
+                              f->ElencoArticoli()->Heading(2)}),
+                 QStringList({"Code", "Description", "Price"}));
+        QCOMPARE(f->BottoneSeleziona()->text(), QString("Select"));
+        QCOMPARE(f->PushButton2()->text(), QString("Cancel"));
+        QCOMPARE(f->ElencoArticoli()->geometry(), QRect(20, 42, 360, 238));
+        QCOMPARE(f->BottoneSeleziona()->geometry(), QRect(302, 9, 78, 24));
+        QCOMPARE(f->PushButton2()->geometry(), QRect(20, 9, 69, 24));
+        f->resize(500, 400);
+        QCOMPARE(f->ElencoArticoli()->geometry(), QRect(20, 42, 460, 338));
+        QCOMPARE(f->BottoneSeleziona()->geometry(), QRect(402, 9, 78, 24));
+        QCOMPARE(f->PushButton2()->geometry(), QRect(20, 9, 69, 24));
     }
 
     void singleHitIsSentAtOnce_data()
@@ -223,6 +254,7 @@ private slots:
         QTest::newRow("list reloaded without it") << 1;
         QTest::newRow("list destroyed") << 2;
         QTest::newRow("no receiving page") << 3;
+        QTest::newRow("receiving page destroyed") << 4;
     }
     void nothingIsWrittenWhenTheRowIsGone()
     {
@@ -232,7 +264,11 @@ private slots:
         catalogo(db);
         QPointer<FinestraSelezioneArticolo> f = IstanzaFinestraSelezioneArticolo();
         DestinazioneSelezioneArticolo d = riga11();
-        if (caso == 3) d.pagina = nullptr;
+        auto* pagina = new PaginaRicevente;
+        if (caso == 3)
+            d.pagina = nullptr;
+        else if (caso == 4)
+            d.pagina = pagina;
         f->RicercaDescrizione("pane", 1, 0, d);
         if (caso == 0)
             m_lista->RemoveRow(1);
@@ -240,6 +276,7 @@ private slots:
             m_lista->DeleteAllRows();
         else if (caso == 2)
             m_lista.reset();
+        delete pagina;
         f->ElencoArticoli()->SetListIndex(0);
         f->InviaDati();
         QVERIFY(m_ricevitore.consegne.isEmpty());
