@@ -17,11 +17,11 @@ namespace
 {
 
 // Pixel widths of `columns` columns sharing `total` pixels as the width text says.
-QList<int> computeWidths(const QString& spec, int columns, int total)
+QList<int> computeWidths(const QString& widthText, int columns, int total)
 {
     QList<int> widths(columns, 0);
     QList<double> weights(columns, 0.0);
-    const QStringList parts = spec.split(',');
+    const QStringList parts = widthText.split(',');
     int fixed = 0;
     double weightSum = 0;
     for (int c = 0; c < columns; ++c) {
@@ -169,9 +169,9 @@ bool ListBox::HasHeading() const
     return !horizontalHeader()->isHidden();
 }
 
-void ListBox::SetColumnWidths(const QString& spec)
+void ListBox::SetColumnWidths(const QString& widthText)
 {
-    m_widthSpec = spec;
+    m_widthSpec = widthText;
     applyWidths();
 }
 

@@ -45,7 +45,7 @@ public:
     bool HasHeading() const;
     // "10%,30%,*,0": percent of the list's width, "*" (or "2*") shares what is left, a plain
     // number is pixels, 0 leaves the column counted but unseen. Columns not named share as "*".
-    void SetColumnWidths(const QString& spec);
+    void SetColumnWidths(const QString& widthText);
     QString ColumnWidths() const;
     int ColumnWidthActual(int col) const;
     int ColumnType(int col) const;

@@ -38,7 +38,7 @@ class TstListBox : public QObject
 private slots:
     void widthsFromText_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("widthText");
         QTest::addColumn<int>("columns");
         QTest::addColumn<QList<int>>("widths");
         // The list is 400 pixels wide inside.
@@ -55,12 +55,12 @@ private slots:
     }
     void widthsFromText()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, widthText);
         QFETCH(int, columns);
         QFETCH(QList<int>, widths);
         ShownList s;
         s.list->SetColumnCount(columns);
-        s.list->SetColumnWidths(spec);
+        s.list->SetColumnWidths(widthText);
         QCOMPARE(s.list->viewport()->width(), 400);
         QList<int> actual, shown;
         for (int c = 0; c < columns; ++c) {
@@ -69,7 +69,7 @@ private slots:
         }
         QCOMPARE(actual, widths);
         QCOMPARE(shown, widths);
-        QCOMPARE(s.list->ColumnWidths(), spec);
+        QCOMPARE(s.list->ColumnWidths(), widthText);
     }
 
     void widthsOfAListNotYetShown()
