@@ -1,0 +1,39 @@
+#include "calendar/GrigliaMese.h"
+
+#include "controls/ListBox.h"
+#include "products/FinestraSelezioneArticolo.h"
+#include "products/RicevitoreSelezioneArticolo.h"
+
+namespace GrigliaMese
+{
+
+bool RigaAcquisto(const ListBox* lista, int row)
+{
+    return lista && row >= 0 && row < lista->ListCount() && lista->Cell(row, ColonnaMarcatore).isEmpty();
+}
+
+bool ListaMese_CellKeyDown2(ListBox* lista, int row, int column, const QString& key,
+                            RicevitoreSelezioneArticolo* ricevitore)
+{
+    if (!lista || row < 0 || row >= lista->ListCount()) return false;
+    if (!RigaAcquisto(lista, row)) return true;
+    if (key != QString(ListBox::KeyReturn) || (column != 0 && column != 1)) return false;
+
+    DestinazioneSelezioneArticolo destinazione;
+    destinazione.pagina = ricevitore;
+    destinazione.lista = lista;
+    destinazione.colonnaId = ColonnaIdAcquisto;
+    destinazione.idRiga = lista->Cell(row, ColonnaIdAcquisto);
+    // The search uses the text of the cell being typed in: a description is searched among the
+    // descriptions with what was typed there, not with the code.
+    const QString testo = lista->Cell(row, column);
+    FinestraSelezioneArticolo* picker = IstanzaFinestraSelezioneArticolo();
+    picker->show();
+    if (column == 0)
+        picker->RicercaCodice(testo, 1, -1, destinazione);
+    else
+        picker->RicercaDescrizione(testo, 1, -1, destinazione);
+    return true;
+}
+
+} // namespace GrigliaMese

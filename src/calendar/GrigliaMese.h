@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class ListBox;
+class RicevitoreSelezioneArticolo;
+
+// What the month grids have in common: the calendar page's month list and the customers page's
+// billing list lay out their rows alike and share the handling of keys typed in their cells.
+//
+// Row layout (12 columns, 0 to 6 shown):
+//   0 code, 1 description, 2 price, 3 quantity, 4 total, 5 delivered and 6 paid check boxes;
+//   7 the purchase's acquisti id, 8 its product id, 10 the row's marker: empty on a purchase
+//   row, the weekday "1" (Sunday) to "7" (Saturday) on a day row, "999" on the service-cost,
+//   separator and total rows that close the month. 9 and 11 hold nothing.
+namespace GrigliaMese
+{
+constexpr int ColonnaIdAcquisto = 7;
+constexpr int ColonnaIdProdotto = 8;
+constexpr int ColonnaMarcatore = 10;
+// The marker of the rows that close the month.
+inline const QString MarcatoreChiusura = QStringLiteral("999");
+
+// True for a purchase row (one with an empty marker).
+bool RigaAcquisto(const ListBox* lista, int row);
+
+// The key handler of a month grid's editable cells (its CellKeyDown2):
+// - a row with a marker takes no typed key at all (true: the key is used up);
+// - Return in the code column opens the product picker searching codes with the code's text,
+//   Return in the description column searching descriptions with the description's text (true);
+// - every other key, and Return in the other columns, goes to the cell (false).
+// The chosen product is sent to `ricevitore` (InserisciSelezioneArtMese) for the row of `lista`
+// whose purchase id is that of the row where Return was pressed, wherever the selection has moved
+// meanwhile; when that row is gone the picker writes nothing.
+//
+//     lista->CellKeyDown2 = [this](int r, int c, const QString& k) {
+//         return GrigliaMese::ListaMese_CellKeyDown2(lista, r, c, k, this);
+//     };
+bool ListaMese_CellKeyDown2(ListBox* lista, int row, int column, const QString& key,
+                            RicevitoreSelezioneArticolo* ricevitore);
+} // namespace GrigliaMese
