@@ -62,14 +62,14 @@ QPushButton* bevelButton(QWidget* parent, const QString& name, const QRect& geom
 QFont arial10()
 {
     QFont f("Arial");
-    f.setPointSize(10);
+    f.setPixelSize(10);
     return f;
 }
 
-QFont uiFont(int pointSize, bool bold)
+QFont uiFont(int size, bool bold)
 {
     QFont f = QApplication::font();
-    f.setPointSize(pointSize);
+    f.setPixelSize(size);
     f.setBold(bold);
     return f;
 }

@@ -24,8 +24,10 @@ QLabel* versionLabel(QWidget* canvas, const QRect& geometry);
 QPushButton* bevelButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
                          bool bold);
 
+// Font sizes are in the same unit as the designed positions (pixels), so that every text fits
+// the box it was designed for.
 QFont arial10();
-QFont uiFont(int pointSize, bool bold);
+QFont uiFont(int size, bool bold);
 // The program's texts break their lines with carriage returns; labels need line feeds.
 QString multiline(QString text);
 
