@@ -1,7 +1,778 @@
 #include "customers/ContainerClienti.h"
 
+#include "controls/Anchor.h"
+#include "controls/CampiPerDataBase.h"
+#include "controls/ListBox.h"
+#include "controls/ListBoxModificabili.h"
+#include "core/FormattaNumero.h"
+#include "core/GestioneDB.h"
+#include "core/GestioneStampa.h"
+#include "core/Lingua.h"
+#include "core/Seams.h"
+#include "core/Utilita.h"
+#include "customers/SchedeClienti.h"
+#include "printing/ListboxPrinter.h"
+#include "printing/PrinterGraphics.h"
+#include "products/FinestraSelezioneArticolo.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace
+{
+const QSize dimensioneProgetto(618, 600);
+const QRect pannelloProgetto(20, 221, 578, 321); // TabPanel1, where the tabs' controls are anchored
+
+constexpr Anchor::Locks L = Anchor::Left;
+constexpr Anchor::Locks T = Anchor::Top;
+constexpr Anchor::Locks R = Anchor::Right;
+constexpr Anchor::Locks B = Anchor::Bottom;
+
+const QString marcatoreChiusura = QStringLiteral("999"); // service-cost, separator and total rows
+
+QFont dimensione10(QFont f)
+{
+    f.setPointSize(10);
+    return f;
+}
+
+// A control on the page itself, at its designed place and kept at its distances from the edges
+// it is locked to.
+void posa(QWidget* c, const QRect& r, Anchor::Locks bordi)
+{
+    c->setGeometry(r);
+    Anchor::lock(c, r, bordi, dimensioneProgetto);
+}
+
+// A control on a page of the tab panel: designed in the page's coordinates, anchored to the
+// panel's edges, so the tab's contents stay inside the panel whichever way the page grows.
+void posaInScheda(QWidget* c, QTabWidget* pannello, const QRect& r, Anchor::Locks bordi)
+{
+    Anchor::lock(c, r, bordi, pannello, pannelloProgetto);
+}
+
+QPushButton* bottone(QWidget* parent, const QString& testo)
+{
+    auto* b = new QPushButton(testo, parent);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A combo box the user can type into; typing completes from its rows.
+QComboBox* comboScrivibile(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    c->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+}
+
+// An id from a list cell as the value to bind: the number when it is one, otherwise the text,
+// which no integer id equals.
+QVariant valoreId(const QString& id)
+{
+    bool ok = false;
+    const qint64 n = id.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant(id);
+}
+
+// The search condition of the customer list and of the cards. The typed texts are bound, their
+// LIKE wildcards escaped, so "D'Amico", "50%" or "B&B" find exactly themselves. A column never
+// written (NULL) counts as empty text, so an empty search lists every customer.
+const QString condizioneRicerca =
+    QStringLiteral("(ifnull(nome,'') like ? escape '\\' or ifnull(indirizzo,'') like ? escape '\\' or "
+                   "ifnull(comune,'') like ? escape '\\') and ifnull(zona,'') like ? escape '\\'");
+
+QVariantList valoriRicerca(const QString& testo, const QString& zona)
+{
+    const QString t = "%" + TestoPerLike(testo) + "%";
+    return {t, t, t, "%" + TestoPerLike(zona) + "%"};
+}
+
+// A double column that old files may hold as text.
+double numeroDaCampo(const DatabaseField& campo)
+{
+    const QVariant v = campo.Value();
+    if (v.typeId() == QMetaType::QString) return LeggiNumero(v.toString());
+    return campo.DoubleValue();
+}
+
+} // namespace
+
 ContainerClienti::ContainerClienti(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ContainerClienti");
-    resize(618, 600);
+    resize(dimensioneProgetto);
+    setFocusPolicy(Qt::NoFocus);
+    CreateControls();
+    // Only now, with every control made and set, do the pages' handlers start to run.
+    ConnectEvents();
+    Event_Open();
+}
+
+ContainerClienti::~ContainerClienti() = default;
+
+template <typename C> C* ContainerClienti::add(C* c, const char* name)
+{
+    c->setObjectName(QString::fromLatin1(name));
+    m_controls << c;
+    return c;
+}
+
+QWidget* ContainerClienti::Control(const QString& name) const
+{
+    for (QWidget* c : m_controls)
+        if (c->objectName() == name) return c;
+    return nullptr;
+}
+
+void ContainerClienti::CreateControls()
+{
+    CreateControls0();
+    CreateControls1();
+
+    setTabOrder(m_ElencoClienti, m_CampoRicerca);
+    QWidget* prima = m_CampoRicerca;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_nome, m_indirizzo, m_cap, m_comune, m_prov, m_tel,
+                                                      m_zona, m_note, m_costoservizio, m_MenuAnno, m_MenuMese,
+                                                      m_ListaMese, m_ZonaRicerca}) {
+        setTabOrder(prima, w);
+        prima = w;
+    }
+}
+
+void ContainerClienti::CreateControls0()
+{
+    m_StaticText1 = add(new QLabel(Lingua::kClientiHead(), this), "StaticText1");
+    m_StaticText1->setAlignment(Qt::AlignCenter);
+    posa(m_StaticText1, {20, 14, 578, 20}, L | T | R);
+
+    m_ElencoClienti = add(new ListBox(this), "ElencoClienti");
+    m_ElencoClienti->SetColumnCount(6);
+    m_ElencoClienti->SetHasHeading(true);
+    m_ElencoClienti->SetHeadings(Lingua::kClientiTableHead());
+    m_ElencoClienti->SetColumnWidths("*,*,10%,20%,7%,*");
+    m_ElencoClienti->SetSelectionType(ListBox::SelectionSingle);
+    m_ElencoClienti->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ElencoClienti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ElencoClienti->setFont(dimensione10(m_ElencoClienti->font()));
+    posa(m_ElencoClienti, {20, 46, 578, 138}, L | T | R | B);
+
+    m_CampoRicerca = add(new QLineEdit(this), "CampoRicerca");
+    posa(m_CampoRicerca, {20, 188, 314, 22}, L | R | B);
+
+    m_BevelButton1 = add(bottone(this, Lingua::kCercaBottone()), "BevelButton1");
+    posa(m_BevelButton1, {495, 188, 103, 22}, R | B);
+    m_BevelButton2 = add(bottone(this, Lingua::kAzzera()), "BevelButton2");
+    posa(m_BevelButton2, {20, 555, 104, 22}, L | B);
+    m_BevelButton3 = add(bottone(this, Lingua::kElimina()), "BevelButton3");
+    posa(m_BevelButton3, {136, 555, 104, 22}, L | B);
+    m_BevelButton4 = add(bottone(this, Lingua::kConferma()), "BevelButton4");
+    posa(m_BevelButton4, {257, 555, 104, 22}, L | B);
+
+    m_TabPanel1 = add(new QTabWidget(this), "TabPanel1");
+    const QStringList schede =
+        (Lingua::kTabClientiDatiPrincipali() + "\r\n" + Lingua::kTabClientiStatoPagamenti()).split("\r\n");
+    for (const QString& s : schede) {
+        auto* pagina = new QWidget;
+        m_TabPanel1->addTab(pagina, s);
+    }
+    m_TabPanel1->setDocumentMode(false);
+    m_TabPanel1->tabBar()->setFont(dimensione10(m_TabPanel1->tabBar()->font()));
+    m_TabPanel1->setCurrentIndex(0);
+    posa(m_TabPanel1, pannelloProgetto, L | R | B);
+    QWidget* dati = m_TabPanel1->widget(0);
+    QWidget* mese = m_TabPanel1->widget(1);
+
+    const auto campo = [&](const char* colonna, const QRect& r, Anchor::Locks bordi) {
+        auto* c = add(new CampiPerDataBase(dati), colonna);
+        posaInScheda(c, m_TabPanel1, r, bordi);
+        return c;
+    };
+    const auto etichetta = [&](QWidget* pagina, const char* nome, const QString& testo, const QRect& r,
+                               Anchor::Locks bordi) {
+        auto* e = add(new QLabel(testo, pagina), nome);
+        posaInScheda(e, m_TabPanel1, r, bordi);
+        return e;
+    };
+
+    m_nome = campo("nome", {40, 272, 538, 22}, L | R | B);
+    m_StaticText2 = etichetta(dati, "StaticText2", Lingua::kNome(), {40, 253, 151, 20}, L | R | B);
+    m_indirizzo = campo("indirizzo", {40, 315, 538, 22}, L | R | B);
+    m_cap = campo("cap", {40, 355, 87, 22}, L | B);
+    m_comune = campo("comune", {139, 355, 381, 22}, L | R | B);
+    m_prov = campo("prov", {532, 355, 46, 22}, R | B);
+    m_prov->setText(" ");
+    m_tel = campo("tel", {40, 397, 374, 22}, L | R | B);
+    m_StaticText3 = etichetta(dati, "StaticText3", Lingua::kIndirizzo(), {40, 296, 151, 20}, L | R | B);
+    m_StaticText4 = etichetta(dati, "StaticText4", Lingua::kCap(), {40, 336, 47, 20}, L | R | B);
+    m_StaticText5 = etichetta(dati, "StaticText5", Lingua::kTown(), {139, 336, 147, 20}, L | R | B);
+    m_StaticText6 = etichetta(dati, "StaticText6", Lingua::kProv(), {532, 336, 46, 20}, R | B);
+    m_StaticText7 = etichetta(dati, "StaticText7", Lingua::kTelefoni(), {40, 377, 228, 20}, L | R | B);
+    m_StaticText8 = etichetta(dati, "StaticText8", Lingua::kNote(), {40, 453, 228, 20}, L | R | B);
+    m_StaticText9 = etichetta(dati, "StaticText9", Lingua::kZona(), {426, 377, 152, 20}, R | B);
+
+    m_zona = add(comboScrivibile(dati), "zona");
+    posaInScheda(m_zona, m_TabPanel1, {426, 397, 152, 20}, R | B);
+
+    m_note = add(new QPlainTextEdit(dati), "note");
+    m_note->setTabChangesFocus(true);
+    m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    posaInScheda(m_note, m_TabPanel1, {40, 479, 538, 53}, L | R | B);
+
+    m_MenuAnno = add(comboScrivibile(mese), "MenuAnno");
+    posaInScheda(m_MenuAnno, m_TabPanel1, {114, 251, 80, 20}, L | T);
+
+    m_MenuMese = add(new QComboBox(mese), "MenuMese");
+    m_MenuMese->addItems(
+        QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12").split("\r\n"));
+    m_MenuMese->setCurrentIndex(0);
+    posaInScheda(m_MenuMese, m_TabPanel1, {35, 251, 58, 20}, L | T);
+
+    m_ListaMese = add(new ListBoxModificabili(mese), "ListaMese");
+    m_ListaMese->SetColumnCount(12);
+    m_ListaMese->SetHasHeading(true);
+    m_ListaMese->SetHeadings(Lingua::kProdottiTableHead());
+    m_ListaMese->SetColumnWidths("10%,30%,20%,15%,*,5%,5%,0,0,0,0,0");
+    m_ListaMese->SetSelectionType(ListBox::SelectionSingle);
+    m_ListaMese->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ListaMese->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ListaMese->setFont(dimensione10(m_ListaMese->font()));
+    posaInScheda(m_ListaMese, m_TabPanel1, {35, 277, 548, 259}, L | T | R | B);
+
+    m_Label1 = etichetta(dati, "Label1", Lingua::kCostoServizioMensile(), {203, 429, 211, 20}, L | T);
+    m_Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_costoservizio = campo("costoservizio", {426, 427, 152, 22}, R | B);
+    m_costoservizio->setText(" ");
+
+    m_BevelButton7 = add(bottone(mese, Lingua::kStampa()), "BevelButton7");
+    m_BevelButton7->setFont(dimensione10(m_BevelButton7->font()));
+    posaInScheda(m_BevelButton7, m_TabPanel1, {534, 251, 49, 22}, R | T);
+}
+
+void ContainerClienti::CreateControls1()
+{
+    m_BevelButton5 = add(bottone(this, Lingua::kStampaElenco()), "BevelButton5");
+    m_BevelButton5->setToolTip(Lingua::kStampaElenco());
+    posa(m_BevelButton5, {494, 555, 104, 22}, R | B);
+
+    m_BevelButton6 = add(bottone(this, Lingua::kStampaDettaglio()), "BevelButton6");
+    m_BevelButton6->setToolTip(Lingua::kStampaDettaglio());
+    posa(m_BevelButton6, {378, 555, 104, 22}, R | B);
+
+    m_ZonaRicerca = add(comboScrivibile(this), "ZonaRicerca");
+    posa(m_ZonaRicerca, {334, 188, 157, 20}, R | B);
+}
+
+void ContainerClienti::ConnectEvents()
+{
+    m_ElencoClienti->Change = [this] { ElencoClienti_Change(); };
+    m_CampoRicerca->installEventFilter(this);
+    connect(m_BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(m_BevelButton2, &QPushButton::clicked, this, [this] { BevelButton2_Action(); });
+    connect(m_BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
+    connect(m_BevelButton4, &QPushButton::clicked, this, [this] { BevelButton4_Action(); });
+
+    // A year is chosen from the rows, or typed and confirmed (Return or leaving the box); a
+    // half-typed year builds nothing.
+    connect(m_MenuAnno, &QComboBox::currentIndexChanged, this, [this] { MenuAnno_Change(); });
+    connect(m_MenuAnno->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (m_MenuAnno->currentText() != m_annoCostruito) MenuAnno_Change();
+    });
+    connect(m_MenuMese, &QComboBox::currentIndexChanged, this, [this] { MenuMese_Change(); });
+
+    m_ListaMese->CellBackgroundPaint = [this](QPainter& g, int r, int c) {
+        return ListaMese_CellBackgroundPaint(g, r, c);
+    };
+    m_ListaMese->CellKeyDown2 = [this](int r, int c, const QString& k) {
+        return ListaMese_CellKeyDown2(r, c, k);
+    };
+    m_ListaMese->Change = [this] { ListaMese_Change(); };
+    m_ListaMese->CellLostFocus = [this](int r, int c) { ListaMese_CellLostFocus(r, c); };
+    m_ListaMese->CellTextChange = [this](int r, int c) { ListaMese_CellTextChange(r, c); };
+    m_ListaMese->CellAction = [this](int r, int c) { ListaMese_CellAction(r, c); };
+    m_ListaMese->HeaderPressed = [this](int c) { return ListaMese_HeaderPressed(c); };
+
+    connect(m_BevelButton7, &QPushButton::clicked, this, [this] { BevelButton7_Action(); });
+    connect(m_BevelButton5, &QPushButton::clicked, this, [this] { BevelButton5_Action(); });
+    connect(m_BevelButton6, &QPushButton::clicked, this, [this] { BevelButton6_Action(); });
+}
+
+bool ContainerClienti::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_CampoRicerca && event->type() == QEvent::KeyPress) {
+        const auto* e = static_cast<QKeyEvent*>(event);
+        const QString key = ListBox::KeyText(e->key(), e->text());
+        if (!key.isEmpty() && CampoRicerca_KeyDown(key)) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- opening, search and form
+
+void ContainerClienti::Event_Open()
+{
+    RecuperaDatiDaDB();
+    // The years that have purchases, newest first; none is chosen, so the month list stays empty
+    // until the month or the year is picked.
+    RiempiPopupDaDB("anno", "acquisti", "id>0 group by anno order by anno desc", m_MenuAnno);
+    m_ListaMese->SettaggioParametri("", "4,5,6,7,8,9,10");
+    m_ListaMese->SetColumnType(ColConsegnato, ListBox::TypeCheckbox);
+    m_ListaMese->SetColumnType(ColPagato, ListBox::TypeCheckbox);
+    RigeneraMenuZona();
+    EseguiRicerca();
+}
+
+void ContainerClienti::ElencoClienti_Change()
+{
+    const int riga = m_ElencoClienti->ListIndex();
+    // A selection that went away (a click on the list's empty part) leaves the customer in the
+    // form, and its id with it: "Confirm" still updates that customer.
+    if (riga < 0 || !m_ElencoClienti->Selected(riga)) return;
+    const QString precedente = IdClienteSelezionato;
+    IdClienteSelezionato = m_ElencoClienti->Cell(riga, m_ElencoClienti->ColumnCount());
+    // When the customer cannot be loaded the form still shows the previous one: keep its id, so
+    // that "Confirm" never writes one customer's data over another.
+    if (!RecuperaDatiDaDB()) IdClienteSelezionato = precedente;
+}
+
+bool ContainerClienti::CampoRicerca_KeyDown(const QString& key)
+{
+    if (key == QString(ListBox::KeyReturn)) {
+        EseguiRicerca();
+        return true;
+    }
+    return false;
+}
+
+void ContainerClienti::BevelButton1_Action()
+{
+    EseguiRicerca();
+}
+
+void ContainerClienti::BevelButton2_Action()
+{
+    AzzeraCampi();
+}
+
+void ContainerClienti::BevelButton3_Action()
+{
+    // Only the customer's own row goes; its purchases and default week stay. A failed delete has
+    // shown the database's message, and the customer stays in the form.
+    if (!ConnessioneDB.SQLExecute("delete from clienti where id=?", {valoreId(IdClienteSelezionato)})) return;
+    if (!ConnessioneDB.Commit()) return;
+    AzzeraCampi();
+    EseguiRicerca();
+    RigeneraMenuZona();
+}
+
+void ContainerClienti::BevelButton4_Action()
+{
+    DatabaseRecord altri;
+    altri.Column("note", m_note->toPlainText());
+    altri.Column("zona", NormalizzaZona(m_zona->currentText()));
+    // A service cost that is no number, or a failed write, has shown its message; what was typed
+    // stays in the form.
+    const bool scritto = IdClienteSelezionato.isEmpty()
+                             ? CampiPerDataBase::InsertRecord(this, "clienti", altri)
+                             : CampiPerDataBase::UpdateRecord(this, "clienti", IdClienteSelezionato, altri);
+    if (!scritto) return;
+    AzzeraCampi();
+    EseguiRicerca();
+    RigeneraMenuZona();
+}
+
+void ContainerClienti::EseguiRicerca()
+{
+    // Refilling the list leaves IdClienteSelezionato alone.
+    RiempiListaDaDB("nome,indirizzo,cap,comune,prov,tel,id", "clienti", condizioneRicerca, m_ElencoClienti,
+                    valoriRicerca(m_CampoRicerca->text(), m_ZonaRicerca->currentText()));
+}
+
+bool ContainerClienti::RecuperaDatiDaDB()
+{
+    const std::unique_ptr<RecordSet> rs = CampiPerDataBase::LoadRecord(this, "clienti", IdClienteSelezionato);
+    if (!rs || rs->AtEnd()) return false;
+    m_note->setPlainText(StringaDaCampo(rs->Field("note")));
+    const QString zona = StringaDaCampo(rs->Field("zona"));
+    SelezionaVocePopup(zona, m_zona);
+    // A zone the box has no row for yet is shown as stored, never the previous customer's.
+    if (m_zona->currentText().compare(zona, Qt::CaseInsensitive) != 0) {
+        m_zona->setCurrentIndex(-1);
+        m_zona->setEditText(zona);
+    }
+    return true;
+}
+
+void ContainerClienti::AzzeraCampi()
+{
+    CampiPerDataBase::ClearFields(this);
+    m_note->clear();
+    m_zona->setCurrentIndex(-1);
+    m_zona->setEditText(QString());
+    IdClienteSelezionato.clear();
+    RigeneraMenuZona();
+}
+
+void ContainerClienti::RigeneraMenuZona()
+{
+    RiempiPopupDaDB("zona", "clienti", "id>0 group by zona order by zona", m_zona);
+    RiempiPopupDaDB("zona", "clienti", "id>0 group by zona order by zona", m_ZonaRicerca);
+}
+
+// ---------------------------------------------------------------- the month list
+
+void ContainerClienti::MenuAnno_Change()
+{
+    RecuperadatidadbElencoMese();
+}
+
+void ContainerClienti::MenuMese_Change()
+{
+    RecuperadatidadbElencoMese();
+}
+
+int ContainerClienti::annoScelto() const
+{
+    // The number the year box's text starts with; nothing usable there means the current year.
+    const QString testo = m_MenuAnno->currentText().trimmed();
+    int cifre = 0;
+    while (cifre < testo.size() && cifre < 5 && testo.at(cifre).isDigit())
+        ++cifre;
+    const int anno = testo.left(cifre).toInt();
+    if (anno >= 1 && anno <= 9999) return anno;
+    return Seams::current().today().year();
+}
+
+void ContainerClienti::RecuperadatidadbElencoMese()
+{
+    const int mese = std::clamp(m_MenuMese->currentText().toInt(), 1, 12);
+    const int anno = annoScelto();
+    m_annoCostruito = m_MenuAnno->currentText();
+    const QDate primo(anno, mese, 1);
+    const int giorni = primo.daysInMonth();
+
+    // Writes back an edit still open before its row goes.
+    m_ListaMese->DeleteAllRows();
+    IdRigaMese.clear();
+
+    // The month's unpaid purchases in one query, on the (idcli, anno, mese, giorno) index, then
+    // placed under their days.
+    struct Acquisto {
+        QStringList celle;
+        bool consegnato = false;
+        bool pagato = false;
+        double totale = 0;
+    };
+    QList<QList<Acquisto>> perGiorno(giorni + 1);
+    const QVariant cliente = valoreId(IdClienteSelezionato);
+    {
+        const auto rs = ConnessioneDB.SQLSelect(
+            "select codice,descrizione,prezzo,quantita,totale,consegnato,pagato,id,idprodotto,giorno from "
+            "acquisti "
+            "where idcli=? and (pagato IS NULL or pagato='0') and mese=? and anno=? order by giorno, id",
+            {cliente, mese, anno});
+        if (!rs) {
+            MsgBox(ConnessioneDB.ErrorMessage(), this);
+        } else {
+            for (; !rs->AtEnd(); rs->MoveNext()) {
+                const qint64 giorno = rs->Field("giorno").IntegerValue();
+                if (giorno < 1 || giorno > giorni) continue;
+                Acquisto a;
+                a.celle = QStringList(12);
+                a.celle[ColCodice] = StringaDaCampo(rs->Field("codice"));
+                a.celle[ColDescrizione] = StringaDaCampo(rs->Field("descrizione"));
+                a.celle[ColPrezzo] = FormattaNumero(rs->Field("prezzo").DoubleValue());
+                a.celle[ColQuantita] = FormattaNumero(rs->Field("quantita").DoubleValue());
+                a.celle[ColTotale] = FormattaNumero(rs->Field("totale").DoubleValue());
+                a.celle[ColId] = StringaDaCampo(rs->Field("id"));
+                // Kept so that saving the row keeps the purchase's product.
+                a.celle[ColIdProdotto] = StringaDaCampo(rs->Field("idprodotto"));
+                a.consegnato = rs->Field("consegnato").BooleanValue();
+                a.pagato = rs->Field("pagato").BooleanValue();
+                a.totale = rs->Field("totale").DoubleValue();
+                perGiorno[giorno] << a;
+            }
+            // A read that broke off has shown its message; half a month would give a wrong total.
+            if (rs->Failed()) perGiorno = QList<QList<Acquisto>>(giorni + 1);
+        }
+    }
+
+    double somma = 0;
+    const QLocale locale;
+    for (int d = 1; d <= giorni; ++d) {
+        const QDate giorno(anno, mese, d);
+        QStringList celle(11);
+        celle[ColDescrizione] = locale.toString(giorno, QLocale::LongFormat);
+        celle[ColMarcatore] = QString::number(giorno.dayOfWeek() % 7 + 1); // 1 Sunday .. 7 Saturday
+        m_ListaMese->AddRow(celle);
+        const int r = m_ListaMese->LastIndex();
+        m_ListaMese->SetCellBold(r, ColDescrizione, true);
+        m_ListaMese->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
+        m_ListaMese->SetCellType(r, ColPagato, ListBox::TypeNormal);
+
+        for (const Acquisto& a : std::as_const(perGiorno[d])) {
+            m_ListaMese->AddRow(a.celle);
+            const int p = m_ListaMese->LastIndex();
+            m_ListaMese->SetCellCheck(p, ColConsegnato, a.consegnato);
+            m_ListaMese->SetCellCheck(p, ColPagato, a.pagato);
+            m_ListaMese->SetRowTag(p, valoriCaricati(p));
+            somma += a.totale;
+        }
+    }
+
+    const auto chiusura = [this](int colonna, const QString& testo, bool grassetto) {
+        QStringList celle(11);
+        celle[colonna] = testo;
+        celle[ColMarcatore] = marcatoreChiusura;
+        m_ListaMese->AddRow(celle);
+        const int r = m_ListaMese->LastIndex();
+        m_ListaMese->SetCellBold(r, colonna, grassetto);
+        m_ListaMese->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
+        m_ListaMese->SetCellType(r, ColPagato, ListBox::TypeNormal);
+        return r;
+    };
+
+    const auto rs = ConnessioneDB.SQLSelect("select costoservizio from clienti where id=?", {cliente});
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage(), this);
+    } else if (!rs->AtEnd()) {
+        const double costo = numeroDaCampo(rs->Field("costoservizio"));
+        if (costo > 0) {
+            const int r = chiusura(ColDescrizione, Lingua::kCostoServizioMensile(), false);
+            m_ListaMese->SetCell(r, ColTotale, FormattaNumero(costo));
+            somma += costo;
+        }
+    }
+    if (somma > 0) {
+        chiusura(ColTotale, QStringLiteral("-------"), true);
+        chiusura(ColTotale, FormattaNumero(somma), true);
+    }
+}
+
+QStringList ContainerClienti::valoriCaricati(int row) const
+{
+    return {m_ListaMese->Cell(row, ColCodice), m_ListaMese->Cell(row, ColDescrizione),
+            m_ListaMese->Cell(row, ColPrezzo), m_ListaMese->Cell(row, ColQuantita),
+            m_ListaMese->Cell(row, ColTotale), m_ListaMese->Cell(row, ColIdProdotto)};
+}
+
+void ContainerClienti::ripristinaRiga(int row, const QStringList& valori)
+{
+    static const int colonne[] = {ColCodice,   ColDescrizione, ColPrezzo,
+                                  ColQuantita, ColTotale,      ColIdProdotto};
+    for (int i = 0; i < 6; ++i)
+        m_ListaMese->SetCell(row, colonne[i], valori.value(i));
+}
+
+bool ContainerClienti::ListaMese_CellBackgroundPaint(QPainter& g, int row, int column)
+{
+    if (row < 0 || row >= m_ListaMese->ListCount() || column >= 7) return false;
+    const QString marcatore = m_ListaMese->Cell(row, ColMarcatore);
+    QColor colore(255, 255, 255);
+    if (marcatore == QLatin1String("1"))
+        colore = QColor(255, 136, 136);
+    else if (marcatore == QLatin1String("7"))
+        colore = QColor(136, 136, 255);
+    else if (m_ListaMese->Selected(row))
+        colore = QColor(102, 102, 102);
+    g.fillRect(QRect(QPoint(0, 0), m_ListaMese->PaintCellSize()), colore);
+    return true;
+}
+
+bool ContainerClienti::ListaMese_CellKeyDown2(int row, int column, const QString& key)
+{
+    // Day rows and the rows that close the month take no typing.
+    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return true;
+    if (key != QString(ListBox::KeyReturn) || (column != ColCodice && column != ColDescrizione)) return false;
+    // The picker sends the chosen product back to this row, found again by its purchase id.
+    const DestinazioneSelezioneArticolo destinazione{this, m_ListaMese, ColId, m_ListaMese->Cell(row, ColId)};
+    FinestraSelezioneArticolo* picker = IstanzaFinestraSelezioneArticolo();
+    if (column == ColCodice)
+        picker->RicercaCodice(m_ListaMese->Cell(row, ColCodice), 1, -1, destinazione);
+    else
+        picker->RicercaDescrizione(m_ListaMese->Cell(row, ColDescrizione), 1, -1, destinazione);
+    return true;
+}
+
+void ContainerClienti::ListaMese_Change()
+{
+    const int riga = m_ListaMese->ListIndex();
+    if (riga >= 0 && m_ListaMese->Selected(riga) && m_ListaMese->Cell(riga, ColMarcatore).isEmpty())
+        IdRigaMese = m_ListaMese->Cell(riga, ColId);
+    else
+        IdRigaMese.clear();
+}
+
+void ContainerClienti::ListaMese_CellLostFocus(int row, int)
+{
+    ModificaRigaMese(row);
+}
+
+void ContainerClienti::ListaMese_CellTextChange(int row, int)
+{
+    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
+    m_ListaMese->SetCell(row, ColTotale,
+                         TotaleRiga(m_ListaMese->Cell(row, ColPrezzo), m_ListaMese->Cell(row, ColQuantita)));
+}
+
+void ContainerClienti::ModificaRigaMese(int row)
+{
+    // Only a purchase row is ever written, into its own purchase (the id in its hidden cell),
+    // whichever row is selected.
+    if (row < 0 || row >= m_ListaMese->ListCount()) return;
+    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
+    bool isId = false;
+    const qint64 id = m_ListaMese->Cell(row, ColId).toLongLong(&isId);
+    if (!isId) return;
+
+    const QStringList prima = m_ListaMese->RowTag(row).toStringList();
+    const QStringList ora = valoriCaricati(row);
+    if (ora == prima) return;
+
+    // Only what changed is written, so an untouched value keeps every digit it was stored with.
+    DatabaseRecord rec;
+    static const char* const colonne[] = {"codice", "descrizione", "prezzo", "quantita", "totale"};
+    for (int i = 0; i < 5; ++i) {
+        if (ora[i] == prima.value(i)) continue;
+        if (i < 2) {
+            rec.Column(colonne[i], ora[i]);
+            continue;
+        }
+        bool ok = false;
+        const double valore = LeggiNumero(ora[i], &ok);
+        if (!ok) {
+            // No number: the row goes back to what is stored.
+            ripristinaRiga(row, prima);
+            Beep();
+            return;
+        }
+        rec.DoubleColumn(colonne[i], valore);
+    }
+    const QString prodotto = ora[5].trimmed();
+    if (prodotto != prima.value(5).trimmed() && !prodotto.isEmpty())
+        rec.IntegerColumn("idprodotto", prodotto.toLongLong());
+    if (rec.Count() > 0 && (!ConnessioneDB.UpdateRecord("acquisti", id, rec) || !ConnessioneDB.Commit())) {
+        // The database's message has been shown; the row shows what is stored.
+        ripristinaRiga(row, prima);
+        return;
+    }
+    m_ListaMese->SetRowTag(row, ora);
+}
+
+void ContainerClienti::ListaMese_CellAction(int row, int column)
+{
+    if (column != ColConsegnato && column != ColPagato) return;
+    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
+    bool isId = false;
+    const qint64 id = m_ListaMese->Cell(row, ColId).toLongLong(&isId);
+    if (!isId) return;
+    const bool spuntato = m_ListaMese->CellCheck(row, column);
+    DatabaseRecord rec;
+    rec.IntegerColumn(column == ColConsegnato ? "consegnato" : "pagato", spuntato ? 1 : 0);
+    // A tick that was not stored does not stay on the screen.
+    if (!ConnessioneDB.UpdateRecord("acquisti", id, rec) || !ConnessioneDB.Commit())
+        m_ListaMese->SetCellCheck(row, column, !spuntato);
+}
+
+bool ContainerClienti::ListaMese_HeaderPressed(int)
+{
+    return true; // the month list keeps its order
+}
+
+QString ContainerClienti::TotaleRiga(const QString& prezzo, const QString& quantita) const
+{
+    return FormattaNumero(LeggiNumero(prezzo) * LeggiNumero(quantita));
+}
+
+void ContainerClienti::InserisciSelezioneArt(const QString&, const QString&, const QString&, const QString&,
+                                             ListBox*, int)
+{
+    // This page has no default-week lists.
+}
+
+void ContainerClienti::InserisciSelezioneArtMese(const QString& codice, const QString& descrizione,
+                                                 const QString& prezzo, const QString& id, ListBox* lista,
+                                                 int riga)
+{
+    if (lista != m_ListaMese || riga < 0 || riga >= m_ListaMese->ListCount()) return;
+    if (!m_ListaMese->Cell(riga, ColMarcatore).isEmpty() || m_ListaMese->Cell(riga, ColId).isEmpty()) return;
+    // An editor still open would later write its own text over the product.
+    m_ListaMese->CommitEdit();
+    m_ListaMese->SetCell(riga, ColCodice, codice);
+    m_ListaMese->SetCell(riga, ColDescrizione, descrizione);
+    m_ListaMese->SetCell(riga, ColPrezzo, prezzo);
+    m_ListaMese->SetCell(riga, ColIdProdotto, id);
+    m_ListaMese->SetCell(riga, ColQuantita, QStringLiteral("1"));
+    m_ListaMese->SetCell(riga, ColTotale, TotaleRiga(prezzo, QStringLiteral("1")));
+    ModificaRigaMese(riga);
+    // Typing replaces the quantity at once.
+    m_ListaMese->SelezionaUltimaRIgaInserita(riga, ColQuantita);
+    if (QLineEdit* editor = m_ListaMese->ActiveCell()) editor->selectAll();
+}
+
+// ---------------------------------------------------------------- prints
+
+void ContainerClienti::BevelButton7_Action()
+{
+    ListboxPrinter stampante;
+    stampante.constructor();
+    stampante.printColonne(*m_ListaMese, true, 4, 10);
+}
+
+void ContainerClienti::BevelButton5_Action()
+{
+    ListboxPrinter stampante;
+    stampante.constructor();
+    stampante.printColonne(*m_ElencoClienti, true, 5, 10);
+}
+
+void ContainerClienti::BevelButton6_Action()
+{
+    // The customers that the search fields select as they stand now, in name order.
+    const auto rs =
+        ConnessioneDB.SQLSelect("select * from clienti where " + condizioneRicerca + " order by nome",
+                                valoriRicerca(m_CampoRicerca->text(), m_ZonaRicerca->currentText()));
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage(), this);
+        return;
+    }
+    if (rs->AtEnd()) return;
+    StampaSchedaCliente(rs.get());
+}
+
+void ContainerClienti::StampaSchedaCliente(RecordSet* rs)
+{
+    // Every card is read before any dialog: a read that breaks off (its message shown) prints
+    // nothing rather than half the customers.
+    QStringList schede;
+    for (; rs && !rs->AtEnd(); rs->MoveNext())
+        schede << SchedeClienti::TestoScheda(*rs);
+    if (!rs || rs->Failed() || schede.isEmpty()) return;
+
+    // The print goes on with the setup already kept when the dialog is cancelled.
+    ImpostaFormatoDiStampa();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!FormatoDiStampa.isEmpty()) ApplicaFormatoDiStampa(FormatoDiStampa, printer);
+    if (!Seams::current().printDialog(printer, this)) return;
+    // The page's size is the one the printer dialog settled on.
+    const std::shared_ptr<Graphics> pagine = OpenPrinterGraphics(printer);
+    SchedeClienti::DisegnaSchede(*pagine, schede);
 }

@@ -1,12 +1,191 @@
 #include "customers/ContainerScadenziario.h"
 
+#include "controls/Anchor.h"
+#include "controls/ListBox.h"
+#include "core/FormattaNumero.h"
+#include "core/GestioneDB.h"
+#include "core/Lingua.h"
+#include "core/Seams.h"
+#include "core/Utilita.h"
+#include "printing/ListboxPrinter.h"
+
+#include <QHash>
+#include <QList>
+#include <QPushButton>
+
+namespace
+{
+const QSize dimensioneProgetto(618, 600);
+
+QFont dimensione10(QFont f)
+{
+    f.setPointSize(10);
+    return f;
+}
+
+// One unpaid purchase as its row shows it.
+struct Acquisto {
+    QStringList celle;
+    bool consegnato = false;
+    bool pagato = false;
+    double totale = 0;
+};
+} // namespace
+
 ContainerScadenziario::ContainerScadenziario(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ContainerScadenziario");
-    resize(618, 600);
+    resize(dimensioneProgetto);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_ListaMese = new ListBox(this);
+    m_ListaMese->setObjectName("ListaMese");
+    m_ListaMese->SetColumnCount(12);
+    m_ListaMese->SetHasHeading(true);
+    m_ListaMese->SetHeadings(Lingua::kProdottiTableHead());
+    m_ListaMese->SetColumnWidths("10%,30%,20%,15%,*,5%,5%,0,0,0,0,0");
+    m_ListaMese->SetSelectionType(ListBox::SelectionSingle);
+    m_ListaMese->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ListaMese->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ListaMese->setFont(dimensione10(m_ListaMese->font()));
+    const QRect lista(28, 14, 562, 534);
+    m_ListaMese->setGeometry(lista);
+    Anchor::lock(m_ListaMese, lista, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom,
+                 dimensioneProgetto);
+
+    m_BevelButton3 = new QPushButton(Lingua::kStampa(), this);
+    m_BevelButton3->setObjectName("BevelButton3");
+    m_BevelButton3->setFocusPolicy(Qt::NoFocus);
+    m_BevelButton3->setAutoDefault(false);
+    m_BevelButton3->setFont(dimensione10(m_BevelButton3->font()));
+    const QRect bottone(530, 560, 60, 20);
+    m_BevelButton3->setGeometry(bottone);
+    Anchor::lock(m_BevelButton3, bottone, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
+
+    m_ListaMese->CellAction = [this](int r, int c) { ListaMese_CellAction(r, c); };
+    m_ListaMese->HeaderPressed = [this](int c) { return ListaMese_HeaderPressed(c); };
+    connect(m_BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
+
+    Event_Open();
+}
+
+void ContainerScadenziario::Event_Open()
+{
+    // The rows come when the page is first shown.
+    m_ListaMese->SetColumnType(ColConsegnato, ListBox::TypeCheckbox);
+    m_ListaMese->SetColumnType(ColPagato, ListBox::TypeCheckbox);
 }
 
 void ContainerScadenziario::RecuperadatidadbElencoMese()
 {
     ++reloads;
+    m_ListaMese->DeleteAllRows();
+
+    const auto clienti = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
+    if (!clienti) {
+        MsgBox(ConnessioneDB.ErrorMessage(), this);
+        return;
+    }
+    if (clienti->AtEnd()) return;
+
+    // Every unpaid purchase in one pass, grouped by customer, each customer's in date order.
+    QHash<qint64, QList<Acquisto>> perCliente;
+    {
+        const auto rs = ConnessioneDB.SQLSelect(
+            "select idcli,data,descrizione,prezzo,quantita,totale,consegnato,pagato,id from acquisti "
+            "where (pagato IS NULL or pagato='0') order by idcli, data, id");
+        if (!rs) {
+            MsgBox(ConnessioneDB.ErrorMessage(), this);
+        } else {
+            for (; !rs->AtEnd(); rs->MoveNext()) {
+                Acquisto a;
+                a.celle = QStringList(ColId + 1);
+                a.celle[ColData] = TestoDataBreve(rs->Field("data").DateValue());
+                a.celle[ColDescrizione] = StringaDaCampo(rs->Field("descrizione"));
+                a.celle[ColPrezzo] = FormattaNumero(rs->Field("prezzo").DoubleValue());
+                a.celle[ColQuantita] = FormattaNumero(rs->Field("quantita").DoubleValue());
+                a.celle[ColTotale] = FormattaNumero(rs->Field("totale").DoubleValue());
+                a.celle[ColId] = StringaDaCampo(rs->Field("id"));
+                a.consegnato = rs->Field("consegnato").BooleanValue();
+                a.pagato = rs->Field("pagato").BooleanValue();
+                a.totale = rs->Field("totale").DoubleValue();
+                perCliente[rs->Field("idcli").IntegerValue()] << a;
+            }
+            // A read that broke off has shown its message; a partial list would give a wrong total.
+            if (rs->Failed()) perCliente.clear();
+        }
+    }
+
+    const auto senzaCaselle = [this](int r) {
+        m_ListaMese->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
+        m_ListaMese->SetCellType(r, ColPagato, ListBox::TypeNormal);
+    };
+
+    double totale = 0;
+    for (; !clienti->AtEnd(); clienti->MoveNext()) {
+        const auto trovati = perCliente.constFind(clienti->Field("id").IntegerValue());
+        if (trovati != perCliente.constEnd() && !trovati->isEmpty()) {
+            m_ListaMese->AddRow({QString(), StringaDaCampo(clienti->Field("nome"))});
+            const int r = m_ListaMese->LastIndex();
+            m_ListaMese->SetCellBold(r, ColDescrizione, true);
+            senzaCaselle(r);
+            for (const Acquisto& a : *trovati) {
+                m_ListaMese->AddRow(a.celle);
+                const int p = m_ListaMese->LastIndex();
+                m_ListaMese->SetCellCheck(p, ColConsegnato, a.consegnato);
+                m_ListaMese->SetCellCheck(p, ColPagato, a.pagato);
+                totale += a.totale;
+            }
+        }
+        // Every customer closes with a blank row.
+        m_ListaMese->AddRow({QString()});
+    }
+    if (clienti->Failed()) return;
+
+    if (totale > 0) {
+        m_ListaMese->AddRow({QString()});
+        int r = m_ListaMese->LastIndex();
+        m_ListaMese->SetCell(r, ColTotale, QStringLiteral("-------"));
+        m_ListaMese->SetCellBold(r, ColTotale, true);
+        senzaCaselle(r);
+
+        m_ListaMese->AddRow({QString()});
+        r = m_ListaMese->LastIndex();
+        m_ListaMese->SetCell(r, ColTotale, FormattaNumero(totale));
+        m_ListaMese->SetCellBold(r, ColTotale, true);
+        senzaCaselle(r);
+
+        m_ListaMese->AddRow({QString()});
+        r = m_ListaMese->LastIndex();
+        m_ListaMese->SetCell(r, ColDescrizione, Lingua::kTotaleNonComprendeServizioMese());
+        m_ListaMese->SetCellBold(r, ColDescrizione, true);
+        senzaCaselle(r);
+    }
+}
+
+void ContainerScadenziario::ListaMese_CellAction(int row, int column)
+{
+    if (column != ColConsegnato && column != ColPagato) return;
+    // The blank rows' boxes belong to no purchase: nothing to store.
+    bool isId = false;
+    const qint64 id = m_ListaMese->Cell(row, ColId).toLongLong(&isId);
+    if (!isId) return;
+    const bool spuntato = m_ListaMese->CellCheck(row, column);
+    DatabaseRecord rec;
+    rec.IntegerColumn(column == ColConsegnato ? "consegnato" : "pagato", spuntato ? 1 : 0);
+    // A tick that was not stored does not stay on the screen.
+    if (!ConnessioneDB.UpdateRecord("acquisti", id, rec) || !ConnessioneDB.Commit())
+        m_ListaMese->SetCellCheck(row, column, !spuntato);
+}
+
+bool ContainerScadenziario::ListaMese_HeaderPressed(int)
+{
+    return true; // the schedule keeps its order
+}
+
+void ContainerScadenziario::BevelButton3_Action()
+{
+    ListboxPrinter stampante;
+    stampante.constructor();
+    stampante.printColonne(*m_ListaMese, true, 4, 10);
 }

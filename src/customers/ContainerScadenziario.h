@@ -2,16 +2,45 @@
 
 #include <QWidget>
 
-// The payment-schedule page. For now an empty page of its designed size that counts its reloads;
-// the list of unpaid purchases comes with the customers work.
+class ListBox;
+class QPushButton;
+
+// The payment-schedule page: every customer's unpaid purchases, under the customer's name, with
+// their delivered and paid boxes and one grand total, rebuilt each time the page is shown; and the
+// print of that list.
 class ContainerScadenziario : public QWidget
 {
     Q_OBJECT
 public:
     explicit ContainerScadenziario(QWidget* parent = nullptr);
 
-    // Reloads every customer's unpaid purchases from the database.
+    ListBox* ListaMese() const { return m_ListaMese; }
+    QPushButton* BevelButton3() const { return m_BevelButton3; }
+
+    void ListaMese_CellAction(int row, int column);
+    bool ListaMese_HeaderPressed(int column);
+    void BevelButton3_Action(); // Print
+    void Event_Open();
+
+    // Rebuilds the list from the database.
     void RecuperadatidadbElencoMese();
 
-    int reloads = 0; // how many times the schedule was reloaded
+    int reloads = 0; // how many times the schedule was rebuilt
+
+    // The list's columns: on a purchase row the date, description, price, quantity, total, the
+    // two boxes and (hidden) the purchase's id.
+    enum Colonne {
+        ColData = 0,
+        ColDescrizione = 1,
+        ColPrezzo = 2,
+        ColQuantita = 3,
+        ColTotale = 4,
+        ColConsegnato = 5,
+        ColPagato = 6,
+        ColId = 7
+    };
+
+private:
+    ListBox* m_ListaMese = nullptr;
+    QPushButton* m_BevelButton3 = nullptr;
 };

@@ -1,0 +1,292 @@
+#include "controls/ListBox.h"
+#include "core/GestioneDB.h"
+#include "core/GestioneStampa.h"
+#include "customers/ContainerScadenziario.h"
+#include "printing/RecordingGraphics.h"
+
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+qint64 acquisto(TestDb& db, qint64 cliente, const QVariant& data, const QVariant& descrizione, double prezzo,
+                double quantita, const QVariant& totale, const QVariant& consegnato, const QVariant& pagato)
+{
+    db.exec("insert into acquisti (idcli, data, descrizione, prezzo, quantita, totale, consegnato, pagato) "
+            "values (?,?,?,?,?,?,?,?)",
+            {cliente, data, descrizione, prezzo, quantita, totale, consegnato, pagato});
+    return db.value("select max(id) from acquisti").toLongLong();
+}
+
+qint64 cliente(TestDb& db, const QString& nome)
+{
+    db.exec("insert into clienti (nome, zona) values (?, 'NORD')", {nome});
+    return db.value("select max(id) from clienti").toLongLong();
+}
+
+// Each row as "kind|col0|col1|col2|col3|col4|ok|paid|id", kind being n(ame), p(urchase), b(lank) or
+// c(losing); ok and paid are "x"/"o" for a box ticked or not, "-" for a plain cell.
+QStringList righe(const ListBox* l)
+{
+    QStringList out;
+    for (int r = 0; r < l->ListCount(); ++r) {
+        const auto casella = [&](int c) {
+            if (l->EffectiveCellType(r, c) != ListBox::TypeCheckbox) return QString("-");
+            return QString(l->CellCheck(r, c) ? "x" : "o");
+        };
+        QString tipo = "b";
+        if (!l->Cell(r, 7).isEmpty())
+            tipo = "p";
+        else if (l->CellBold(r, 1) && casella(5) == "-" && l->Cell(r, 4).isEmpty() &&
+                 l->Cell(r, 1) != "Total doesn't include montly service cost")
+            tipo = "n";
+        else if (casella(5) == "-")
+            tipo = "c";
+        QStringList celle{tipo};
+        for (int c = 0; c < 5; ++c)
+            celle << l->Cell(r, c);
+        celle << casella(5) << casella(6) << (l->Cell(r, 7).isEmpty() ? "" : "id");
+        out << celle.join('|');
+    }
+    return out;
+}
+
+} // namespace
+
+class TstContainerScadenziario : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { GestioneStampa::FormatoDiStampa.clear(); }
+
+    void theListWaitsForThePageToBeShown()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ContainerScadenziario p;
+        QCOMPARE(p.ListaMese()->ListCount(), 0);
+        QCOMPARE(p.ListaMese()->ColumnCount(), 12);
+        QCOMPARE(p.ListaMese()->Heading(0), QString("Code"));
+        QCOMPARE(p.ListaMese()->ColumnType(5), int(ListBox::TypeCheckbox));
+        QCOMPARE(p.ListaMese()->ColumnType(6), int(ListBox::TypeCheckbox));
+        QCOMPARE(p.BevelButton3()->text(), QString("Print"));
+        QCOMPARE(p.reloads, 0);
+        p.RecuperadatidadbElencoMese();
+        QCOMPARE(p.reloads, 1);
+    }
+
+    void everyCustomersUnpaidPurchasesUnderTheName()
+    {
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        const qint64 bianchi = cliente(db, "Bianchi");
+        const qint64 neri = cliente(db, "Neri");
+        const qint64 rossi = cliente(db, "Rossi");
+        const qint64 senzaNome = cliente(db, "");
+        acquisto(db, bianchi, "2024-01-05 00:00:00", "Pane", 1.5, 2, 3.0, 1, QVariant());
+        acquisto(db, bianchi, "2024-01-03 00:00:00", "Latte", 2, 1, 2.0, 0, 0);
+        acquisto(db, bianchi, "2024-01-04 00:00:00", "Pagato", 9, 1, 9.0, 1, 1);
+        acquisto(db, neri, "2024-01-04 00:00:00", "Pagato", 9, 1, 9.0, 0, 1);
+        // The stored total counts, also where it is not price times quantity.
+        acquisto(db, rossi, "2024-02-01 00:00:00", QVariant(), 1, 1, 1.5, QVariant(), 0);
+        acquisto(db, senzaNome, QVariant(), "Torta", 0.5, 1, QVariant(), 0, 0);
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+
+        const QStringList attese{
+            "n||||||-|-|",
+            "p||Torta|0.50|1.00|0.00|o|o|id",
+            "b||||||o|o|",
+            "n||Bianchi||||-|-|",
+            "p|1/3/2024|Latte|2.00|1.00|2.00|o|o|id",
+            "p|1/5/2024|Pane|1.50|2.00|3.00|x|o|id",
+            "b||||||o|o|",
+            "b||||||o|o|", // Neri: nothing unpaid, still a blank row
+            "n||Rossi||||-|-|",
+            "p|2/1/2024||1.00|1.00|1.50|o|o|id",
+            "b||||||o|o|",
+            "c|||||-------|-|-|",
+            "c|||||6.50|-|-|",
+            "c||Total doesn't include montly service cost||||-|-|",
+        };
+        QCOMPARE(righe(p.ListaMese()), attese);
+        QVERIFY(p.ListaMese()->CellBold(3, 1));
+        QVERIFY(p.ListaMese()->CellBold(12, 4));
+        QVERIFY(p.ListaMese()->CellBold(13, 1));
+        QVERIFY(!p.ListaMese()->CellBold(4, 1));
+        // Each purchase row names its own purchase.
+        QCOMPARE(
+            db.value("select descrizione from acquisti where id=?", {p.ListaMese()->Cell(5, 7)}).toString(),
+            QString("Pane"));
+
+        // Built again, the same rows.
+        p.RecuperadatidadbElencoMese();
+        QCOMPARE(righe(p.ListaMese()), attese);
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void closingRowsOnlyForAPositiveTotal_data()
+    {
+        QTest::addColumn<QList<double>>("totali");
+        QTest::addColumn<int>("righe");
+        QTest::newRow("no customers") << QList<double>{} << 0;
+        QTest::newRow("nothing unpaid") << QList<double>{} << 2;
+        QTest::newRow("totals cancel out") << QList<double>{2, -2} << 2 + 1 + 2;
+        QTest::newRow("negative") << QList<double>{-3} << 2 + 1 + 1;
+        QTest::newRow("positive") << QList<double>{4, -1} << 2 + 1 + 2 + 3;
+    }
+
+    void closingRowsOnlyForAPositiveTotal()
+    {
+        QFETCH(QList<double>, totali);
+        QFETCH(int, righe);
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        if (QString(QTest::currentDataTag()) != "no customers") {
+            const qint64 a = cliente(db, "A");
+            cliente(db, "B");
+            for (double t : totali)
+                acquisto(db, a, "2024-01-01 00:00:00", "x", t, 1, t, 0, 0);
+        }
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+        QCOMPARE(p.ListaMese()->ListCount(), righe);
+        if (righe > 5) QCOMPARE(p.ListaMese()->Cell(righe - 2, 4), QString("3.00"));
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void aFailedQueryShowsItsMessage()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+        QVERIFY(p.ListaMese()->ListCount() > 0);
+        QVERIFY(db.exec("drop table acquisti"));
+        p.RecuperadatidadbElencoMese();
+        QCOMPARE(seams.messages, QStringList{"no such table: acquisti"});
+        // Every customer is still there with its blank row; nothing is summed.
+        QCOMPARE(p.ListaMese()->ListCount(), 4);
+        QVERIFY(db.exec("drop table clienti"));
+        p.RecuperadatidadbElencoMese();
+        QCOMPARE(seams.messages.size(), 2);
+        QCOMPARE(p.ListaMese()->ListCount(), 0);
+    }
+
+    void ticksAreStoredAtOnce_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("delivered") << 5 << "consegnato";
+        QTest::newRow("paid") << 6 << "pagato";
+    }
+
+    void ticksAreStoredAtOnce()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, campo);
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        const qint64 c = cliente(db, "Bianchi");
+        const qint64 a = acquisto(db, c, "2024-01-05 00:00:00", "Pane", 1.5, 2, 3.0, QVariant(), QVariant());
+        ContainerScadenziario p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.RecuperadatidadbElencoMese();
+        ListBox* l = p.ListaMese();
+        l->FlushRows();
+        const auto clic = [&](int r, int colonna) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(r, colonna).center());
+        };
+        const auto valore = [&] { return db.value("select " + campo + " from acquisti where id=?", {a}); };
+        QCOMPARE(l->Cell(1, 7), QString::number(a));
+
+        clic(1, col);
+        QVERIFY(l->CellCheck(1, col));
+        QCOMPARE(valore().toInt(), 1);
+        QCOMPARE(db.value("select typeof(" + campo + ") from acquisti where id=?", {a}).toString(),
+                 QString("integer"));
+        clic(1, col);
+        QCOMPARE(valore().toInt(), 0);
+        QVERIFY(!valore().isNull());
+        clic(1, col);
+        // Ticked rows stay, the total as it was, until the page is shown again.
+        const QStringList prima{l->Cell(1, 1), l->Cell(4, 4)};
+        QCOMPARE(prima, QStringList({"Pane", "3.00"}));
+        p.RecuperadatidadbElencoMese();
+        QCOMPARE(l->ListCount(), col == 6 ? 1 : 6);
+
+        // The blank row's box belongs to no purchase.
+        const int prima2 = db.value("select total_changes()").toInt();
+        l->FlushRows();
+        clic(col == 6 ? 0 : 2, col);
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(db.value("select total_changes()").toInt(), prima2);
+
+        // Clicking another column writes nothing.
+        if (col == 5) {
+            clic(1, 3);
+            QCOMPARE(valore().toInt(), 1);
+            // A file that takes no writes: the message, and the box back as stored.
+            QVERIFY(db.exec("pragma query_only = 1"));
+            clic(1, col);
+            QVERIFY(db.exec("pragma query_only = 0"));
+            QCOMPARE(seams.messages, QStringList{"attempt to write a readonly database"});
+            QVERIFY(l->CellCheck(1, col));
+            QCOMPARE(valore().toInt(), 1);
+        }
+    }
+
+    void printsTheListThroughTheListPrinter()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        RecordPrinterPages pagine(500, 700);
+        QTemporaryDir dir;
+        seams.onPrintDialog = [&dir](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("unused.pdf"));
+            return true;
+        };
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+        QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
+        QCOMPARE(seams.pageSetups, 1);
+        QCOMPARE(seams.printDialogs, 1);
+        QVERIFY(GestioneStampa::FormatoDiStampa.isEmpty());
+        QCOMPARE(int(pagine.jobs.size()), 1);
+        QStringList testi;
+        for (const GraphicsCall& c : pagine.jobs[0]->callsNamed("DrawString"))
+            testi << c.text();
+        // Names, purchases and the closing rows; sample unpaid: 5.00 + 3.20 + 2.50 + 6.40.
+        QVERIFY(testi.contains("D'Amico & Figli 10%"));
+        QVERIFY(testi.contains("Focaccia all'olio"));
+        QVERIFY(testi.contains("17.10"));
+        QVERIFY(testi.contains("Total doesn't include montly service cost"));
+    }
+
+    void screenshot()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ContainerScadenziario p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.RecuperadatidadbElencoMese();
+        p.ListaMese()->SetListIndex(2);
+        QCoreApplication::processEvents();
+        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS_DIR");
+        if (!cartella.isEmpty()) p.grab().save(cartella + "/schedule.png");
+    }
+};
+
+PANDIX_TEST_MAIN(TstContainerScadenziario)
+#include "tst_containerscadenziario.moc"
