@@ -15,6 +15,18 @@
 #include <QTextBrowser>
 #endif
 
+#ifdef PANDIX_HAVE_WEBENGINE
+namespace
+{
+// Chromium refuses to run as root with its sandbox on and ends the whole process.
+void sandboxOffForRoot()
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+} // namespace
+#endif
+
 VisoreFilmato::VisoreFilmato(QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -24,6 +36,11 @@ VisoreFilmato::VisoreFilmato(QWidget* parent)
     setWindowTitle("Video");
     IstanzaMenuBar1()->installOn(this);
 
+#ifdef PANDIX_HAVE_WEBENGINE
+    // Also here, in case the program started without prepareWebEngine: the engine starts with
+    // the first view.
+    sandboxOffForRoot();
+#endif
     m_HTMLViewer1 = new VisoreWeb(this);
     m_HTMLViewer1->setObjectName("HTMLViewer1");
     m_HTMLViewer1->setFixedSize(960, 560);
@@ -107,8 +124,7 @@ void VisoreFilmato::LoadURL(const QUrl& url)
 void prepareWebEngine()
 {
 #ifdef PANDIX_HAVE_WEBENGINE
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    sandboxOffForRoot();
     // Qt WebEngine shares OpenGL contexts with the widgets; this has to be set before QApplication.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
