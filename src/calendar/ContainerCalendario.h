@@ -2,22 +2,219 @@
 
 #include "products/RicevitoreSelezioneArticolo.h"
 
+#include <QColor>
+#include <QDate>
+#include <QString>
 #include <QWidget>
 
-// The month-calendar page. For now an empty page of its designed size that records the products
-// handed to it by the product picker; its default week and month grid come with the calendar work.
+#include <array>
+
+class ListBox;
+class ListBoxModificabili;
+class ListaGiorno;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QTabWidget;
+
+// "Manage Calendar": the customer list with its search field, and for the selected customer two
+// tabs: the default week (seven lists, one per weekday, of what the customer takes on that day)
+// and the month grid (every day of the chosen month followed by that day's purchases, then the
+// monthly service cost and the month's total). From here a month is filled for every customer at
+// once from their default weeks, single purchases are added, corrected, deleted and ticked as
+// delivered and paid, and the month is printed.
+//
+// Every edit is stored at once into the record of the row whose editor closed (its hidden id),
+// whichever row is selected; a row without an id (a day row, the service-cost, separator and
+// total rows) is never written. Only the cells the user changed are written, so a value not
+// touched keeps its stored precision; a failed write puts the row back as it is stored.
 class ContainerCalendario : public QWidget, public RicevitoreSelezioneArticolo
 {
     Q_OBJECT
 public:
     explicit ContainerCalendario(QWidget* parent = nullptr);
+    ~ContainerCalendario() override;
 
+    // The clienti id (as text) of the customer selected in ElencoClienti; empty: none.
+    QString IdClienteSelezionato;
+    // The giornisettimana id of the week row selected last in any of the seven lists; empty: none.
+    QString IdRigaGiorno;
+    // The weekday (1 Sunday .. 7 Saturday) of the week list in which a row was selected last; 0: none.
+    qint64 NumeroGiorno = 0;
+    // True while a row is deleted and the lists reloaded: the row write-backs store nothing then.
+    bool CancellazioneRigaInCorso = false;
+    // The acquisti id of the purchase row selected in ListaMese; empty for any other row or none.
+    QString IdRigaMese;
+
+    // --- controls
+    QLabel* StaticText1() const { return m_StaticText1; }
+    ListBox* ElencoClienti() const { return m_ElencoClienti; }
+    QLineEdit* CampoRicerca() const { return m_CampoRicerca; }
+    QPushButton* BevelButton1() const { return m_BevelButton1; }
+    QTabWidget* TabPanel1() const { return m_TabPanel1; }
+    // The week list of weekday index + 1 (0 Sunday .. 6 Saturday); nullptr outside 0..6.
+    ListBoxModificabili* ListaGiorno(int index) const;
+    QLabel* StaticText2() const { return m_StaticText[2]; }
+    QLabel* StaticText3() const { return m_StaticText[3]; }
+    QLabel* StaticText4() const { return m_StaticText[4]; }
+    QLabel* StaticText5() const { return m_StaticText[5]; }
+    QLabel* StaticText6() const { return m_StaticText[6]; }
+    QLabel* StaticText7() const { return m_StaticText[7]; }
+    QLabel* StaticText8() const { return m_StaticText[8]; }
+    QPushButton* BevelButton2() const { return m_BevelButton2; }
+    QPushButton* BottoneEliminaRigaGiorno() const { return m_Elimina[0]; }
+    QPushButton* BevelButton4() const { return m_BevelButton4; }
+    QPushButton* BevelButton5() const { return m_BevelButton5; }
+    QPushButton* BevelButton6() const { return m_BevelButton6; }
+    QPushButton* BevelButton7() const { return m_BevelButton7; }
+    QPushButton* BevelButton8() const { return m_BevelButton8; }
+    QPushButton* BevelButton9() const { return m_BevelButton9; }
+    QPushButton* BottoneEliminaRigaGiorno1() const { return m_Elimina[1]; }
+    QPushButton* BottoneEliminaRigaGiorno11() const { return m_Elimina[2]; }
+    QPushButton* BottoneEliminaRigaGiorno111() const { return m_Elimina[3]; }
+    QPushButton* BottoneEliminaRigaGiorno1111() const { return m_Elimina[4]; }
+    QPushButton* BottoneEliminaRigaGiorno11111() const { return m_Elimina[5]; }
+    QPushButton* BottoneEliminaRigaGiorno111111() const { return m_Elimina[6]; }
+    ListBoxModificabili* ListaMese() const { return m_ListaMese; }
+    QComboBox* MenuMese() const { return m_MenuMese; }
+    QComboBox* MenuAnno() const { return m_MenuAnno; }
+    QPushButton* BevelButton10() const { return m_BevelButton10; }
+    QPushButton* BevelButton11() const { return m_BevelButton11; }
+    QPushButton* BevelButton12() const { return m_BevelButton12; }
+    QPushButton* BevelButton13() const { return m_BevelButton13; }
+    QPushButton* BevelButton14() const { return m_BevelButton14; }
+    QPushButton* BevelButton15() const { return m_BevelButton15; }
+    QPushButton* BevelButton16() const { return m_BevelButton16; }
+    QPushButton* BevelButton17() const { return m_BevelButton17; }
+
+    // --- control events
+    void ElencoClienti_Change(ListBox* lista);
+    // A key typed in the search field, as its one-character text; true when it was used up.
+    bool CampoRicerca_KeyDown(QLineEdit* campo, const QString& key);
+    void BevelButton1_Action(QPushButton* bottone); // Search
+
+    void ListaGiorno_Change(ListBoxModificabili* lista);
+    bool ListaGiorno_CellKeyDown2(ListBoxModificabili* lista, int row, int column, const QString& key);
+    void ListaGiorno_CellTextChange(ListBoxModificabili* lista, int row, int column);
+    void ListaGiorno_CellLostFocus(ListBoxModificabili* lista, int row, int column);
+    bool ListaGiorno_HeaderPressed(ListBoxModificabili* lista, int column);
+    // "+" beside Monday .. Saturday and Sunday.
+    void BevelButton2_Action(QPushButton* bottone);
+    void BevelButton4_Action(QPushButton* bottone);
+    void BevelButton5_Action(QPushButton* bottone);
+    void BevelButton6_Action(QPushButton* bottone);
+    void BevelButton7_Action(QPushButton* bottone);
+    void BevelButton8_Action(QPushButton* bottone);
+    void BevelButton9_Action(QPushButton* bottone);
+    // The seven "-" buttons: each deletes the week row selected last, in whichever list.
+    void BottoneEliminaRigaGiorno_Action(QPushButton* bottone);
+    void BottoneEliminaRigaGiorno1_Action(QPushButton* bottone);
+    void BottoneEliminaRigaGiorno11_Action(QPushButton* bottone);
+    void BottoneEliminaRigaGiorno111_Action(QPushButton* bottone);
+    void BottoneEliminaRigaGiorno1111_Action(QPushButton* bottone);
+    void BottoneEliminaRigaGiorno11111_Action(QPushButton* bottone);
+    void BottoneEliminaRigaGiorno111111_Action(QPushButton* bottone);
+
+    bool ListaMese_CellBackgroundPaint(ListBox* lista, QPainter& g, int row, int column);
+    bool ListaMese_CellKeyDown2(ListBox* lista, int row, int column, const QString& key);
+    void ListaMese_Change(ListBox* lista);
+    void ListaMese_CellLostFocus(ListBox* lista, int row, int column);
+    void ListaMese_CellTextChange(ListBox* lista, int row, int column);
+    void ListaMese_CellAction(ListBox* lista, int row, int column);
+    bool ListaMese_HeaderPressed(ListBox* lista, int column);
+    void MenuMese_Change(QComboBox* menu);
+    void MenuAnno_Change(QComboBox* menu);
+    void BevelButton10_Action(QPushButton* bottone); // Autocompile selected month
+    void BevelButton11_Action(QPushButton* bottone); // Add row
+    void BevelButton12_Action(QPushButton* bottone); // Delete row
+    void BevelButton13_Action(QPushButton* bottone); // Print
+    void BevelButton14_Action(QPushButton* bottone); // Repeat for all week
+    void BevelButton15_Action(QPushButton* bottone); // Ok all
+    void BevelButton16_Action(QPushButton* bottone); // Paid all
+    void BevelButton17_Action(QPushButton* bottone); // Print all
+
+    // --- the page's work
+    void Event_Open();
+    void EseguiRicerca();
+    // Refills the seven week lists and rebuilds the month grid for IdClienteSelezionato and the
+    // month and year of the two menus.
+    void Recuperadatidadb();
+    QString TotaleRiga(const QString& prezzo, const QString& quantita) const;
+    // The product picker's answer for a week list's row, and for a row of the month grid.
     void InserisciSelezioneArt(const QString& codice, const QString& descrizione, const QString& prezzo,
                                const QString& id, ListBox* lista, int riga) override;
     void InserisciSelezioneArtMese(const QString& codice, const QString& descrizione, const QString& prezzo,
                                    const QString& id, ListBox* lista, int riga) override;
+    void CancellaRigaSettimana();
+    void NuovaRigaSettimana(qint64 indice);
+    void ModificaRigaMese(qint64 riga);
+    void ModificaRigaSettimana(qint64 indice, qint64 riga);
+    // True when the customer has a purchase in the month and year the grid shows.
+    bool ControlloSeGiaInseritoMese(const QString& idCliente);
 
-    // The last product received: code, description, price, id, and whether it went to the month list.
-    QStringList lastProduct;
-    bool lastToMonth = false;
+    // The month and year the menus name: the month's number, and the year's number (its leading
+    // digits) or the current year when the year box is empty.
+    qint64 MeseSelezionato() const;
+    qint64 AnnoSelezionato() const;
+    // The background of a month-grid cell by its row's marker: Sunday and Saturday day rows keep
+    // their colours, the selected row is grey, every other row white.
+    static QColor ColoreSfondoMese(const QString& marcatore, bool selezionata);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _CreateControls0();
+    void _CreateControls1();
+    void collegaEventi();
+    void caricaSettimana();
+    void caricaMese();
+    // Writes back every open cell editor of the page's lists.
+    void chiudiEditori();
+    // Reports a year typed in MenuAnno that has not been reported yet, so the grid shows it.
+    void allineaAnno();
+    void segnalaAnno();
+    void stampaMese();
+    void segnaTuttoIlMese(const QString& colonna);
+    // Writes row `riga` of `lista` back to the record named by its id cell: the columns whose
+    // cell changed, `colonnaProdotto` being the product-id cell.
+    void scriviRiga(ListBox* lista, int riga, const QString& tabella, int colonnaId, int colonnaProdotto);
+    void aggiornaTotaleRiga(ListBox* lista, int riga);
+
+    QLabel* m_StaticText1 = nullptr;
+    ListBox* m_ElencoClienti = nullptr;
+    QLineEdit* m_CampoRicerca = nullptr;
+    QPushButton* m_BevelButton1 = nullptr;
+    QTabWidget* m_TabPanel1 = nullptr;
+    std::array<::ListaGiorno*, 7> m_ListaGiorno{};
+    std::array<QLabel*, 9> m_StaticText{}; // 2..8 used
+    QPushButton* m_BevelButton2 = nullptr;
+    QPushButton* m_BevelButton4 = nullptr;
+    QPushButton* m_BevelButton5 = nullptr;
+    QPushButton* m_BevelButton6 = nullptr;
+    QPushButton* m_BevelButton7 = nullptr;
+    QPushButton* m_BevelButton8 = nullptr;
+    QPushButton* m_BevelButton9 = nullptr;
+    std::array<QPushButton*, 7> m_Elimina{}; // by weekday block, Monday first
+    ListBoxModificabili* m_ListaMese = nullptr;
+    QComboBox* m_MenuMese = nullptr;
+    QComboBox* m_MenuAnno = nullptr;
+    QPushButton* m_BevelButton10 = nullptr;
+    QPushButton* m_BevelButton11 = nullptr;
+    QPushButton* m_BevelButton12 = nullptr;
+    QPushButton* m_BevelButton13 = nullptr;
+    QPushButton* m_BevelButton14 = nullptr;
+    QPushButton* m_BevelButton15 = nullptr;
+    QPushButton* m_BevelButton16 = nullptr;
+    QPushButton* m_BevelButton17 = nullptr;
+
+    // What the month grid was last built for.
+    qint64 m_meseCaricato = 0;
+    qint64 m_annoCaricato = 0;
+    QString m_nomeClienteCaricato;
+    // The year text last reported as a change of MenuAnno.
+    QString m_annoSegnalato;
+    bool m_annoSegnalatoValido = false;
 };

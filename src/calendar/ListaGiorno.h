@@ -1,0 +1,23 @@
+#pragma once
+
+#include "controls/ListBoxModificabili.h"
+
+// One of the seven default-week lists of the month page, which holds them as one array told apart
+// by index: the member with index i lists the customer's default-week rows (giornisettimana) of
+// weekday i + 1, so 0 is Sunday and 6 Saturday.
+//
+// Five columns (code, description, price, quantity, total) and two hidden cells: the row's
+// giornisettimana id at ColumnCount() (5) and its product id at 6.
+class ListaGiorno : public ListBoxModificabili
+{
+    Q_OBJECT
+public:
+    static constexpr int ColonnaIdProdotto = 6;
+
+    explicit ListaGiorno(qint64 index, QWidget* parent = nullptr);
+
+    qint64 Index() const { return m_index; }
+
+private:
+    qint64 m_index;
+};

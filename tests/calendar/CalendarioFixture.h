@@ -1,0 +1,122 @@
+#pragma once
+
+#include "calendar/ContainerCalendario.h"
+#include "calendar/GrigliaMese.h"
+#include "controls/ListBox.h"
+#include "controls/ListBoxModificabili.h"
+#include "products/FinestraSelezionaGIorno.h"
+#include "products/FinestraSelezioneArticolo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+// Helpers shared by the month page's tests: a shown page on the test database, and ways to pick a
+// customer, a month and the rows of the grid the way the user does.
+namespace Calendario
+{
+
+inline std::unique_ptr<ContainerCalendario> apriPagina()
+{
+    auto page = std::make_unique<ContainerCalendario>();
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get())) qWarning("the page was not shown");
+    return page;
+}
+
+// The row of the customer list that holds customer `id`, or -1.
+inline int rigaCliente(ContainerCalendario& page, qint64 id)
+{
+    ListBox* l = page.ElencoClienti();
+    for (int r = 0; r < l->ListCount(); ++r)
+        if (l->Cell(r, l->ColumnCount()) == QString::number(id)) return r;
+    return -1;
+}
+
+// Selects the customer in the list, as a click does.
+inline void selezionaCliente(ContainerCalendario& page, qint64 id)
+{
+    page.ElencoClienti()->SetListIndex(rigaCliente(page, id));
+}
+
+// Types the year into the year box and confirms it with Return, then picks the month.
+inline void mostraMese(ContainerCalendario& page, int mese, int anno)
+{
+    QLineEdit* anni = page.MenuAnno()->lineEdit();
+    if (anni->text() != QString::number(anno)) {
+        anni->setText(QString::number(anno));
+        QTest::keyClick(anni, Qt::Key_Return);
+    }
+    page.MenuMese()->setCurrentIndex(mese - 1);
+}
+
+inline QString marcatore(ListBox* l, int r)
+{
+    return l->Cell(r, GrigliaMese::ColonnaMarcatore);
+}
+
+// The row of day `giorno` in the month grid, or -1.
+inline int rigaDelGiorno(ListBox* l, int giorno)
+{
+    int n = 0;
+    for (int r = 0; r < l->ListCount(); ++r) {
+        const QString m = marcatore(l, r);
+        if (m.size() == 1 && m >= "1" && m <= "7" && ++n == giorno) return r;
+    }
+    return -1;
+}
+
+// The row of the grid showing purchase `id`, or -1.
+inline int rigaAcquisto(ListBox* l, qint64 id)
+{
+    for (int r = 0; r < l->ListCount(); ++r)
+        if (l->Cell(r, GrigliaMese::ColonnaIdAcquisto) == QString::number(id)) return r;
+    return -1;
+}
+
+// The row of a week list holding giornisettimana row `id`, or -1.
+inline int rigaSettimana(ListBox* l, qint64 id)
+{
+    for (int r = 0; r < l->ListCount(); ++r)
+        if (l->Cell(r, l->ColumnCount()) == QString::number(id)) return r;
+    return -1;
+}
+
+// Opens a cell's editor, types `testo` in place of its text and ends the edit (as Tab does).
+inline void scriviCella(ListBox* l, int r, int c, const QString& testo)
+{
+    l->EditCell(r, c);
+    QLineEdit* e = l->ActiveCell();
+    if (!e) {
+        qWarning("no editor on %d,%d", r, c);
+        return;
+    }
+    e->selectAll();
+    if (testo.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, testo);
+    l->CommitEdit();
+}
+
+// The product picker on the screen, if any.
+inline FinestraSelezioneArticolo* pickerAperto()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FinestraSelezioneArticolo*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// Closes what the last test left open.
+inline void chiudiFinestre()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<FinestraSelezioneArticolo*>(w) || qobject_cast<FinestraSelezionaGIorno*>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace Calendario
