@@ -1,14 +1,616 @@
 #include "daily/ContainerCalendarioGiorno.h"
 
+#include "controls/Anchor.h"
+#include "controls/ListBoxModificabili.h"
+#include "core/FormattaNumero.h"
+#include "core/GestioneDB.h"
+#include "core/Lingua.h"
+#include "core/Seams.h"
+#include "core/Utilita.h"
+#include "daily/Canvas.h"
+#include "daily/TotaleRiga.h"
+#include "printing/ListboxPrinter.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace
+{
+const QSize dimensioneProgetto(618, 600);
+// The group box of the calendar; its controls are designed in the page's coordinates.
+const QRect rettangoloGruppo(20, 45, 208, 224);
+
+constexpr Anchor::Locks fermo = Anchor::Left | Anchor::Top;
+constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
+
+// The years the calendar offers at least; the current year is always among them.
+constexpr int primoAnnoCalendario = 2010;
+constexpr int ultimoAnnoCalendario = 2039;
+
+template <typename Controllo>
+Controllo* posa(Controllo* c, const char* nome, const QRect& posizione, Anchor::Locks bordi)
+{
+    c->setObjectName(nome);
+    c->setGeometry(posizione);
+    Anchor::lock(c, posizione, bordi, dimensioneProgetto);
+    return c;
+}
+
+// A control of the calendar group box, placed by its rectangle on the page; nothing in the box moves.
+template <typename Controllo> Controllo* nelGruppo(Controllo* c, const char* nome, const QRect& posizione)
+{
+    c->setObjectName(nome);
+    c->setGeometry(posizione.translated(-rettangoloGruppo.topLeft()));
+    return c;
+}
+
+QFont carattere10(const QFont& base)
+{
+    QFont f = base;
+    f.setPointSize(10);
+    return f;
+}
+
+// A date from a day that may lie past the end of its month: the extra days roll over into the
+// months that follow (31 April is 1 May).
+QDate normalizzata(int anno, int mese, int giorno)
+{
+    return QDate(anno, mese, 1).addDays(giorno - 1);
+}
+
+// The weekday as the calendar counts it: 1 Sunday .. 7 Saturday.
+int giornoSettimana(const QDate& d)
+{
+    return d.dayOfWeek() % 7 + 1;
+}
+
+QStringList righe(const QString& testo)
+{
+    return testo.split(QLatin1Char('\r'));
+}
+} // namespace
+
+ContainerCalendarioGiorno::ElementoBevelButton1::ElementoBevelButton1(qint64 index, QWidget* parent)
+    : QPushButton(parent), m_index(index)
+{
+}
+
+ContainerCalendarioGiorno::ElementoStaticText1::ElementoStaticText1(qint64 index, QWidget* parent)
+    : QLabel(parent), m_index(index)
+{
+}
+
 ContainerCalendarioGiorno::ContainerCalendarioGiorno(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ContainerCalendarioGiorno");
-    resize(618, 600);
-    // The page builds its zone menu when it opens.
+    setFocusPolicy(Qt::NoFocus);
+    resize(dimensioneProgetto);
+    // Every control gets its texts and settings before any handler is attached, so setting the
+    // first rows of the pop-up menus runs none of the page's handlers.
+    creaControlli();
+    collegaEventi();
+    Event_Open();
+}
+
+ContainerCalendarioGiorno::~ContainerCalendarioGiorno() = default;
+
+ContainerCalendarioGiorno::ElementoBevelButton1* ContainerCalendarioGiorno::BevelButton1(int index) const
+{
+    return index >= 0 && index < int(m_BevelButton1.size()) ? m_BevelButton1[size_t(index)] : nullptr;
+}
+
+ContainerCalendarioGiorno::ElementoStaticText1* ContainerCalendarioGiorno::StaticText1(int index) const
+{
+    return index >= 0 && index < int(m_StaticText1.size()) ? m_StaticText1[size_t(index)] : nullptr;
+}
+
+void ContainerCalendarioGiorno::creaControlli()
+{
+    const QFont font10 = carattere10(font());
+
+    m_Titolo = posa(new QLabel(Lingua::kCalendarioGiornoHead(), this), "Titolo", {20, 14, 578, 20},
+                    Anchor::Left | Anchor::Top | Anchor::Right);
+    m_Titolo->setAlignment(Qt::AlignCenter);
+
+    m_GroupBox1 = posa(new QGroupBox(Lingua::kSelezionaData(), this), "GroupBox1", rettangoloGruppo, fermo);
+
+    // Seven day buttons to a row, Sunday first.
+    for (int i = 0; i < int(m_BevelButton1.size()); ++i) {
+        auto* b = new ElementoBevelButton1(i, m_GroupBox1);
+        nelGruppo(b, "BevelButton1", QRect(30 + 27 * (i % 7), 123 + 19 * (i / 7), 24, 18));
+        b->setText(QStringLiteral("1"));
+        b->setFont(font10);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        m_BevelButton1[size_t(i)] = b;
+    }
+
+    m_PushButton1 =
+        nelGruppo(new QPushButton(QStringLiteral(">"), m_GroupBox1), "PushButton1", {190, 242, 26, 16});
+    m_PushButton2 =
+        nelGruppo(new QPushButton(QStringLiteral("<"), m_GroupBox1), "PushButton2", {30, 242, 26, 16});
+    m_PushButton3 =
+        nelGruppo(new QPushButton(Lingua::kOggi(), m_GroupBox1), "PushButton3", {84, 242, 78, 16});
+    for (QPushButton* b : {m_PushButton1, m_PushButton2, m_PushButton3}) {
+        b->setFont(font10);
+        b->setAutoDefault(false);
+    }
+
+    // The weekday letters are not localised; Sunday and Saturday in red, the others in blue.
+    static const char* const lettere[] = {"D", "L", "M", "M", "G", "V", "S"};
+    for (int i = 0; i < int(m_StaticText1.size()); ++i) {
+        auto* t = new ElementoStaticText1(i, m_GroupBox1);
+        nelGruppo(t, "StaticText1", QRect(30 + 27 * i, 103, 24, 16));
+        t->setText(QString::fromLatin1(lettere[i]));
+        QFont f = font10;
+        f.setBold(true);
+        t->setFont(f);
+        t->setAlignment(Qt::AlignCenter);
+        QPalette p = t->palette();
+        p.setColor(QPalette::WindowText,
+                   (i == 0 || i == 6) ? QColor(0xFF, 0x00, 0x02) : QColor(0x47, 0x50, 0xFF));
+        t->setPalette(p);
+        m_StaticText1[size_t(i)] = t;
+    }
+
+    m_PopupMonth = nelGruppo(new QComboBox(m_GroupBox1), "PopupMonth", {31, 75, 90, 16});
+    m_PopupMonth->addItems(righe(Lingua::kElencoMesi()));
+    m_PopupMonth->setCurrentIndex(0);
+    m_PopupMonth->setFont(font10);
+    m_PopupYear = nelGruppo(new QComboBox(m_GroupBox1), "PopupYear", {129, 75, 79, 16});
+    m_PopupYear->setFont(font10);
+
+    m_ListaGiorno = posa(new ListBoxModificabili(this), "ListaGiorno", {20, 281, 578, 273}, tutti);
+    m_ListaGiorno->SetColumnCount(6);
+    m_ListaGiorno->SetHasHeading(true);
+    // Seven headings for six columns: "Paid" has no column here.
+    m_ListaGiorno->SetHeadings(Lingua::kProdottiTableHead());
+    m_ListaGiorno->SetColumnWidths(QStringLiteral("10%,30%,20%,15%,*,5%"));
+    m_ListaGiorno->SetSelectionType(ListBox::SelectionSingle);
+    m_ListaGiorno->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ListaGiorno->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ListaGiorno->setFont(font10);
+
+    m_DataSelezionata = posa(new QLabel(this), "DataSelezionata", {242, 249, 356, 20}, fermo);
+
+    m_CanvasAnteprima = posa(new Canvas(this), "CanvasAnteprima", {292, 138, 252, 102}, fermo);
+
+    m_BevelButton2 = posa(new QPushButton(Lingua::kStampa(), this), "BevelButton2", {494, 37, 106, 22},
+                          Anchor::Top | Anchor::Right);
+    m_BevelButton2->setFocusPolicy(Qt::NoFocus);
+    m_BevelButton2->setAutoDefault(false);
+
+    m_StaticText2 = posa(new QLabel(Lingua::kEtichette(), this), "StaticText2", {242, 52, 100, 20}, fermo);
+    m_ImpostazioneEtichetta = posa(new QComboBox(this), "ImpostazioneEtichetta", {354, 53, 128, 20}, fermo);
+    m_ImpostazioneEtichetta->addItems(righe(Lingua::kOpzioniStampaEtichetta()));
+    m_ImpostazioneEtichetta->setCurrentIndex(0);
+    m_Zona = posa(new QComboBox(this), "Zona", {354, 79, 128, 20}, fermo);
+    m_StaticText3 = posa(new QLabel(Lingua::kZona(), this), "StaticText3", {242, 79, 100, 20}, fermo);
+    m_StileEtichetta = posa(new QComboBox(this), "StileEtichetta", {354, 106, 128, 20}, fermo);
+    m_StileEtichetta->addItems(righe(Lingua::kStileEtichettaElenco()));
+    m_StileEtichetta->setCurrentIndex(0);
+    m_StaticText4 =
+        posa(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4", {242, 106, 100, 20}, fermo);
+
+    m_RadioDymo =
+        posa(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo", {494, 65, 106, 20}, fermo);
+    m_RadioA4 = posa(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4", {494, 88, 106, 25}, fermo);
+    m_BevelButton3 = posa(new QPushButton(Lingua::kStampaLista(), this), "BevelButton3", {492, 558, 106, 22},
+                          Anchor::Right | Anchor::Bottom);
+    m_BevelButton3->setFocusPolicy(Qt::NoFocus);
+    m_BevelButton3->setAutoDefault(false);
+    m_RadioA5 =
+        posa(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5", {494, 110, 106, 25}, fermo);
+
+    // The three label stocks: exactly one is chosen.
+    auto* stock = new QButtonGroup(this);
+    stock->setExclusive(true);
+    for (QRadioButton* r : {m_RadioDymo, m_RadioA4, m_RadioA5}) {
+        r->setFont(font10);
+        stock->addButton(r);
+    }
+    m_RadioDymo->setChecked(true);
+
+    setTabOrder(m_PushButton1, m_PushButton2);
+    setTabOrder(m_PushButton2, m_PushButton3);
+    setTabOrder(m_PushButton3, m_PopupMonth);
+    setTabOrder(m_PopupMonth, m_PopupYear);
+    setTabOrder(m_PopupYear, m_ListaGiorno);
+    setTabOrder(m_ListaGiorno, m_ImpostazioneEtichetta);
+    setTabOrder(m_ImpostazioneEtichetta, m_Zona);
+    setTabOrder(m_Zona, m_StileEtichetta);
+    setTabOrder(m_StileEtichetta, m_RadioDymo);
+    setTabOrder(m_RadioDymo, m_RadioA4);
+    setTabOrder(m_RadioA4, m_RadioA5);
+}
+
+void ContainerCalendarioGiorno::collegaEventi()
+{
+    for (ElementoBevelButton1* b : m_BevelButton1)
+        connect(b, &QPushButton::clicked, this, [this, b] { BevelButton1_Action(b); });
+    connect(m_PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(m_PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(m_PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+    connect(m_PopupMonth, &QComboBox::currentIndexChanged, this, [this] { PopupMonth_Change(); });
+    connect(m_PopupYear, &QComboBox::currentIndexChanged, this, [this] { PopupYear_Change(); });
+
+    m_ListaGiorno->Change = [this] { ListaGiorno_Change(); };
+    m_ListaGiorno->CellAction = [this](int r, int c) { ListaGiorno_CellAction(r, c); };
+    m_ListaGiorno->CellKeyDown2 = [this](int r, int c, const QString& k) {
+        return ListaGiorno_CellKeyDown2(r, c, k);
+    };
+    m_ListaGiorno->CellLostFocus = [this](int r, int c) { ListaGiorno_CellLostFocus(r, c); };
+    m_ListaGiorno->CellTextChange = [this](int r, int c) { ListaGiorno_CellTextChange(r, c); };
+    m_ListaGiorno->HeaderPressed = [this](int c) { return ListaGiorno_HeaderPressed(c); };
+
+    connect(m_BevelButton2, &QPushButton::clicked, this, [this] { BevelButton2_Action(); });
+    connect(m_ImpostazioneEtichetta, &QComboBox::currentIndexChanged, this,
+            [this] { ImpostazioneEtichetta_Change(); });
+    connect(m_Zona, &QComboBox::currentIndexChanged, this, [this] { Zona_Change(); });
+    connect(m_StileEtichetta, &QComboBox::currentIndexChanged, this, [this] { StileEtichetta_Change(); });
+    connect(m_BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
+}
+
+// --- the day calendar
+
+void ContainerCalendarioGiorno::Event_Open()
+{
+    m_ListaGiorno->SettaggioParametri(QString(), QStringLiteral("4,5"));
+    m_ListaGiorno->SetColumnType(ColConsegnato, ListBox::TypeCheckbox);
+
+    // The years from 2010 to 2039, stretched to the current year when the clock lies outside them.
+    const QDate oggi = Seams::current().today();
+    {
+        const QSignalBlocker blocco(m_PopupYear);
+        m_PopupYear->clear();
+        const int ultimo = std::max(ultimoAnnoCalendario, oggi.year());
+        for (int anno = std::min(primoAnnoCalendario, oggi.year()); anno <= ultimo; ++anno)
+            m_PopupYear->addItem(QString::number(anno));
+        m_PopupYear->setCurrentIndex(-1);
+    }
+
+    whichDate = oggi;
+    update();
+    RigeneraElencoGiorno();
     RigeneraMenuZona();
+    AzzeraAnteprima();
+}
+
+int ContainerCalendarioGiorno::primoAnno() const
+{
+    return m_PopupYear->count() > 0 ? m_PopupYear->itemText(0).toInt() : primoAnnoCalendario;
+}
+
+int ContainerCalendarioGiorno::ultimoAnno() const
+{
+    return m_PopupYear->count() > 0 ? m_PopupYear->itemText(m_PopupYear->count() - 1).toInt()
+                                    : ultimoAnnoCalendario;
+}
+
+int ContainerCalendarioGiorno::annoSelezionato() const
+{
+    return m_PopupYear->currentText().toInt();
+}
+
+void ContainerCalendarioGiorno::update()
+{
+    if (!whichDate.isValid()) return;
+    // A Today pressed in a later year than the menu holds adds the years up to it.
+    if (whichDate.year() > ultimoAnno()) {
+        const QSignalBlocker blocco(m_PopupYear);
+        for (int anno = ultimoAnno() + 1; anno <= whichDate.year(); ++anno)
+            m_PopupYear->addItem(QString::number(anno));
+    }
+    // Selecting another row runs that pop-up's handler, which lays the same month out again.
+    m_PopupMonth->setCurrentIndex(whichDate.month() - 1);
+    m_PopupYear->setCurrentIndex(whichDate.year() - primoAnno());
+
+    const int lunghezza = whichDate.daysInMonth();
+    const int primo = giornoSettimana(QDate(whichDate.year(), whichDate.month(), 1));
+    for (int i = 0; i < int(m_BevelButton1.size()); ++i) {
+        ElementoBevelButton1* b = m_BevelButton1[size_t(i)];
+        const int giorno = i - primo + 2;
+        if (giorno >= 1 && giorno <= lunghezza) {
+            b->setText(QString::number(giorno));
+            b->show();
+        } else {
+            b->hide();
+        }
+    }
+}
+
+void ContainerCalendarioGiorno::BevelButton1_Action(ElementoBevelButton1* button)
+{
+    if (!whichDate.isValid() || !button) return;
+    whichDate = normalizzata(whichDate.year(), whichDate.month(), button->text().toInt());
+    RigeneraElencoGiorno();
+}
+
+void ContainerCalendarioGiorno::PopupMonth_Change()
+{
+    const int riga = m_PopupMonth->currentIndex();
+    if (!whichDate.isValid() || riga < 0) return;
+    whichDate = normalizzata(whichDate.year(), riga + 1, whichDate.day());
+    update();
+}
+
+void ContainerCalendarioGiorno::PopupYear_Change()
+{
+    bool ok = false;
+    const int anno = m_PopupYear->currentText().toInt(&ok);
+    if (!whichDate.isValid() || !ok) return;
+    whichDate = normalizzata(anno, whichDate.month(), whichDate.day());
+    update();
+}
+
+void ContainerCalendarioGiorno::PushButton1_Action()
+{
+    // Only the pop-ups are moved; their handlers move whichDate and the buttons. Across a year
+    // the year goes first, so the calendar passes through December of the new year.
+    const int mese = m_PopupMonth->currentIndex() + 1;
+    const int anno = annoSelezionato();
+    if (mese == 12 && anno < ultimoAnno()) {
+        m_PopupYear->setCurrentIndex(m_PopupYear->currentIndex() + 1);
+        m_PopupMonth->setCurrentIndex(0);
+    } else if (mese >= 1 && mese < 12) {
+        m_PopupMonth->setCurrentIndex(mese);
+    }
+}
+
+void ContainerCalendarioGiorno::PushButton2_Action()
+{
+    const int mese = m_PopupMonth->currentIndex() + 1;
+    const int anno = annoSelezionato();
+    if (mese == 1 && anno > primoAnno()) {
+        m_PopupYear->setCurrentIndex(m_PopupYear->currentIndex() - 1);
+        m_PopupMonth->setCurrentIndex(11);
+    } else if (mese > 1) {
+        m_PopupMonth->setCurrentIndex(mese - 2);
+    }
+}
+
+void ContainerCalendarioGiorno::PushButton3_Action()
+{
+    whichDate = Seams::current().today();
+    update();
+    RigeneraElencoGiorno();
+}
+
+// --- the day list
+
+bool ContainerCalendarioGiorno::rigaAcquisto(int row) const
+{
+    return !m_ListaGiorno->Cell(row, ColIdAcquisto).isEmpty();
+}
+
+QStringList ContainerCalendarioGiorno::valoriRiga(int row) const
+{
+    QStringList valori;
+    for (int c = ColCodice; c <= ColTotale; ++c)
+        valori << m_ListaGiorno->Cell(row, c);
+    return valori;
+}
+
+void ContainerCalendarioGiorno::ripristinaRiga(int row, const QStringList& valori)
+{
+    for (int c = ColCodice; c <= ColTotale; ++c)
+        m_ListaGiorno->SetCell(row, c, valori.value(c));
+}
+
+void ContainerCalendarioGiorno::RigeneraElencoGiorno()
+{
+    if (!whichDate.isValid()) return;
+    m_DataSelezionata->setText(QLocale().toString(whichDate, QLocale::LongFormat));
+
+    // An open editor is written back before its row goes; a selection goes with the rows.
+    const bool selezione = m_ListaGiorno->ListIndex() >= 0;
+    m_ListaGiorno->DeleteAllRows();
+    m_giornoElenco = whichDate;
+    if (selezione || !IdRigaGiorno.isEmpty()) ListaGiorno_Change();
+
+    // Every customer, or the customers of the chosen zone: "Select all" and a zone row without
+    // text both mean every customer.
+    const QString zona = m_Zona->currentText();
+    const bool tutti = zona.isEmpty() || zona == Lingua::kSelezionaTutti();
+
+    // One query over the day's purchases (it runs on the index by year, month and day), in the
+    // order of a walk over the customers by name, each customer's purchases as stored.
+    QString sql = QStringLiteral(
+        "select c.id,c.nome,a.codice,a.descrizione,a.prezzo,a.quantita,a.totale,a.consegnato,a.id "
+        "from acquisti a join clienti c on c.id=a.idcli where a.anno=? and a.mese=? and a.giorno=?");
+    QVariantList valori{whichDate.year(), whichDate.month(), whichDate.day()};
+    if (!tutti) {
+        sql += QStringLiteral(" and c.zona=?");
+        valori << zona;
+    }
+    sql += QStringLiteral(" order by c.nome,c.id,a.id");
+    const auto rs = ConnessioneDB.SQLSelect(sql, valori);
+    if (!rs) {
+        MsgBox(ConnessioneDB.ErrorMessage(), this);
+        return;
+    }
+
+    auto rigaChiusura = [this](const QString& testo) {
+        m_ListaGiorno->AddRow(
+            {QString(), QString(), QString(), QString(), testo, QString(), QString(), QString()});
+        const int r = m_ListaGiorno->LastIndex();
+        m_ListaGiorno->SetCellBold(r, ColTotale, true);
+        m_ListaGiorno->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
+    };
+
+    double totaleGiorno = 0;
+    QString clientePrecedente;
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+        const QString idCliente = rs->IdxField(1).StringValue();
+        if (m_ListaGiorno->ListCount() == 0 || idCliente != clientePrecedente) {
+            m_ListaGiorno->AddRow({QString(), StringaDaCampo(rs->IdxField(2)), QString(), QString(),
+                                   QString(), QString(), QString(), QString()});
+            const int r = m_ListaGiorno->LastIndex();
+            m_ListaGiorno->SetCellBold(r, ColDescrizione, true);
+            m_ListaGiorno->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
+            clientePrecedente = idCliente;
+        }
+        const double totale = rs->IdxField(7).DoubleValue();
+        m_ListaGiorno->AddRow({StringaDaCampo(rs->IdxField(3)), StringaDaCampo(rs->IdxField(4)),
+                               FormattaNumero(rs->IdxField(5).DoubleValue()),
+                               FormattaNumero(rs->IdxField(6).DoubleValue()), FormattaNumero(totale),
+                               QString(), rs->IdxField(9).StringValue(), idCliente});
+        const int r = m_ListaGiorno->LastIndex();
+        m_ListaGiorno->SetCellCheck(r, ColConsegnato, rs->IdxField(8).BooleanValue());
+        // What the row showed when it was loaded: a cell the user leaves alone is never written.
+        m_ListaGiorno->SetRowTag(r, valoriRiga(r));
+        totaleGiorno += totale;
+    }
+    if (rs->Failed()) {
+        // The record set has shown the database's message; a list read halfway would mislead.
+        m_ListaGiorno->DeleteAllRows();
+        return;
+    }
+    if (totaleGiorno > 0) {
+        rigaChiusura(QStringLiteral("-------"));
+        rigaChiusura(FormattaNumero(totaleGiorno));
+    }
 }
 
 void ContainerCalendarioGiorno::RigeneraMenuZona()
 {
     ++zoneMenuRebuilds;
+    {
+        // The menu is refilled quietly; the list is rebuilt once, for every customer, below.
+        const QSignalBlocker blocco(m_Zona);
+        RiempiPopupDaDB(QStringLiteral("zona"), QStringLiteral("clienti"),
+                        QStringLiteral("id>0 group by zona order by zona"), m_Zona);
+        m_Zona->insertSeparator(m_Zona->count());
+        m_Zona->addItem(Lingua::kSelezionaTutti());
+        m_Zona->setCurrentIndex(m_Zona->count() - 1);
+    }
+    Zona_Change();
+}
+
+QString ContainerCalendarioGiorno::TotaleRiga(const QString& prezzo, const QString& quantita) const
+{
+    return ::TotaleRiga(prezzo, quantita);
+}
+
+void ContainerCalendarioGiorno::ListaGiorno_Change()
+{
+    const int riga = m_ListaGiorno->ListIndex();
+    if (riga >= 0 && m_ListaGiorno->Selected(riga) && rigaAcquisto(riga)) {
+        IdRigaGiorno = m_ListaGiorno->Cell(riga, ColIdAcquisto);
+        RidisegnaAnteprima();
+    } else {
+        IdRigaGiorno.clear();
+        AzzeraAnteprima();
+    }
+}
+
+void ContainerCalendarioGiorno::ListaGiorno_CellAction(int row, int column)
+{
+    if (column != ColConsegnato || !rigaAcquisto(row)) return;
+    bool isId = false;
+    const qint64 id = m_ListaGiorno->Cell(row, ColIdAcquisto).toLongLong(&isId);
+    if (!isId) return;
+    const bool spuntato = m_ListaGiorno->CellCheck(row, column);
+    DatabaseRecord rec;
+    rec.IntegerColumn(QStringLiteral("consegnato"), spuntato ? 1 : 0);
+    // A tick that was not stored does not stay on the screen (the message has been shown).
+    if (!ConnessioneDB.UpdateRecord(QStringLiteral("acquisti"), id, rec) || !ConnessioneDB.Commit())
+        m_ListaGiorno->SetCellCheck(row, column, !spuntato);
+}
+
+bool ContainerCalendarioGiorno::ListaGiorno_CellKeyDown2(int row, int, const QString&)
+{
+    // Name, separator and total rows take no typing.
+    return !rigaAcquisto(row);
+}
+
+void ContainerCalendarioGiorno::ListaGiorno_CellLostFocus(int row, int)
+{
+    // The row whose editor closed is written, into its own purchase, whichever row is selected.
+    if (row < 0 || row >= m_ListaGiorno->ListCount() || !rigaAcquisto(row)) return;
+    bool isId = false;
+    const qint64 id = m_ListaGiorno->Cell(row, ColIdAcquisto).toLongLong(&isId);
+    if (!isId) return;
+
+    const QStringList prima = m_ListaGiorno->RowTag(row).toStringList();
+    const QStringList ora = valoriRiga(row);
+    if (ora == prima) return;
+
+    // Only the cells that changed are written, so an untouched value keeps every stored digit.
+    static const char* const colonne[] = {"codice", "descrizione", "prezzo", "quantita", "totale"};
+    DatabaseRecord rec;
+    for (int c = ColCodice; c <= ColTotale; ++c) {
+        if (ora[c] == prima.value(c)) continue;
+        if (c <= ColDescrizione) {
+            rec.Column(QString::fromLatin1(colonne[c]), ora[c]);
+            continue;
+        }
+        bool ok = false;
+        const double valore = LeggiNumero(ora[c], &ok);
+        if (!ok) {
+            // No number: the row goes back to what is stored.
+            ripristinaRiga(row, prima);
+            Beep();
+            return;
+        }
+        rec.DoubleColumn(QString::fromLatin1(colonne[c]), valore);
+    }
+    if (!ConnessioneDB.UpdateRecord(QStringLiteral("acquisti"), id, rec) || !ConnessioneDB.Commit()) {
+        // The database's message has been shown; the row shows what is stored.
+        ripristinaRiga(row, prima);
+        return;
+    }
+    m_ListaGiorno->SetRowTag(row, ora);
+}
+
+void ContainerCalendarioGiorno::ListaGiorno_CellTextChange(int row, int)
+{
+    if (!rigaAcquisto(row)) return;
+    m_ListaGiorno->SetCell(
+        row, ColTotale,
+        TotaleRiga(m_ListaGiorno->Cell(row, ColPrezzo), m_ListaGiorno->Cell(row, ColQuantita)));
+}
+
+bool ContainerCalendarioGiorno::ListaGiorno_HeaderPressed(int)
+{
+    return true; // the day list keeps its order
+}
+
+void ContainerCalendarioGiorno::BevelButton2_Action()
+{
+    if (m_RadioDymo->isChecked())
+        StampaEtichetteDymo();
+    else if (m_RadioA5->isChecked())
+        StampaEtichetteA4NEW();
+    else
+        StampaEtichetteA4();
+}
+
+void ContainerCalendarioGiorno::ImpostazioneEtichetta_Change()
+{
+    RidisegnaAnteprima();
+}
+
+void ContainerCalendarioGiorno::StileEtichetta_Change()
+{
+    RidisegnaAnteprima();
+}
+
+void ContainerCalendarioGiorno::Zona_Change()
+{
+    RigeneraElencoGiorno();
+}
+
+void ContainerCalendarioGiorno::BevelButton3_Action()
+{
+    // Code, description, price, quantity and total, stretched over the page, at size 10.
+    ListboxPrinter stampa;
+    stampa.constructor();
+    stampa.printColonne(*m_ListaGiorno, true, ColTotale, 10);
 }

@@ -1,17 +1,191 @@
 #pragma once
 
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
 #include <QWidget>
 
-// The daily delivery page. For now an empty page of its designed size that counts how often its
-// zone menu was rebuilt; the day's list comes with the daily-list work.
+#include <array>
+
+class Canvas;
+class FoglioEtichette;
+class ListBoxModificabili;
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+
+// "Daily calendar": a small month calendar to pick a day, the list of that day's deliveries of
+// every customer or of one zone (a bold name row per customer, its purchases, and the day's
+// total), edited in place and ticked as delivered; and the delivery labels of the listed
+// purchases, previewed for the selected row and printed on a label printer or on A4 label sheets.
+//
+// The day list is filled by one query over the day's purchases; every edit and every tick is
+// stored at once into the purchase of its own row (the id in the row's hidden cell 6), whichever
+// row is selected. The label members are defined with the label drawing in labels/.
 class ContainerCalendarioGiorno : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ContainerCalendarioGiorno(QWidget* parent = nullptr);
+    // The elements of the two control arrays: a day button and a weekday heading, each with its
+    // index in the array.
+    class ElementoBevelButton1 : public QPushButton
+    {
+    public:
+        ElementoBevelButton1(qint64 index, QWidget* parent);
+        qint64 Index() const { return m_index; }
 
-    // Refreshes the zone pop-up menu from the customers' zones.
-    void RigeneraMenuZona();
+    private:
+        qint64 m_index;
+    };
+    class ElementoStaticText1 : public QLabel
+    {
+    public:
+        ElementoStaticText1(qint64 index, QWidget* parent);
+        qint64 Index() const { return m_index; }
+
+    private:
+        qint64 m_index;
+    };
+
+    // The columns of ListaGiorno: six shown, then the two hidden cells of a purchase row.
+    enum Colonne {
+        ColCodice = 0,
+        ColDescrizione = 1,
+        ColPrezzo = 2,
+        ColQuantita = 3,
+        ColTotale = 4,
+        ColConsegnato = 5,
+        ColIdAcquisto = 6,
+        ColIdCliente = 7
+    };
+
+    explicit ContainerCalendarioGiorno(QWidget* parent = nullptr);
+    ~ContainerCalendarioGiorno() override;
+
+    // --- properties
+    // The chosen day; null until the page has opened.
+    QDate whichDate;
+    // The acquisti id of the purchase row selected in ListaGiorno; empty for any other row or none.
+    QString IdRigaGiorno;
+    // The origin of the label being printed on an A4 sheet, in points.
+    qint64 xEtichettaA4 = 0;
+    qint64 yEtichettaA4 = 0;
 
     int zoneMenuRebuilds = 0; // how many times the zone menu was rebuilt
+
+    // --- controls
+    QLabel* Titolo() const { return m_Titolo; }
+    QGroupBox* GroupBox1() const { return m_GroupBox1; }
+    // Day button `index` (0..36), seven to a row, Sunday first; nullptr outside the array.
+    ElementoBevelButton1* BevelButton1(int index) const;
+    QPushButton* PushButton1() const { return m_PushButton1; } // ">"
+    QPushButton* PushButton2() const { return m_PushButton2; } // "<"
+    QPushButton* PushButton3() const { return m_PushButton3; } // "Today"
+    // Weekday heading `index` (0 Sunday .. 6 Saturday); nullptr outside the array.
+    ElementoStaticText1* StaticText1(int index) const;
+    QComboBox* PopupMonth() const { return m_PopupMonth; }
+    QComboBox* PopupYear() const { return m_PopupYear; }
+    ListBoxModificabili* ListaGiorno() const { return m_ListaGiorno; }
+    QLabel* DataSelezionata() const { return m_DataSelezionata; }
+    Canvas* CanvasAnteprima() const { return m_CanvasAnteprima; }
+    QPushButton* BevelButton2() const { return m_BevelButton2; } // print the labels
+    QLabel* StaticText2() const { return m_StaticText2; }
+    QComboBox* ImpostazioneEtichetta() const { return m_ImpostazioneEtichetta; }
+    QComboBox* Zona() const { return m_Zona; }
+    QLabel* StaticText3() const { return m_StaticText3; }
+    QComboBox* StileEtichetta() const { return m_StileEtichetta; }
+    QLabel* StaticText4() const { return m_StaticText4; }
+    QRadioButton* RadioDymo() const { return m_RadioDymo; }
+    QRadioButton* RadioA4() const { return m_RadioA4; }
+    QPushButton* BevelButton3() const { return m_BevelButton3; } // print the list
+    QRadioButton* RadioA5() const { return m_RadioA5; }
+
+    // --- the day calendar
+    void BevelButton1_Action(ElementoBevelButton1* button);
+    void PushButton1_Action(); // next month
+    void PushButton2_Action(); // previous month
+    void PushButton3_Action(); // today
+    void PopupMonth_Change();
+    void PopupYear_Change();
+    void Event_Open();
+    // Shows the month of whichDate on the two pop-ups and the day buttons.
+    void update();
+
+    // --- the day list
+    void ListaGiorno_Change();
+    void ListaGiorno_CellAction(int row, int column);
+    bool ListaGiorno_CellKeyDown2(int row, int column, const QString& key);
+    void ListaGiorno_CellLostFocus(int row, int column);
+    void ListaGiorno_CellTextChange(int row, int column);
+    bool ListaGiorno_HeaderPressed(int column);
+    void BevelButton2_Action(); // Print (labels)
+    void ImpostazioneEtichetta_Change();
+    void Zona_Change();
+    void StileEtichetta_Change();
+    void BevelButton3_Action(); // Print list
+    // Fills ListaGiorno with the purchases of whichDate, for every customer or the chosen zone.
+    void RigeneraElencoGiorno();
+    // Fills the zone menu with the customers' zones and "Select all", which it selects; the
+    // list is then rebuilt for every customer.
+    void RigeneraMenuZona();
+    QString TotaleRiga(const QString& prezzo, const QString& quantita) const;
+
+    // --- the delivery labels (labels/ContainerCalendarioGiornoEtichette.cpp)
+    // The blank label in the preview.
+    void AzzeraAnteprima();
+    // The selected purchase row's label in the preview; nothing while IdRigaGiorno is empty.
+    void RidisegnaAnteprima();
+    // The labels of the listed purchases on the label printer, one label to a page.
+    void StampaEtichetteDymo();
+    // The same on A4 sheets of 89 x 36 mm labels (14 to a page) and of 70 x 36 mm labels (24).
+    void StampaEtichetteA4();
+    void StampaEtichetteA4NEW();
+    // The origin of label position `indice` (from 1) of either sheet into xEtichettaA4 and
+    // yEtichettaA4; a position the sheet does not have changes nothing.
+    void ImpostaPosizioneEtichettaA4(qint64 indice);
+    void ImpostaPosizioneEtichettaA4NEW(qint64 indice);
+    QString TroncaRigaPerStampa(const QString& riga) const;
+
+    // The day the list was last filled for: the labels print the products of that day, which is
+    // the day the list shows, also after the calendar has moved to another month.
+    QDate GiornoElenco() const { return m_giornoElenco; }
+
+private:
+    void creaControlli();
+    void collegaEventi();
+    // Whether a row is one purchase (it has its acquisti id).
+    bool rigaAcquisto(int row) const;
+    QStringList valoriRiga(int row) const;
+    void ripristinaRiga(int row, const QStringList& valori);
+    int primoAnno() const;
+    int ultimoAnno() const;
+    int annoSelezionato() const;
+    void stampaEtichette(const FoglioEtichette* foglio, void (ContainerCalendarioGiorno::*posiziona)(qint64));
+
+    QLabel* m_Titolo = nullptr;
+    QGroupBox* m_GroupBox1 = nullptr;
+    std::array<ElementoBevelButton1*, 37> m_BevelButton1{};
+    QPushButton* m_PushButton1 = nullptr;
+    QPushButton* m_PushButton2 = nullptr;
+    QPushButton* m_PushButton3 = nullptr;
+    std::array<ElementoStaticText1*, 7> m_StaticText1{};
+    QComboBox* m_PopupMonth = nullptr;
+    QComboBox* m_PopupYear = nullptr;
+    ListBoxModificabili* m_ListaGiorno = nullptr;
+    QLabel* m_DataSelezionata = nullptr;
+    Canvas* m_CanvasAnteprima = nullptr;
+    QPushButton* m_BevelButton2 = nullptr;
+    QLabel* m_StaticText2 = nullptr;
+    QComboBox* m_ImpostazioneEtichetta = nullptr;
+    QComboBox* m_Zona = nullptr;
+    QLabel* m_StaticText3 = nullptr;
+    QComboBox* m_StileEtichetta = nullptr;
+    QLabel* m_StaticText4 = nullptr;
+    QRadioButton* m_RadioDymo = nullptr;
+    QRadioButton* m_RadioA4 = nullptr;
+    QPushButton* m_BevelButton3 = nullptr;
+    QRadioButton* m_RadioA5 = nullptr;
+
+    QDate m_giornoElenco;
 };

@@ -1,0 +1,94 @@
+// The delivery-label members of the daily page: the preview of the selected row's label and the
+// three ways of printing the day's labels.
+
+#include "daily/ContainerCalendarioGiorno.h"
+
+#include "controls/ListBoxModificabili.h"
+#include "daily/Canvas.h"
+#include "labels/AnteprimaEtichetta.h"
+#include "labels/Etichetta.h"
+#include "labels/FoglioEtichette.h"
+#include "labels/StampaEtichette.h"
+
+#include <QComboBox>
+
+void ContainerCalendarioGiorno::AzzeraAnteprima()
+{
+    m_CanvasAnteprima->SetBackdrop(AnteprimaVuota(m_CanvasAnteprima->size()));
+}
+
+void ContainerCalendarioGiorno::RidisegnaAnteprima()
+{
+    if (IdRigaGiorno.isEmpty()) return;
+    const int riga = m_ListaGiorno->ListIndex();
+    if (riga < 0) return;
+
+    // Each query that fails shows its message; the label is drawn with what could be read.
+    LettoreEtichette lettore(false, this);
+    const QString idCliente = m_ListaGiorno->Cell(riga, ColIdCliente);
+    const ClienteEtichetta cliente = lettore.Cliente(idCliente);
+    const QStringList prodotti = lettore.RigheProdotti(idCliente, m_giornoElenco);
+
+    const int opzione = m_ImpostazioneEtichetta->currentIndex();
+    if (opzione < 0) return;
+    const QString rigaProdotto =
+        RigaProdotto(m_ListaGiorno->Cell(riga, ColCodice), m_ListaGiorno->Cell(riga, ColDescrizione),
+                     m_ListaGiorno->Cell(riga, ColPrezzo), m_ListaGiorno->Cell(riga, ColQuantita));
+    m_CanvasAnteprima->SetBackdrop(AnteprimaEtichetta(m_CanvasAnteprima->size(), cliente,
+                                                      m_StileEtichetta->currentIndex(), opzione, rigaProdotto,
+                                                      prodotti));
+}
+
+void ContainerCalendarioGiorno::StampaEtichetteDymo()
+{
+    stampaEtichette(nullptr, nullptr);
+}
+
+void ContainerCalendarioGiorno::StampaEtichetteA4()
+{
+    stampaEtichette(&FoglioEtichette::A4_89x36(), &ContainerCalendarioGiorno::ImpostaPosizioneEtichettaA4);
+}
+
+void ContainerCalendarioGiorno::StampaEtichetteA4NEW()
+{
+    stampaEtichette(&FoglioEtichette::A4_70x36(), &ContainerCalendarioGiorno::ImpostaPosizioneEtichettaA4NEW);
+}
+
+void ContainerCalendarioGiorno::stampaEtichette(const FoglioEtichette* foglio,
+                                                void (ContainerCalendarioGiorno::*posiziona)(qint64))
+{
+    // The products come from the day the list shows.
+    StampaEtichette stampa(*m_ListaGiorno, m_ImpostazioneEtichetta->currentIndex(),
+                           m_StileEtichetta->currentIndex(), m_giornoElenco, this);
+    if (!foglio) {
+        stampa.SuEtichettatrice();
+        return;
+    }
+    stampa.SuFoglio(*foglio, [this, posiziona](qint64 posizione) {
+        (this->*posiziona)(posizione);
+        return QPoint(int(xEtichettaA4), int(yEtichettaA4));
+    });
+}
+
+void ContainerCalendarioGiorno::ImpostaPosizioneEtichettaA4(qint64 indice)
+{
+    const FoglioEtichette& foglio = FoglioEtichette::A4_89x36();
+    if (!foglio.HaPosizione(indice)) return;
+    const QPoint origine = foglio.Origine(indice);
+    xEtichettaA4 = origine.x();
+    yEtichettaA4 = origine.y();
+}
+
+void ContainerCalendarioGiorno::ImpostaPosizioneEtichettaA4NEW(qint64 indice)
+{
+    const FoglioEtichette& foglio = FoglioEtichette::A4_70x36();
+    if (!foglio.HaPosizione(indice)) return;
+    const QPoint origine = foglio.Origine(indice);
+    xEtichettaA4 = origine.x();
+    yEtichettaA4 = origine.y();
+}
+
+QString ContainerCalendarioGiorno::TroncaRigaPerStampa(const QString& riga) const
+{
+    return ::TroncaRigaPerStampa(riga);
+}

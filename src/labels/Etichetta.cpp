@@ -1,0 +1,109 @@
+#include "labels/Etichetta.h"
+
+#include "core/FormattaNumero.h"
+#include "core/GestioneDB.h"
+#include "core/Lingua.h"
+#include "core/Seams.h"
+#include "core/Utilita.h"
+#include "printing/Graphics.h"
+
+QString TroncaRigaPerStampa(const QString& riga)
+{
+    const QList<uint> caratteri = riga.toUcs4();
+    if (caratteri.size() <= 35) return riga;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(caratteri.constData()), 32) +
+           QStringLiteral("...");
+}
+
+QString RigaProdotto(const QString& codice, const QString& descrizione, const QString& prezzo,
+                     const QString& quantita)
+{
+    return TroncaRigaPerStampa(codice + QLatin1Char(' ') + descrizione) + QStringLiteral(" - ") + prezzo +
+           QStringLiteral(" x ") + quantita + Lingua::kPezzi();
+}
+
+LettoreEtichette::LettoreEtichette(bool unaSolaSegnalazione, QWidget* finestra)
+    : m_unaSola(unaSolaSegnalazione), m_finestra(finestra)
+{
+}
+
+void LettoreEtichette::segnala(const QString& messaggio)
+{
+    const bool primo = !m_fallito;
+    m_fallito = true;
+    if (primo || !m_unaSola) MsgBox(messaggio, m_finestra);
+}
+
+ClienteEtichetta LettoreEtichette::Cliente(const QString& idCliente)
+{
+    ClienteEtichetta cliente;
+    // The id is bound as the text the list holds; the column's integer affinity compares it as a
+    // number, as a quoted id would be.
+    const auto rs = ConnessioneDB.SQLSelect(QStringLiteral("select * from clienti where id=?"), {idCliente});
+    if (!rs) {
+        segnala(ConnessioneDB.ErrorMessage());
+        return cliente;
+    }
+    if (rs->AtEnd()) return cliente; // a customer deleted since the list was filled
+    cliente.nome = StringaDaCampo(rs->Field(QStringLiteral("nome")));
+    cliente.indirizzo = StringaDaCampo(rs->Field(QStringLiteral("indirizzo"))) + QLatin1Char('\n') +
+                        StringaDaCampo(rs->Field(QStringLiteral("cap"))) + QLatin1Char(' ') +
+                        StringaDaCampo(rs->Field(QStringLiteral("comune"))) + QStringLiteral(" (") +
+                        StringaDaCampo(rs->Field(QStringLiteral("prov"))) + QLatin1Char(')');
+    return cliente;
+}
+
+QStringList LettoreEtichette::RigheProdotti(const QString& idCliente, const QDate& giorno)
+{
+    QStringList righe;
+    const auto rs = ConnessioneDB.SQLSelect(
+        QStringLiteral("select codice,descrizione,prezzo,quantita from acquisti clienti where idcli=? and "
+                       "giorno=? and mese=? and anno=?"),
+        {idCliente, giorno.day(), giorno.month(), giorno.year()});
+    if (!rs) {
+        segnala(ConnessioneDB.ErrorMessage());
+        return righe;
+    }
+    for (; !rs->AtEnd(); rs->MoveNext())
+        righe << RigaProdotto(StringaDaCampo(rs->IdxField(1)), StringaDaCampo(rs->IdxField(2)),
+                              FormattaNumero(rs->IdxField(3).DoubleValue()),
+                              FormattaNumero(rs->IdxField(4).DoubleValue()));
+    return righe;
+}
+
+void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile, QPoint origine)
+{
+    g.SetForeColor(Qt::black);
+    g.SetTextFont(QStringLiteral("Arial"));
+    if (stile == 0) {
+        g.SetTextSize(12);
+        g.SetBold(true);
+        g.DrawString(cliente.nome, origine.x(), origine.y());
+        g.SetBold(false);
+        // The line end in the address puts the town line below the street.
+        g.DrawString(cliente.indirizzo, origine.x(), origine.y() + 15);
+    } else {
+        g.SetTextSize(25);
+        g.SetBold(true);
+        g.DrawString(cliente.nome, origine.x(), origine.y() + 15);
+        g.SetBold(false);
+    }
+}
+
+int DisegnaElencoProdotti(Graphics& g, const QStringList& righe, QPoint origine, int altezzaPagina)
+{
+    g.SetTextSize(10);
+    int pagine = 0;
+    int n = 1;
+    for (const QString& riga : righe) {
+        if (altezzaPagina < n * 10 + 50) {
+            g.NextPage();
+            ++pagine;
+            g.DrawString(QStringLiteral("%"), origine.x(), origine.y() + 35);
+            n = 1;
+        }
+        g.DrawString(riga, origine.x(), origine.y() + 35 + 10 * n);
+        ++n;
+    }
+    return pagine;
+}

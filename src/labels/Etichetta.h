@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <climits>
+
+class Graphics;
+class QWidget;
+
+// What a delivery label says and how it is drawn, the same on the label printer, on a sheet and in
+// the preview. Every text is black "Arial", never wrapped; only the customer's name is bold. A
+// position is the left end of a text's baseline, as an offset from the label's origin.
+
+// The product part of a product line, cut to 35 characters: a longer text keeps its first 32
+// characters and ends in "...". Characters are counted, not bytes or UTF-16 units.
+QString TroncaRigaPerStampa(const QString& riga);
+
+// One product line: "code description" (cut by TroncaRigaPerStampa), " - ", the price text,
+// " x ", the quantity text and, with no blank, the unit text ("No.").
+QString RigaProdotto(const QString& codice, const QString& descrizione, const QString& prezzo,
+                     const QString& quantita);
+
+// The customer's block: the name, and the address as two lines (street; zip, town and province).
+struct ClienteEtichetta {
+    QString nome;
+    QString indirizzo;
+};
+
+// Reads the customer and the products of a label from the database. A query that fails shows the
+// database's message, and the label goes on with what could be read (no customer, no products);
+// with `unaSolaSegnalazione` only the first failure is shown, so a broken database interrupts a
+// print run once and not once per label.
+class LettoreEtichette
+{
+public:
+    LettoreEtichette(bool unaSolaSegnalazione, QWidget* finestra);
+
+    // The customer with this clienti id; empty texts when there is none.
+    ClienteEtichetta Cliente(const QString& idCliente);
+    // The product lines of the customer's purchases of that day, in the order the database gives.
+    QStringList RigheProdotti(const QString& idCliente, const QDate& giorno);
+
+    bool Fallito() const { return m_fallito; }
+
+private:
+    void segnala(const QString& messaggio);
+
+    bool m_unaSola;
+    QWidget* m_finestra;
+    bool m_fallito = false;
+};
+
+// The customer block at `origine`. Style 0 ("Name and address"): the name at size 12 bold at the
+// origin and the address 15 below it; any other style: the name alone at size 25 bold, 15 below
+// the origin. Bold is off afterwards.
+void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile, QPoint origine);
+
+// A product list under the customer block, at size 10: line n (from 1) stands 35 + 10 n below the
+// origin. When a line would pass `altezzaPagina` (n x 10 + 50 above it, the label origin left out)
+// the list goes on on a new page under "%", at the same origin. Returns the pages it started.
+int DisegnaElencoProdotti(Graphics& g, const QStringList& righe, QPoint origine, int altezzaPagina = INT_MAX);

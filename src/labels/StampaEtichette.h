@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QPoint>
+
+#include <functional>
+
+class FoglioEtichette;
+class ListBox;
+class QWidget;
+
+// One print run of the day's delivery labels: the stored page setup, the printer dialog, then one
+// label after another on the pages of one print job, walking the day list from the top.
+//
+// The rows that make labels are those with a customer id in the hidden cell 7 (the purchase rows).
+// Label options: 0 one label per purchase row, with its own product from the row's cells; 1 one
+// label per customer with all of the customer's products of the day; 2 one label per purchase row
+// with all of the customer's products. Styles: 0 name and address, any other the big name alone.
+//
+// On the label printer every label is a page of its own with its origin at (5, 15); on a sheet
+// each label takes the next position, and a new page starts once a page's positions are used.
+// A long product list goes on on a new page under "%". A cancelled printer dialog, or a list that
+// makes no label, sends no job.
+class StampaEtichette
+{
+public:
+    // Sets the label origin of a sheet position and returns it.
+    using Posiziona = std::function<QPoint(qint64 posizione)>;
+
+    StampaEtichette(const ListBox& lista, int opzione, int stile, const QDate& giorno, QWidget* finestra);
+
+    // On the label printer.
+    void SuEtichettatrice();
+    // On sheets of `foglio`, each label placed through `posiziona`.
+    void SuFoglio(const FoglioEtichette& foglio, const Posiziona& posiziona);
+
+private:
+    void esegui(const FoglioEtichette* foglio, const Posiziona& posiziona);
+
+    const ListBox& m_lista;
+    int m_opzione;
+    int m_stile;
+    QDate m_giorno;
+    QWidget* m_finestra;
+};
