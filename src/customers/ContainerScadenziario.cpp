@@ -88,28 +88,38 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
     }
     if (clienti->AtEnd()) return;
 
-    // Every unpaid purchase in one pass, grouped by customer, each customer's in date order.
+    // Every unpaid purchase in one pass, in date order, then grouped by customer. Ordering by date
+    // alone keeps the reading to one scan of the table: ordered by customer, SQLite would walk the
+    // customer index and fetch every purchase, paid ones too, one by one.
     QHash<qint64, QList<Acquisto>> perCliente;
     {
         const auto rs = ConnessioneDB.SQLSelect(
             "select idcli,data,descrizione,prezzo,quantita,totale,consegnato,pagato,id from acquisti "
-            "where (pagato IS NULL or pagato='0') order by idcli, data, id");
+            "where (pagato IS NULL or pagato='0') order by data, id");
         if (!rs) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
         } else {
+            // Fields by their place in the select, counted from 1: the rows are many. Days repeat
+            // across customers, and reading a date is slow: each stored day is turned into its
+            // text once.
+            QHash<QString, QString> testiData;
             for (; !rs->AtEnd(); rs->MoveNext()) {
                 Acquisto a;
                 a.celle = QStringList(ColId + 1);
-                a.celle[ColData] = TestoDataBreve(rs->Field("data").DateValue());
-                a.celle[ColDescrizione] = StringaDaCampo(rs->Field("descrizione"));
-                a.celle[ColPrezzo] = FormattaNumero(rs->Field("prezzo").DoubleValue());
-                a.celle[ColQuantita] = FormattaNumero(rs->Field("quantita").DoubleValue());
-                a.celle[ColTotale] = FormattaNumero(rs->Field("totale").DoubleValue());
-                a.celle[ColId] = StringaDaCampo(rs->Field("id"));
-                a.consegnato = rs->Field("consegnato").BooleanValue();
-                a.pagato = rs->Field("pagato").BooleanValue();
-                a.totale = rs->Field("totale").DoubleValue();
-                perCliente[rs->Field("idcli").IntegerValue()] << a;
+                const DatabaseField data = rs->IdxField(2);
+                auto testo = testiData.find(data.StringValue());
+                if (testo == testiData.end())
+                    testo = testiData.insert(data.StringValue(), TestoDataBreve(data.DateValue()));
+                a.celle[ColData] = *testo;
+                a.celle[ColDescrizione] = StringaDaCampo(rs->IdxField(3));
+                a.celle[ColPrezzo] = FormattaNumero(rs->IdxField(4).DoubleValue());
+                a.celle[ColQuantita] = FormattaNumero(rs->IdxField(5).DoubleValue());
+                a.celle[ColTotale] = FormattaNumero(rs->IdxField(6).DoubleValue());
+                a.celle[ColId] = StringaDaCampo(rs->IdxField(9));
+                a.consegnato = rs->IdxField(7).BooleanValue();
+                a.pagato = rs->IdxField(8).BooleanValue();
+                a.totale = rs->IdxField(6).DoubleValue();
+                perCliente[rs->IdxField(1).IntegerValue()] << a;
             }
             // A read that broke off has shown its message; a partial list would give a wrong total.
             if (rs->Failed()) perCliente.clear();
@@ -123,9 +133,9 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
 
     double totale = 0;
     for (; !clienti->AtEnd(); clienti->MoveNext()) {
-        const auto trovati = perCliente.constFind(clienti->Field("id").IntegerValue());
+        const auto trovati = perCliente.constFind(clienti->IdxField(2).IntegerValue());
         if (trovati != perCliente.constEnd() && !trovati->isEmpty()) {
-            m_ListaMese->AddRow({QString(), StringaDaCampo(clienti->Field("nome"))});
+            m_ListaMese->AddRow({QString(), StringaDaCampo(clienti->IdxField(1))});
             const int r = m_ListaMese->LastIndex();
             m_ListaMese->SetCellBold(r, ColDescrizione, true);
             senzaCaselle(r);
