@@ -220,7 +220,24 @@ ContainerCalendario::ContainerCalendario(QWidget* parent) : QWidget(parent)
     Event_Open();
 }
 
-ContainerCalendario::~ContainerCalendario() = default;
+ContainerCalendario::~ContainerCalendario()
+{
+    // An edit still open is stored before its list goes; after that the controls, destroyed with
+    // the page, raise nothing to it.
+    chiudiEditori();
+    for (ListBox* l : findChildren<ListBox*>()) {
+        l->Change = nullptr;
+        l->CellKeyDown = nullptr;
+        l->CellTextChange = nullptr;
+        l->CellLostFocus = nullptr;
+        l->CellAction = nullptr;
+        l->HeaderPressed = nullptr;
+        l->CellBackgroundPaint = nullptr;
+        if (auto* m = qobject_cast<ListBoxModificabili*>(l)) m->CellKeyDown2 = nullptr;
+    }
+    for (QObject* o : findChildren<QObject*>())
+        disconnect(o, nullptr, this, nullptr);
+}
 
 void ContainerCalendario::_CreateControls0()
 {
