@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
 
@@ -135,11 +136,12 @@ QImage OrviSourceList::CellImage(int row)
     return cell;
 }
 
-void OrviSourceList::paintEvent(QPaintEvent*)
+void OrviSourceList::paintEvent(QPaintEvent* e)
 {
     QPainter painter(viewport());
-    const int first = std::max(0, rowAtY(0));
-    const int last = rowAtY(viewport()->height() - 1);
+    const QRect exposed = e->rect();
+    const int first = std::max(0, rowAtY(exposed.top()));
+    const int last = rowAtY(exposed.bottom());
     // Rows past the last one are painted too, with their background only.
     for (int row = first; row <= last; ++row) {
         const QImage cell = CellImage(row);

@@ -102,7 +102,7 @@ bool OrviSourceList::Event_CellClick(int row, int, int x, int y)
     OrviSourceListItemPtr node = ItemAtRowNumber(row);
     if (!node) return false;
     LastItemClicked = node;
-    const int e = node->Level == 0 ? 0 : indent(node->Level);
+    const int e = indent(node->Level); // 0 for a section
     const int c = ControlWidth();
     const bool contextual = IsContextualClick();
     auto toggle = [&] {
