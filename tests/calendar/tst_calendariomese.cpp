@@ -1,0 +1,435 @@
+#include "CalendarioFixture.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include "core/GestioneDB.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Calendario;
+
+namespace
+{
+// February 2024 of customer 1 (D'Amico, service cost 5): purchases 20 and 21 on Monday the 5th,
+// 22 on the 29th; beside them purchases of another customer, another month and another year.
+void febbraio2024(TestDb& db)
+{
+    const QString ins = "insert into acquisti (id,idcli,idprodotto,data,giorno,mese,anno,codice,descrizione,"
+                        "prezzo,quantita,totale,consegnato,pagato) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    db.exec(ins, {20, 1, 1, "2024-02-05 00:00:00", 5, 2, 2024, "PAN01", "Pane comune", 2.5, 2, 5.0,
+                  QVariant(), QVariant()});
+    db.exec(ins,
+            {21, 1, 2, "2024-02-05 00:00:00", 5, 2, 2024, "FOC02", "Focaccia all'olio", 3.2, 1, 3.2, 0, 1});
+    db.exec(ins, {22, 1, 3, "2024-02-29 00:00:00", 29, 2, 2024, "CRO03", "Croissant", 1.1, 4, 4.4, 0, 0});
+    db.exec(ins, {23, 2, 1, "2024-02-05 00:00:00", 5, 2, 2024, "PAN01", "Pane comune", 2.5, 1, 2.5, 0, 0});
+    db.exec(ins, {24, 1, 1, "2024-03-05 00:00:00", 5, 3, 2024, "PAN01", "Pane comune", 2.5, 1, 2.5, 0, 0});
+    db.exec(ins, {25, 1, 1, "2023-02-06 00:00:00", 6, 2, 2023, "PAN01", "Pane comune", 2.5, 1, 2.5, 0, 0});
+}
+
+std::unique_ptr<ContainerCalendario> febbraioDiDAmico(TestDb& db)
+{
+    febbraio2024(db);
+    auto page = apriPagina();
+    page->TabPanel1()->setCurrentIndex(1);
+    mostraMese(*page, 2, 2024);
+    selezionaCliente(*page, TestDb::DAmico);
+    page->ListaMese()->FlushRows();
+    return page;
+}
+
+QString totaleMese(ListBox* l)
+{
+    return l->Cell(l->ListCount() - 1, 4);
+}
+
+void scegliNelPicker(const QString& codice)
+{
+    FinestraSelezioneArticolo* picker = pickerAperto();
+    QVERIFY(picker);
+    ListBox* l = picker->ElencoArticoli();
+    for (int r = 0; r < l->ListCount(); ++r)
+        if (l->Cell(r, 0) == codice) l->SetListIndex(r);
+    QTest::mouseClick(picker->BottoneSeleziona(), Qt::LeftButton);
+}
+
+void cliccaSpunta(ListBox* l, int r, int c)
+{
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(r, c).center());
+}
+
+// Answers the day picker as soon as it shows: picks `giorno` and presses "Ok", or closes it
+// when `giorno` is 0; `giorniOfferti` receives the number of days offered.
+void rispondiAlPicker(int giorno, int* giorniOfferti)
+{
+    QTimer::singleShot(0, [giorno, giorniOfferti] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FinestraSelezionaGIorno*>(w); f && f->isVisible()) {
+                *giorniOfferti = f->MenuGiorno()->count();
+                if (giorno == 0) {
+                    f->close();
+                } else {
+                    f->MenuGiorno()->setCurrentIndex(giorno - 1);
+                    f->BevelButton1_Action();
+                }
+                return;
+            }
+        qWarning("no day picker");
+    });
+}
+} // namespace
+
+// The month grid between two loads: colours, keys, write-back of edited rows and ticks, the
+// product picker's answer, and the buttons that add, delete and mark purchases.
+class TstCalendarioMese : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { chiudiFinestre(); }
+
+    void backgroundColour_data()
+    {
+        QTest::addColumn<QString>("marcatore");
+        QTest::addColumn<bool>("selezionata");
+        QTest::addColumn<QColor>("colore");
+        QTest::newRow("Sunday") << "1" << false << QColor(0xFF8888);
+        QTest::newRow("Sunday selected") << "1" << true << QColor(0xFF8888);
+        QTest::newRow("Saturday selected") << "7" << true << QColor(0x8888FF);
+        QTest::newRow("weekday") << "4" << false << QColor(Qt::white);
+        QTest::newRow("weekday selected") << "4" << true << QColor(102, 102, 102);
+        QTest::newRow("purchase selected") << "" << true << QColor(102, 102, 102);
+        QTest::newRow("purchase") << "" << false << QColor(Qt::white);
+        QTest::newRow("total selected") << "999" << true << QColor(102, 102, 102);
+    }
+    void backgroundColour()
+    {
+        QFETCH(QString, marcatore);
+        QFETCH(bool, selezionata);
+        QFETCH(QColor, colore);
+        QCOMPARE(ContainerCalendario::ColoreSfondoMese(marcatore, selezionata), colore);
+    }
+
+    // The grid on the screen uses those colours; the hidden columns keep the list's own.
+    void paintedBackground()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        const int domenica = rigaDelGiorno(l, 4); // 4 February 2024
+        const int acquisto = rigaAcquisto(l, 20);
+        l->SetListIndex(acquisto);
+        l->scrollTo(l->model()->index(domenica, 0));
+        QCoreApplication::processEvents();
+        const QImage shot = l->viewport()->grab().toImage();
+        const auto colore = [&](int r, int c) {
+            const QRect cell = l->CellRect(r, c);
+            return shot.pixelColor(cell.left() + 2, cell.top() + 2);
+        };
+        QCOMPARE(colore(domenica, 1), QColor(0xFF8888));
+        QCOMPARE(colore(domenica - 1, 0), QColor(0x8888FF));
+        QCOMPARE(colore(acquisto, 2), QColor(102, 102, 102));
+        QCOMPARE(colore(acquisto + 1, 2), QColor(Qt::white));
+        QImage img(10, 10, QImage::Format_RGB32);
+        QPainter p(&img);
+        QVERIFY(!page->ListaMese_CellBackgroundPaint(l, p, domenica, 7));
+        QVERIFY(!page->ListaMese_CellBackgroundPaint(l, p, l->ListCount(), 0));
+    }
+
+    // Day, service-cost, separator and total rows take no typing and open no picker.
+    void markerRowsTakeNoKeys()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        for (int r : {rigaDelGiorno(l, 5), l->ListCount() - 3, l->ListCount() - 1}) {
+            const QString prima = l->Cell(r, 1);
+            l->EditCell(r, 1);
+            QTest::keyClicks(l->ActiveCell(), "x");
+            QTest::keyClick(l->ActiveCell(), Qt::Key_Backspace);
+            QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
+            l->CommitEdit();
+            QCOMPARE(l->Cell(r, 1), prima);
+            QVERIFY(!pickerAperto());
+        }
+        QCOMPARE(totaleMese(l), QString("17.60"));
+        // Return in the price or quantity of a purchase is the cell's own.
+        const int a = rigaAcquisto(l, 20);
+        QVERIFY(!page->ListaMese_CellKeyDown2(l, a, 2, QString(ListBox::KeyReturn)));
+        QVERIFY(!page->ListaMese_CellKeyDown2(l, a, 3, QString(ListBox::KeyReturn)));
+        QVERIFY(!pickerAperto());
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    // The total follows the typing; the end of the edit stores the changed cells and keeps the
+    // product, the ticks and the month's total row as they are.
+    void editOfAPurchase()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        const int a = rigaAcquisto(l, 20);
+        l->EditCell(a, 3);
+        l->ActiveCell()->selectAll();
+        QTest::keyClicks(l->ActiveCell(), "3");
+        QCOMPARE(l->Cell(a, 4), QString("7.50"));
+        QCOMPARE(db.value("select quantita from acquisti where id=20").toDouble(), 2.0);
+        l->CommitEdit();
+        QCOMPARE(
+            db.value(
+                  "select quantita||'|'||totale||'|'||idprodotto||'|'||ifnull(consegnato,'-') from acquisti "
+                  "where id=20")
+                .toString(),
+            QString("3.0|7.5|1|-"));
+        QCOMPARE(totaleMese(l), QString("17.60"));
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    // An edit goes to the purchase whose cell was edited, also when that row was reached with Tab
+    // and another one is selected.
+    void editGoesToTheEditedPurchase()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        const int a = rigaAcquisto(l, 20);
+        l->SetListIndex(a);
+        QCOMPARE(page->IdRigaMese, QString("20"));
+        l->EditCell(a, 3);
+        QTest::keyClick(l->ActiveCell(), Qt::Key_Tab); // past the locked columns to the next row
+        QCOMPARE(l->EditRow(), a + 1);
+        QCOMPARE(l->EditColumn(), 0);
+        l->ActiveCell()->selectAll();
+        QTest::keyClicks(l->ActiveCell(), "FOC99");
+        l->CommitEdit();
+        QCOMPARE(db.value("select codice from acquisti where id=21").toString(), QString("FOC99"));
+        QCOMPARE(db.value("select codice from acquisti where id=20").toString(), QString("PAN01"));
+        QCOMPARE(page->IdRigaMese, QString("20"));
+        // Tab from the quantity of the month's last purchase does not fall into a hidden column.
+        const int c = rigaAcquisto(l, 22);
+        l->EditCell(c, 3);
+        QTest::keyClick(l->ActiveCell(), Qt::Key_Tab);
+        QVERIFY(l->EditColumn() <= 3);
+    }
+
+    void ticksAreStoredWhenClicked()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        const int a = rigaAcquisto(l, 20);
+        cliccaSpunta(l, a, 5);
+        QVERIFY(l->CellCheck(a, 5));
+        QCOMPARE(db.value("select consegnato from acquisti where id=20").toInt(), 1);
+        cliccaSpunta(l, a, 5);
+        QCOMPARE(db.value("select consegnato from acquisti where id=20").toInt(), 0);
+        // A box can be ticked in a row that is not selected.
+        l->SetListIndex(a);
+        cliccaSpunta(l, a + 1, 6);
+        QCOMPARE(db.value("select pagato from acquisti where id=21").toInt(), 0);
+        QVERIFY(db.value("select pagato is null from acquisti where id=20").toBool());
+        QCOMPARE(totaleMese(l), QString("17.60"));
+
+        // A tick the database refuses goes back.
+        db.exec(
+            "create trigger no_tick before update on acquisti begin select raise(abort, 'read-only'); end");
+        cliccaSpunta(l, a, 6);
+        QCOMPARE(seams.messages, QStringList{"read-only"});
+        QVERIFY(!l->CellCheck(a, 6));
+    }
+
+    void selectionNamesThePurchase()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        l->SetListIndex(rigaAcquisto(l, 22));
+        QCOMPARE(page->IdRigaMese, QString("22"));
+        l->SetListIndex(l->ListCount() - 3); // the service cost
+        QVERIFY(page->IdRigaMese.isEmpty());
+        l->SetListIndex(rigaAcquisto(l, 21));
+        l->SetListIndex(rigaDelGiorno(l, 1));
+        QVERIFY(page->IdRigaMese.isEmpty());
+    }
+
+    // The picker's product lands in the purchase where Return was pressed, whatever is selected
+    // when it arrives; a single hit arrives at once.
+    void pickerAnswerGoesToTheAskingRow()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        const int a = rigaAcquisto(l, 20);
+        l->EditCell(a, 0);
+        l->ActiveCell()->selectAll();
+        QTest::keyClick(l->ActiveCell(), Qt::Key_Delete);
+        QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
+        QCOMPARE(pickerAperto()->ElencoArticoli()->ListCount(), 3);
+        l->SetListIndex(rigaAcquisto(l, 22));
+        scegliNelPicker("FOC02");
+        const QStringList celle{"FOC02", "Focaccia all'olio", "3.20", "1", "3.20"};
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(l->Cell(a, c), celle[c]);
+        QCOMPARE(l->Cell(a, 8), QString("2"));
+        QCOMPARE(
+            db.value("select codice||'|'||prezzo||'|'||quantita||'|'||totale||'|'||idprodotto from acquisti "
+                     "where id=20")
+                .toString(),
+            QString("FOC02|3.2|1.0|3.2|2"));
+        QCOMPARE(db.value("select codice from acquisti where id=22").toString(), QString("CRO03"));
+        QCOMPARE(l->EditRow(), a);
+        QCOMPARE(l->EditColumn(), 3);
+        QCOMPARE(l->ActiveCell()->selectedText(), QString("1"));
+
+        // The description is searched with what was typed there.
+        const int b = rigaAcquisto(l, 21);
+        l->EditCell(b, 1);
+        l->ActiveCell()->selectAll();
+        QTest::keyClicks(l->ActiveCell(), "croiss");
+        QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
+        QCOMPARE(db.value("select codice||'|'||idprodotto from acquisti where id=21").toString(),
+                 QString("CRO03|3"));
+        QVERIFY(!pickerAperto());
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    // After a reload the asking row is gone: the answer writes nothing anywhere.
+    void pickerAnswerAfterAReload()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        l->EditCell(rigaAcquisto(l, 22), 0);
+        l->ActiveCell()->selectAll();
+        QTest::keyClicks(l->ActiveCell(), "0");
+        QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
+        QVERIFY(pickerAperto());
+        page->MenuMese()->setCurrentIndex(2); // March
+        l->SetListIndex(rigaAcquisto(l, 24));
+        scegliNelPicker("FOC02");
+        QCOMPARE(seams.beeps, 1);
+        QCOMPARE(db.value("select codice from acquisti where id=24").toString(), QString("PAN01"));
+        // The code typed before the reload was kept.
+        QCOMPARE(db.value("select codice from acquisti where id=22").toString(), QString("0"));
+    }
+
+    void addRow()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        const int prima = db.count("acquisti");
+        int offerti = 0;
+        rispondiAlPicker(0, &offerti); // closed without "Ok"
+        page->BevelButton11_Action(page->BevelButton11());
+        QCOMPARE(offerti, 29);
+        QCOMPARE(db.count("acquisti"), prima);
+
+        rispondiAlPicker(7, &offerti);
+        QTest::mouseClick(page->BevelButton11(), Qt::LeftButton);
+        QCOMPARE(db.count("acquisti"), prima + 1);
+        const qint64 id = db.value("select max(id) from acquisti").toLongLong();
+        QCOMPARE(db.value("select giorno||'/'||mese||'/'||anno||' '||idcli||' '||descrizione from acquisti "
+                          "where id=?",
+                          {id})
+                     .toString(),
+                 QString("7/2/2024 1 New row"));
+        ListBox* l = page->ListaMese();
+        QCOMPARE(rigaAcquisto(l, id), rigaDelGiorno(l, 7) + 1);
+        QCOMPARE(l->Cell(rigaAcquisto(l, id), 1), QString("New row"));
+        QVERIFY(seams.messages.isEmpty());
+
+        // December offers 31 days.
+        mostraMese(*page, 12, 2023);
+        rispondiAlPicker(0, &offerti);
+        page->BevelButton11_Action(page->BevelButton11());
+        QCOMPARE(offerti, 31);
+    }
+
+    void addRowNeedsACustomer()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = apriPagina();
+        page->BevelButton11_Action(page->BevelButton11());
+        QCOMPARE(seams.beeps, 1);
+        QCOMPARE(seams.messages, QStringList{"You must select a customer first. Sorry."});
+    }
+
+    void deleteRow()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        l->SetListIndex(rigaDelGiorno(l, 5));
+        page->BevelButton12_Action(page->BevelButton12());
+        QCOMPARE(seams.beeps, 1);
+        QCOMPARE(db.count("acquisti"), 11);
+
+        l->SetListIndex(rigaAcquisto(l, 21));
+        QTest::mouseClick(page->BevelButton12(), Qt::LeftButton);
+        QCOMPARE(db.count("acquisti", "id=21"), 0);
+        QCOMPARE(db.count("acquisti"), 10);
+        QCOMPARE(rigaAcquisto(l, 21), -1);
+        QCOMPARE(totaleMese(l), QString("14.40"));
+        QVERIFY(!page->CancellazioneRigaInCorso);
+        QVERIFY(page->IdRigaMese.isEmpty());
+    }
+
+    // "Ok all" and "Paid all" mark every purchase of the customer in the month shown, and only those.
+    void markTheWholeMonth_data()
+    {
+        QTest::addColumn<QString>("bottone");
+        QTest::addColumn<QString>("colonna");
+        QTest::addColumn<QString>("altra");
+        QTest::addColumn<int>("spunta");
+        QTest::addColumn<QString>("segnati");
+        // Purchases 1 and 3 of November 2022 were ticked before.
+        QTest::newRow("Ok all") << "BevelButton15"
+                                << "consegnato"
+                                << "pagato" << 5 << "1,3,20,21,22";
+        QTest::newRow("Paid all") << "BevelButton16"
+                                  << "pagato"
+                                  << "consegnato" << 6 << "3,20,21,22";
+    }
+    void markTheWholeMonth()
+    {
+        QFETCH(QString, bottone);
+        QFETCH(QString, colonna);
+        QFETCH(QString, altra);
+        QFETCH(int, spunta);
+        QFETCH(QString, segnati);
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        const QString altraPrima =
+            db.value("select group_concat(ifnull(" + altra + ",'-')) from acquisti order by id").toString();
+        // A year typed but not confirmed is the year the grid goes to, read as its number.
+        page->MenuAnno()->lineEdit()->setText("2024'x");
+        QTest::mouseClick(page->findChild<QPushButton*>(bottone), Qt::LeftButton);
+        QCOMPARE(
+            db.value("select group_concat(id) from acquisti where " + colonna + "=1 order by id").toString(),
+            segnati);
+        QCOMPARE(
+            db.value("select group_concat(ifnull(" + altra + ",'-')) from acquisti order by id").toString(),
+            altraPrima);
+        ListBox* l = page->ListaMese();
+        QVERIFY(l->CellCheck(rigaAcquisto(l, 20), spunta));
+        QVERIFY(l->CellCheck(rigaAcquisto(l, 22), spunta));
+        QVERIFY(seams.messages.isEmpty());
+    }
+};
+
+PANDIX_TEST_MAIN(TstCalendarioMese)
+#include "tst_calendariomese.moc"
