@@ -1,5 +1,6 @@
 #include "customers/ContainerClienti.h"
 
+#include "calendar/GrigliaMese.h"
 #include "controls/Anchor.h"
 #include "controls/CampiPerDataBase.h"
 #include "controls/ListBox.h"
@@ -11,9 +12,9 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "customers/SchedeClienti.h"
+#include "daily/TotaleRiga.h"
 #include "printing/ListboxPrinter.h"
 #include "printing/PrinterGraphics.h"
-#include "products/FinestraSelezioneArticolo.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -40,8 +41,6 @@ constexpr Anchor::Locks L = Anchor::Left;
 constexpr Anchor::Locks T = Anchor::Top;
 constexpr Anchor::Locks R = Anchor::Right;
 constexpr Anchor::Locks B = Anchor::Bottom;
-
-const QString marcatoreChiusura = QStringLiteral("999"); // service-cost, separator and total rows
 
 QFont dimensione10(QFont f)
 {
@@ -541,7 +540,7 @@ void ContainerClienti::RecuperadatidadbElencoMese()
     const auto chiusura = [this](int colonna, const QString& testo, bool grassetto) {
         QStringList celle(11);
         celle[colonna] = testo;
-        celle[ColMarcatore] = marcatoreChiusura;
+        celle[ColMarcatore] = GrigliaMese::MarcatoreChiusura;
         m_ListaMese->AddRow(celle);
         const int r = m_ListaMese->LastIndex();
         m_ListaMese->SetCellBold(r, colonna, grassetto);
@@ -599,17 +598,9 @@ bool ContainerClienti::ListaMese_CellBackgroundPaint(QPainter& g, int row, int c
 
 bool ContainerClienti::ListaMese_CellKeyDown2(int row, int column, const QString& key)
 {
-    // Day rows and the rows that close the month take no typing.
-    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return true;
-    if (key != QString(ListBox::KeyReturn) || (column != ColCodice && column != ColDescrizione)) return false;
-    // The picker sends the chosen product back to this row, found again by its purchase id.
-    const DestinazioneSelezioneArticolo destinazione{this, m_ListaMese, ColId, m_ListaMese->Cell(row, ColId)};
-    FinestraSelezioneArticolo* picker = IstanzaFinestraSelezioneArticolo();
-    if (column == ColCodice)
-        picker->RicercaCodice(m_ListaMese->Cell(row, ColCodice), 1, -1, destinazione);
-    else
-        picker->RicercaDescrizione(m_ListaMese->Cell(row, ColDescrizione), 1, -1, destinazione);
-    return true;
+    // The month grids' own key handling: rows with a marker take no typing; Return in the code or
+    // description opens the product picker, which sends the product back to this row.
+    return GrigliaMese::ListaMese_CellKeyDown2(m_ListaMese, row, column, key, this);
 }
 
 void ContainerClienti::ListaMese_Change()
@@ -699,7 +690,7 @@ bool ContainerClienti::ListaMese_HeaderPressed(int)
 
 QString ContainerClienti::TotaleRiga(const QString& prezzo, const QString& quantita) const
 {
-    return FormattaNumero(LeggiNumero(prezzo) * LeggiNumero(quantita));
+    return ::TotaleRiga(prezzo, quantita);
 }
 
 void ContainerClienti::InserisciSelezioneArt(const QString&, const QString&, const QString&, const QString&,
