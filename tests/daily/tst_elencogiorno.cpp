@@ -1,0 +1,393 @@
+#include "controls/ListBoxModificabili.h"
+#include "core/GestioneDB.h"
+#include "daily/Canvas.h"
+#include "daily/ContainerCalendarioGiorno.h"
+#include "labels/AnteprimaEtichetta.h"
+#include "printing/RecordingGraphics.h"
+
+#include "GiornoFixture.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace giorno;
+
+namespace
+{
+const QDate giornoProva(2021, 3, 5);
+const QString zonaApostrofo = QString::fromUtf8("L'AQUILA CITTÀ");
+
+// The day used by most tests: three customers with purchases, one without, and purchases of
+// other days that must stay out.
+struct Giorno {
+    TestDb db;
+    qint64 zeta = 0;
+    qint64 rossiPane = 0, rossiCroissant = 0, damicoFocaccia = 0, zetaPane = 0;
+
+    Giorno()
+    {
+        acquisto(db, TestDb::Rossi, giornoProva, "PAN01", "Pane comune", 2.5, 2, 1);
+        rossiPane = ultimoAcquisto(db);
+        acquisto(db, TestDb::Rossi, giornoProva, "CRO03", "Croissant", 1.126, 3);
+        rossiCroissant = ultimoAcquisto(db);
+        acquisto(db, TestDb::DAmico, giornoProva, "FOC02", "Focaccia all'olio", 3.2, 1, 0);
+        damicoFocaccia = ultimoAcquisto(db);
+        zeta = cliente(db, "Zeta Bar", zonaApostrofo, "Via Bassa 4", "67100", "L'Aquila", "AQ");
+        acquisto(db, zeta, giornoProva, "PAN01", "Pane comune", 2.5, 4, 1);
+        zetaPane = ultimoAcquisto(db);
+        // Same day of another month or year, another day of the month.
+        acquisto(db, TestDb::Rossi, QDate(2021, 3, 15), "X", "altro giorno", 1, 1);
+        acquisto(db, TestDb::Rossi, QDate(2021, 4, 5), "X", "altro mese", 1, 1);
+        acquisto(db, TestDb::Rossi, QDate(2022, 3, 5), "X", "altro anno", 1, 1);
+    }
+};
+
+void mostra(ContainerCalendarioGiorno& page, const QDate& d)
+{
+    page.whichDate = d;
+    page.RigeneraElencoGiorno();
+}
+
+void scegliZona(ContainerCalendarioGiorno& page, const QString& zona)
+{
+    const int i = page.Zona()->findText(zona);
+    QVERIFY2(i >= 0, qPrintable(zona));
+    page.Zona()->setCurrentIndex(i);
+}
+
+// Types `testo` into the editor of a cell and closes it, as leaving the cell does.
+void modifica(ListBox* l, int r, int c, const QString& testo)
+{
+    l->EditCell(r, c);
+    QLineEdit* editor = l->ActiveCell();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, testo);
+    l->CommitEdit();
+}
+
+QVariant campo(const TestDb& db, const QString& colonna, qint64 id)
+{
+    return db.value("select " + colonna + " from acquisti where id=?", {id});
+}
+
+// Every write to acquisti fails from now on, with this message.
+void bloccaScritture(const TestDb& db)
+{
+    QVERIFY(db.exec("create trigger blocco before update on acquisti begin select raise(abort, 'scrittura "
+                    "bloccata'); end"));
+}
+} // namespace
+
+// The list of one day's deliveries: its rows, the zone filter, edits and ticks written back, the
+// selection and the preview, and printing.
+class TstElencoGiorno : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsTheDayByCustomerName()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        mostra(page, giornoProva);
+        const ListBox* l = page.ListaGiorno();
+        QCOMPARE(righe(l), QStringList({"|D'Amico & Figli 10%|||", "FOC02|Focaccia all'olio|3.20|1.00|3.20",
+                                        "|Rossi Mario|||", "PAN01|Pane comune|2.50|2.00|5.00",
+                                        "CRO03|Croissant|1.13|3.00|3.38", "|Zeta Bar|||",
+                                        "PAN01|Pane comune|2.50|4.00|10.00", "||||-------", "||||21.58"}));
+        QCOMPARE(page.DataSelezionata()->text(), QString("Friday, March 5, 2021"));
+        // Hidden cells: the purchase and the customer on purchase rows only.
+        QCOMPARE(riga(l, 1).mid(6), QStringList({QString::number(g.damicoFocaccia), "1"}));
+        QCOMPARE(riga(l, 4).mid(6), QStringList({QString::number(g.rossiCroissant), "2"}));
+        for (int r : {0, 2, 5, 7, 8})
+            QCOMPARE(riga(l, r).mid(6), QStringList({"", ""}));
+        // Names, separator and total bold, without a box; the boxes show what is stored.
+        QVERIFY(l->CellBold(0, 1) && l->CellBold(7, 4) && l->CellBold(8, 4) && !l->CellBold(1, 1));
+        for (int r : {0, 2, 5, 7, 8})
+            QCOMPARE(l->EffectiveCellType(r, 5), int(ListBox::TypeNormal));
+        QCOMPARE(l->EffectiveCellType(1, 5), int(ListBox::TypeCheckbox));
+        QCOMPARE(
+            QList<bool>({l->CellCheck(1, 5), l->CellCheck(3, 5), l->CellCheck(4, 5), l->CellCheck(6, 5)}),
+            QList<bool>({false, true, false, true}));
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void totalsAndEmptyDays_data()
+    {
+        QTest::addColumn<QList<double>>("totali");
+        QTest::addColumn<QStringList>("coda"); // the last rows of the list
+        QTest::newRow("no purchases") << QList<double>{} << QStringList();
+        QTest::newRow("zero") << QList<double>{0.0} << QStringList({"|Rossi Mario|||", "A|a|0.00|1.00|0.00"});
+        QTest::newRow("negative") << QList<double>{-2.0, 1.5}
+                                  << QStringList({"A|a|-2.00|1.00|-2.00", "A|a|1.50|1.00|1.50"});
+        QTest::newRow("above zero") << QList<double>{0.01}
+                                    << QStringList({"A|a|0.01|1.00|0.01", "||||-------", "||||0.01"});
+    }
+    void totalsAndEmptyDays()
+    {
+        QFETCH(QList<double>, totali);
+        QFETCH(QStringList, coda);
+        RecordingSeams seams;
+        TestDb db;
+        const QDate d(2021, 3, 6);
+        for (double t : totali)
+            acquisto(db, TestDb::Rossi, d, "A", "a", t, 1);
+        ContainerCalendarioGiorno page;
+        mostra(page, d);
+        const QStringList tutte = righe(page.ListaGiorno());
+        QCOMPARE(tutte.mid(tutte.size() - coda.size()), coda);
+        QCOMPARE(tutte.isEmpty(), totali.isEmpty());
+        QCOMPARE(page.DataSelezionata()->text(), QString("Saturday, March 6, 2021"));
+    }
+
+    // The zone menu holds the zones as stored, then "Select all"; a zone lists only its customers
+    // (quotes and accents included), and every rebuild of the menu lists everyone again.
+    void zoneFilter()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        mostra(page, giornoProva);
+        QStringList menu;
+        for (int i = 0; i < page.Zona()->count(); ++i)
+            menu << page.Zona()->itemText(i);
+        QCOMPARE(menu, QStringList({"", zonaApostrofo, "NORD", "SUD", "", "Select all"}));
+        QCOMPARE(page.Zona()->currentText(), QString("Select all"));
+
+        scegliZona(page, zonaApostrofo);
+        QCOMPARE(righe(page.ListaGiorno()), QStringList({"|Zeta Bar|||", "PAN01|Pane comune|2.50|4.00|10.00",
+                                                         "||||-------", "||||10.00"}));
+        scegliZona(page, "NORD");
+        QCOMPARE(page.ListaGiorno()->ListCount(), 7);
+        QCOMPARE(page.ListaGiorno()->Cell(6, 4), QString("11.58"));
+        // The empty zone row (customers without a zone) means everyone, as "Select all" does.
+        page.Zona()->setCurrentIndex(0);
+        QCOMPARE(page.ListaGiorno()->ListCount(), 9);
+
+        // A zone added meanwhile shows up, and the list is everyone's again.
+        scegliZona(page, "SUD");
+        QCOMPARE(page.ListaGiorno()->ListCount(), 0);
+        cliente(g.db, "Nuovo", "EST");
+        const int prima = page.zoneMenuRebuilds;
+        page.RigeneraMenuZona();
+        QCOMPARE(page.zoneMenuRebuilds, prima + 1);
+        QVERIFY(page.Zona()->findText("EST") >= 0);
+        QCOMPARE(page.Zona()->currentText(), QString("Select all"));
+        QCOMPARE(page.ListaGiorno()->ListCount(), 9);
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    // The edited row is written into its own purchase, whichever row is selected, and only the
+    // cells that changed: an untouched price keeps its stored digits.
+    void editWritesTheEditedRow()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        page.show();
+        mostra(page, giornoProva);
+        ListBoxModificabili* l = page.ListaGiorno();
+        l->SetListIndex(rigaCon(l, 0, "FOC02"));
+        const int r = rigaCon(l, 0, "CRO03");
+        modifica(l, r, 3, "4");
+        QCOMPARE(l->Cell(r, 4), QString("4.52")); // 1.13 x 4, as typed
+        QCOMPARE(campo(g.db, "quantita", g.rossiCroissant).toDouble(), 4.0);
+        QCOMPARE(campo(g.db, "totale", g.rossiCroissant).toDouble(), 4.52);
+        QCOMPARE(campo(g.db, "prezzo", g.rossiCroissant).toDouble(), 1.126);
+        QVERIFY(campo(g.db, "consegnato", g.rossiCroissant).isNull());
+        modifica(l, r, 1, "Cornetto");
+        QCOMPARE(campo(g.db, "descrizione", g.rossiCroissant).toString(), QString("Cornetto"));
+        // The selected row was not touched; the day's total keeps its loaded value.
+        QCOMPARE(campo(g.db, "quantita", g.damicoFocaccia).toDouble(), 1.0);
+        QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("21.58"));
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    // A price that is no number, or a write the database refuses, puts the row back as stored.
+    void refusedEditsRestoreTheRow()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        page.show();
+        mostra(page, giornoProva);
+        ListBoxModificabili* l = page.ListaGiorno();
+        const int r = rigaCon(l, 0, "PAN01");
+        const QStringList stored = riga(l, r);
+
+        modifica(l, r, 2, "due euro");
+        QCOMPARE(riga(l, r), stored);
+        QCOMPARE(seams.beeps, 1);
+        QCOMPARE(campo(g.db, "prezzo", g.rossiPane).toDouble(), 2.5);
+
+        bloccaScritture(g.db);
+        modifica(l, r, 2, "3");
+        QCOMPARE(riga(l, r), stored);
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(seams.messages.first().contains("scrittura bloccata"));
+    }
+
+    // Rows that are no purchase take no typing and are never written.
+    void markerRowsTakeNoTyping()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        page.show();
+        mostra(page, giornoProva);
+        ListBoxModificabili* l = page.ListaGiorno();
+        for (int r : {0, 7}) {
+            const QStringList prima = riga(l, r);
+            modifica(l, r, 1, "zz");
+            QCOMPARE(riga(l, r), prima);
+        }
+        QCOMPARE(g.db.value("select nome from clienti where id=?", {TestDb::DAmico}).toString(),
+                 QString("D'Amico & Figli 10%"));
+        QCOMPARE(g.db.count("acquisti", "descrizione='zz'"), 0);
+    }
+
+    void tickWritesDeliveredAndRevertsOnFailure()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        page.show();
+        mostra(page, giornoProva);
+        ListBoxModificabili* l = page.ListaGiorno();
+        const int r = rigaCon(l, 0, "CRO03");
+        auto clicca = [&] {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(r, 5).center());
+        };
+        clicca();
+        QVERIFY(l->CellCheck(r, 5));
+        QCOMPARE(campo(g.db, "consegnato", g.rossiCroissant), QVariant(1));
+        clicca();
+        QVERIFY(!l->CellCheck(r, 5));
+        QCOMPARE(campo(g.db, "consegnato", g.rossiCroissant), QVariant(0));
+
+        bloccaScritture(g.db);
+        clicca();
+        QVERIFY(!l->CellCheck(r, 5));
+        QCOMPARE(campo(g.db, "consegnato", g.rossiCroissant), QVariant(0));
+        QCOMPARE(seams.messages.size(), 1);
+    }
+
+    // A purchase row selected: its id and its label in the preview; any other row, or a rebuild:
+    // no id and the blank label.
+    void selectionDrivesIdAndPreview()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        mostra(page, giornoProva);
+        ListBox* l = page.ListaGiorno();
+        const QImage vuota = AnteprimaVuota(QSize(252, 102));
+        QCOMPARE(page.CanvasAnteprima()->Backdrop(), vuota);
+
+        l->SetListIndex(rigaCon(l, 0, "FOC02"));
+        QCOMPARE(page.IdRigaGiorno, QString::number(g.damicoFocaccia));
+        QVERIFY(page.CanvasAnteprima()->Backdrop() != vuota);
+        for (int r : {0, 7, 8}) {
+            l->SetListIndex(r);
+            QCOMPARE(page.IdRigaGiorno, QString());
+            QCOMPARE(page.CanvasAnteprima()->Backdrop(), vuota);
+        }
+        l->SetListIndex(rigaCon(l, 0, "CRO03"));
+        QCOMPARE(page.IdRigaGiorno, QString::number(g.rossiCroissant));
+        page.RigeneraElencoGiorno();
+        QCOMPARE(l->ListIndex(), -1);
+        QCOMPARE(page.IdRigaGiorno, QString());
+        QCOMPARE(page.CanvasAnteprima()->Backdrop(), vuota);
+    }
+
+    // "Print list": codes, descriptions, prices, quantities and totals of every row, name, separator
+    // and total rows included, and not the delivered column; a cancelled dialog prints nothing.
+    void printList()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        mostra(page, giornoProva);
+        RecordPrinterPages pages(540, 780);
+        page.BevelButton3_Action();
+        QVERIFY(pages.jobs.empty());
+        QCOMPARE(seams.pageSetups, 1);
+
+        seams.onPrintDialog = [](QPrinter&) { return true; };
+        page.BevelButton3_Action();
+        QCOMPARE(pages.jobs.size(), size_t(1));
+        QStringList drawn;
+        for (const GraphicsCall& c : pages.jobs[0]->callsNamed("DrawString"))
+            drawn << c.text();
+        for (const char* t :
+             {"D'Amico & Figli 10%", "Zeta Bar", "FOC02", "Croissant", "1.13", "3.38", "-------", "21.58"})
+            QVERIFY2(drawn.contains(t), qPrintable(t));
+        QVERIFY(!drawn.contains("X") && !drawn.contains("O"));
+    }
+
+    // "Print" prints with the method of the chosen stock: the second label of the day tells which.
+    void printButtonFollowsTheStock_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("secondName"); // page:x,y of the second label's name
+        QTest::newRow("Dymo 99012") << "RadioDymo"
+                                    << "2:5,15";
+        QTest::newRow("89mm x 36mm su A4") << "RadioA4"
+                                           << "1:307,20";
+        QTest::newRow("70mm x 36mm su A4") << "RadioA5"
+                                           << "1:208,20";
+    }
+    void printButtonFollowsTheStock()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, secondName);
+        RecordingSeams seams;
+        seams.onPrintDialog = [](QPrinter&) { return true; };
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        mostra(page, giornoProva);
+        page.findChild<QRadioButton*>(radio)->setChecked(true);
+        QVERIFY(page.RadioDymo()->isChecked() + page.RadioA4()->isChecked() + page.RadioA5()->isChecked() ==
+                1);
+        RecordPrinterPages pages(595, 842);
+        page.BevelButton2_Action();
+        QCOMPARE(pages.jobs.size(), size_t(1));
+        QVERIFY2(testi(*pages.jobs[0]).contains(secondName + ":Rossi Mario"),
+                 qPrintable(testi(*pages.jobs[0]).join('\n')));
+    }
+
+    // The page as the user sees it, with a label in the preview (saved for a look by eye in the
+    // shots folder when it exists).
+    void pictureOfThePage()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.whichDate = giornoProva;
+        page.update();
+        page.RigeneraElencoGiorno();
+        page.ListaGiorno()->SetListIndex(rigaCon(page.ListaGiorno(), 0, "CRO03"));
+        const QImage immagine = page.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(immagine.size(), QSize(618, 600));
+        // The canvas shows the label drawn for the selected row.
+        const QImage etichetta = page.CanvasAnteprima()->Backdrop();
+        QCOMPARE(immagine.copy(QRect(292, 138, 252, 102)).pixel(126, 95), etichetta.pixel(126, 95));
+        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
+        if (!cartella.isEmpty() && QDir(cartella).exists()) QVERIFY(immagine.save(cartella + "/daily.png"));
+    }
+};
+
+PANDIX_TEST_MAIN(TstElencoGiorno)
+#include "tst_elencogiorno.moc"
