@@ -1,9 +1,12 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "mainwindow/VisoreFilmato.h"
 #include "mainwindow/Window1.h"
 
 int main(int argc, char** argv)
 {
+    // The video window's web engine needs its settings before the application object exists.
+    prepareWebEngine();
     // Qt 6 scales for high-DPI screens by itself.
     App app(argc, argv);
     IstanzaMenuBar1();
