@@ -1,0 +1,183 @@
+#include "CalendarioFixture.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include "core/GestioneDB.h"
+
+#include <QPushButton>
+
+using namespace Calendario;
+
+namespace
+{
+const QString conferma = "Month compiled for every customer. Select a customer to view his month.";
+
+// A customer's purchases of a month as "day:code:quantity:total", in the order they were written.
+QStringList acquisti(qint64 cliente, int mese, int anno)
+{
+    QStringList out;
+    const auto rs = ConnessioneDB.SQLSelect("select giorno, codice, quantita, totale from acquisti where "
+                                            "idcli=? and mese=? and anno=? order by id",
+                                            {cliente, mese, anno});
+    for (; rs && !rs->AtEnd(); rs->MoveNext())
+        out << QString("%1:%2:%3:%4")
+                   .arg(rs->IdxField(1).StringValue(), rs->IdxField(2).StringValue(),
+                        rs->IdxField(3).StringValue(), rs->IdxField(4).StringValue());
+    return out;
+}
+
+// The sample's default weeks: customer 1 on Monday and Wednesday, customer 2 on Sunday, here
+// with a second Sunday row whose total is not price times quantity; customer 3 has a purchase
+// of March 2023 entered by hand; customer 4 has no default week.
+void settimane(TestDb& db)
+{
+    db.exec("insert into giornisettimana "
+            "(idcliente,idprodotto,giornosett,codice,descrizione,prezzo,quantita,totale) "
+            "values (2,1,1,'PAN01','Pane comune',2.5,1,2.0)");
+    db.exec("insert into acquisti (idcli,giorno,mese,anno,codice,totale) values (3,17,3,2023,'A MANO',1.0)");
+}
+} // namespace
+
+// Filling a month for every customer from their default weeks.
+class TstAutocompilazione : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { chiudiFinestre(); }
+
+    // March 2023 begins on a Wednesday: Mondays 6, 13, 20, 27; Wednesdays 1, 8, 15, 22, 29;
+    // Sundays 5, 12, 19, 26. Nobody needs to be selected.
+    void fillsTheMonthOfEveryCustomer()
+    {
+        TestDb db;
+        settimane(db);
+        RecordingSeams seams;
+        auto page = apriPagina();
+        mostraMese(*page, 3, 2023);
+        QVERIFY(page->IdClienteSelezionato.isEmpty());
+        QTest::mouseClick(page->BevelButton10(), Qt::LeftButton);
+        QCOMPARE(seams.messages, QStringList{conferma});
+
+        QStringList uno;
+        for (int g : {1, 6, 8, 13, 15, 20, 22, 27, 29})
+            uno << (g == 1 || g % 7 == 1 ? QString("%1:FOC02:1.0:3.2").arg(g)
+                                         : QString("%1:PAN01:2.0:5.0").arg(g));
+        QCOMPARE(acquisti(TestDb::DAmico, 3, 2023), uno);
+        QStringList due;
+        for (int g : {5, 12, 19, 26})
+            due << QString("%1:CRO03:6.0:6.6").arg(g) << QString("%1:PAN01:1.0:2.0").arg(g);
+        QCOMPARE(acquisti(TestDb::Rossi, 3, 2023), due);
+        QCOMPARE(acquisti(TestDb::CittaBianca, 3, 2023), QStringList{"17:A MANO::1.0"});
+        QCOMPARE(acquisti(TestDb::Bianchi, 3, 2023), QStringList());
+
+        // Everything a purchase needs is copied; it is neither delivered nor paid.
+        QCOMPARE(
+            db.value(
+                  "select data||'|'||giorno||'|'||mese||'|'||anno||'|'||idprodotto||'|'||descrizione||'|'||"
+                  "prezzo||'|'||ifnull(consegnato,'-')||ifnull(pagato,'-') from acquisti "
+                  "where idcli=1 and giorno=13 and mese=3")
+                .toString(),
+            QString("2023-03-13 00:00:00|13|3|2023|1|Pane comune|2.5|--"));
+        // Other months are untouched.
+        QCOMPARE(db.count("acquisti", "not (mese=3 and anno=2023)"), 5);
+
+        // A second run adds nothing: every customer with a default week has the month now.
+        const int dopo = db.count("acquisti");
+        page->BevelButton10_Action(page->BevelButton10());
+        QCOMPARE(db.count("acquisti"), dopo);
+        QCOMPARE(seams.messages, QStringList({conferma, conferma}));
+    }
+
+    // The selected customer's grid shows the new month at once; the month filled is the one
+    // in the year box, even when the typed year was not confirmed yet.
+    void theGridShowsTheFilledMonth()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = apriPagina();
+        selezionaCliente(*page, TestDb::DAmico);
+        page->MenuMese()->setCurrentIndex(1);
+        page->MenuAnno()->lineEdit()->setText("2024");
+        page->BevelButton10_Action(page->BevelButton10());
+        // February 2024: Mondays 5, 12, 19, 26; Wednesdays 7, 14, 21, 28.
+        QCOMPARE(acquisti(TestDb::DAmico, 2, 2024).size(), 8);
+        QCOMPARE(db.count("acquisti", "anno=2022 and mese=2"), 0);
+        ListBox* l = page->ListaMese();
+        QCOMPARE(l->Cell(0, 1), QString("Thursday, February 1, 2024"));
+        QCOMPARE(l->Cell(rigaDelGiorno(l, 5) + 1, 0), QString("PAN01"));
+        QCOMPARE(l->Cell(rigaDelGiorno(l, 7) + 1, 0), QString("FOC02"));
+        QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("37.80")); // 4 x 5 + 4 x 3.2 + 5 service
+    }
+
+    // On a file without purchases nothing was loaded yet: the month shown, January of this year,
+    // is built and filled.
+    void fillsAMonthNeverShown()
+    {
+        TestDb db(TestDb::NoSample);
+        db.exec("insert into clienti (id, nome) values (1, 'Verdi')");
+        db.exec("insert into giornisettimana (idcliente,idprodotto,giornosett,codice,prezzo,quantita,totale) "
+                "values (1,1,2,'PAN01',2.5,1,2.5)");
+        RecordingSeams seams; // today is 14 February 2024
+        auto page = apriPagina();
+        QCOMPARE(page->ListaMese()->ListCount(), 0);
+        page->BevelButton10_Action(page->BevelButton10());
+        QCOMPARE(acquisti(1, 1, 2024), QStringList({"1:PAN01:1.0:2.5", "8:PAN01:1.0:2.5", "15:PAN01:1.0:2.5",
+                                                    "22:PAN01:1.0:2.5", "29:PAN01:1.0:2.5"}));
+        QCOMPARE(seams.messages, QStringList{conferma});
+        QCOMPARE(page->ListaMese()->ListCount(), 31); // nobody selected: the days only
+    }
+
+    // A month without dates (a year of letters) fills nothing and claims nothing.
+    void noMonthNoFill()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = apriPagina();
+        page->MenuAnno()->lineEdit()->setText("abc");
+        QTest::keyClick(page->MenuAnno()->lineEdit(), Qt::Key_Return);
+        page->BevelButton10_Action(page->BevelButton10());
+        QCOMPARE(seams.beeps, 1);
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(db.count("acquisti"), 5);
+    }
+
+    // The whole run is one step: a failure half-way leaves the month as it was, says why once and
+    // does not claim the month compiled.
+    void failureLeavesNothing()
+    {
+        TestDb db;
+        settimane(db);
+        QVERIFY(db.exec(
+            "create trigger full_disk before insert on acquisti when (select count(*) from acquisti) >= 15 "
+            "begin select raise(abort, 'database or disk is full'); end"));
+        RecordingSeams seams;
+        auto page = apriPagina();
+        mostraMese(*page, 3, 2023);
+        const int prima = db.count("acquisti");
+        page->BevelButton10_Action(page->BevelButton10());
+        QCOMPARE(seams.messages, QStringList{"database or disk is full"});
+        QCOMPARE(db.count("acquisti"), prima);
+        // Once the cause is gone the run fills everybody.
+        QVERIFY(db.exec("drop trigger full_disk"));
+        page->BevelButton10_Action(page->BevelButton10());
+        QCOMPARE(db.count("acquisti"), prima + 9 + 8);
+    }
+
+    // A customer list that cannot be read writes nothing and is reported.
+    void unreadableCustomers()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = apriPagina();
+        mostraMese(*page, 3, 2023);
+        QVERIFY(db.exec("alter table clienti rename to altri"));
+        page->BevelButton10_Action(page->BevelButton10());
+        QCOMPARE(seams.messages.size(), 2); // the run's failure, then the reload's service cost
+        QVERIFY(seams.messages.first().contains("clienti"));
+        QCOMPARE(db.count("acquisti"), 5);
+    }
+};
+
+PANDIX_TEST_MAIN(TstAutocompilazione)
+#include "tst_autocompilazione.moc"

@@ -1,0 +1,187 @@
+#include "CalendarioFixture.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace Calendario;
+
+namespace
+{
+QString esegui(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of pages `da` to `a` of a PDF (0: to the end), with runs of blanks made one.
+QString testoPdf(const QString& file, int da = 1, int a = 0)
+{
+    QStringList args{"-layout", "-f", QString::number(da)};
+    if (a > 0) args << "-l" << QString::number(a);
+    args << file << "-";
+    return esegui(qEnvironmentVariable("PDFTOTEXT", "pdftotext"), args).simplified();
+}
+
+int pagine(const QString& file)
+{
+    const QRegularExpression re("Pages:\\s+(\\d+)");
+    return re.match(esegui(qEnvironmentVariable("PDFINFO", "pdfinfo"), {file})).captured(1).toInt();
+}
+
+// The page-setup dialog answers `formato`; the printer dialog prints to `file` as PDF.
+void stampaSuPdf(RecordingSeams& seams, const QString& file, QPageSize::PageSizeId formato = QPageSize::A4)
+{
+    seams.onPageSetup = [formato, file](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(formato));
+        return true;
+    };
+    seams.onPrintDialog = [file](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    };
+}
+
+std::unique_ptr<ContainerCalendario> febbraioDiDAmico(TestDb& db)
+{
+    db.exec("insert into acquisti "
+            "(id,idcli,idprodotto,giorno,mese,anno,codice,descrizione,prezzo,quantita,totale,"
+            "consegnato,pagato) values (20,1,1,5,2,2024,'PAN01','Pane comune',2.5,2,5.0,1,1)");
+    db.exec("insert into acquisti "
+            "(id,idcli,idprodotto,giorno,mese,anno,codice,descrizione,prezzo,quantita,totale) "
+            "values (21,1,2,29,2,2024,'FOC02','Focaccia all''olio',3.2,1,3.2)");
+    auto page = apriPagina();
+    mostraMese(*page, 2, 2024);
+    selezionaCliente(*page, TestDb::DAmico);
+    return page;
+}
+} // namespace
+
+// The month sheet: the title naming month, year and customer, then the grid's first five columns.
+class TstStampaMese : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (esegui(qEnvironmentVariable("PDFTOTEXT", "pdftotext"), {"-v"}).isNull() &&
+            !QFile::exists(qEnvironmentVariable("PDFTOTEXT", "/usr/bin/pdftotext")))
+            QSKIP("pdftotext is not installed");
+    }
+    void cleanup() { chiudiFinestre(); }
+
+    void sheetOfTheMonth()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("mese.pdf");
+        stampaSuPdf(seams, file);
+        auto page = febbraioDiDAmico(db);
+        QTest::mouseClick(page->BevelButton13(), Qt::LeftButton);
+        QCOMPARE(seams.pageSetups, 1);
+        QCOMPARE(seams.printDialogs, 1);
+        QVERIFY(QFile::exists(file));
+        const QString testo = testoPdf(file);
+        QVERIFY2(testo.startsWith("Mese: 2 - Anno: 2024 - Cliente: D'Amico & Figli 10%"),
+                 qPrintable(testo.left(200)));
+        QVERIFY(testo.contains("Code Description Price Q.ty Total"));
+        QVERIFY(testo.contains("Thursday, February 1, 2024"));
+        QVERIFY(testo.contains("Thursday, February 29, 2024"));
+        QVERIFY(testo.contains("PAN01 Pane comune 2.50 2.00 5.00"));
+        QVERIFY(testo.contains("Monthly service cost: 5.00"));
+        QVERIFY(testo.contains("------- 13.20"));
+        // The ticks and their headings are not printed.
+        QVERIFY(!testo.contains("Paid"));
+        QVERIFY(!testo.contains(QRegularExpression("\\bOk\\b")));
+        QVERIFY(!testo.contains(QRegularExpression("\\b[XO]\\b")));
+
+        // "Print all" prints the same sheet.
+        const QString primo = testo;
+        QFile::remove(file);
+        page->BevelButton17_Action(page->BevelButton17());
+        QCOMPARE(testoPdf(file), primo);
+        QCOMPARE(seams.pageSetups, 2);
+    }
+
+    // A long month runs over several pages: the headings come again on each, the title only on the
+    // first.
+    void severalPages()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("mese.pdf");
+        stampaSuPdf(seams, file, QPageSize::A6);
+        auto page = febbraioDiDAmico(db);
+        page->BevelButton13_Action(page->BevelButton13());
+        const int n = pagine(file);
+        QVERIFY2(n >= 2, qPrintable(QString::number(n)));
+        QVERIFY(testoPdf(file, 1, 1).startsWith("Mese: 2"));
+        for (int p = 2; p <= n; ++p) {
+            const QString t = testoPdf(file, p, p);
+            QVERIFY(t.startsWith("Code Description Price Q.ty Total"));
+            QVERIFY(!t.contains("Mese:"));
+        }
+        QVERIFY(testoPdf(file, n, n).contains("13.20"));
+    }
+
+    // The sheet names the customer whose month the grid shows, also when the list has lost the
+    // selection since.
+    void customerOfTheGrid()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("mese.pdf");
+        stampaSuPdf(seams, file);
+        auto page = febbraioDiDAmico(db);
+        page->ElencoClienti()->SetListIndex(-1);
+        page->BevelButton13_Action(page->BevelButton13());
+        QVERIFY(testoPdf(file).startsWith("Mese: 2 - Anno: 2024 - Cliente: D'Amico & Figli 10% Code"));
+    }
+
+    // Cancelling either dialog prints nothing.
+    void cancelPrintsNothing_data()
+    {
+        QTest::addColumn<bool>("impostazione");
+        QTest::addColumn<int>("dialoghiStampa");
+        QTest::newRow("page setup cancelled") << false << 0;
+        QTest::newRow("printer dialog cancelled") << true << 1;
+    }
+    void cancelPrintsNothing()
+    {
+        QFETCH(bool, impostazione);
+        QFETCH(int, dialoghiStampa);
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("mese.pdf");
+        seams.onPageSetup = [impostazione, file](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return impostazione;
+        };
+        seams.onPrintDialog = [](QPrinter&) { return false; };
+        auto page = febbraioDiDAmico(db);
+        page->BevelButton13_Action(page->BevelButton13());
+        QCOMPARE(seams.printDialogs, dialoghiStampa);
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+PANDIX_TEST_MAIN(TstStampaMese)
+#include "tst_stampamese.moc"
