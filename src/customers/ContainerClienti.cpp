@@ -120,7 +120,7 @@ ContainerClienti::ContainerClienti(QWidget* parent) : QWidget(parent)
     resize(dimensioneProgetto);
     setFocusPolicy(Qt::NoFocus);
     CreateControls();
-    // Only now, with every control made and set, do the pages' handlers start to run.
+    // Only now, with every control made and set, do the page's handlers start to run.
     ConnectEvents();
     Event_Open();
 }
@@ -192,7 +192,6 @@ void ContainerClienti::CreateControls0()
         auto* pagina = new QWidget;
         m_TabPanel1->addTab(pagina, s);
     }
-    m_TabPanel1->setDocumentMode(false);
     m_TabPanel1->tabBar()->setFont(dimensione10(m_TabPanel1->tabBar()->font()));
     m_TabPanel1->setCurrentIndex(0);
     posa(m_TabPanel1, pannelloProgetto, L | R | B);

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
 class CampiPerDataBase;
 class ListBox;
 class ListBoxModificabili;
