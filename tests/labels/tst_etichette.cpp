@@ -1,0 +1,456 @@
+#include "controls/ListBoxModificabili.h"
+#include "daily/Canvas.h"
+#include "daily/ContainerCalendarioGiorno.h"
+#include "labels/AnteprimaEtichetta.h"
+#include "labels/Etichetta.h"
+#include "printing/RecordingGraphics.h"
+
+#include "../daily/GiornoFixture.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace giorno;
+
+namespace
+{
+const QDate giornoProva(2021, 3, 5);
+const QString indirizzoRossi = "Via Roma 1\n20121 Milano (MI)";
+
+// Two customers of one day: Bianchi (no address) with one purchase, Rossi with two; the list
+// reads Bianchi, FOC02, Rossi Mario, PAN01, CRO03, separator, total.
+struct Giorno {
+    TestDb db{TestDb::NoSample};
+    qint64 rossi = 0, bianchi = 0;
+
+    Giorno()
+    {
+        rossi = cliente(db, "Rossi Mario", "NORD", "Via Roma 1", "20121", "Milano", "MI");
+        bianchi = cliente(db, "Bianchi");
+        acquisto(db, rossi, giornoProva, "PAN01", "Pane comune", 2.5, 2);
+        acquisto(db, bianchi, giornoProva, "FOC02", "Focaccia", 3.2, 1);
+        acquisto(db, rossi, giornoProva, "CRO03", "Croissant", 1.1, 3);
+        acquisto(db, rossi, giornoProva.addMonths(1), "ALT", "Altro mese", 1, 1);
+    }
+};
+
+struct Pagina {
+    RecordingSeams seams;
+    ContainerCalendarioGiorno page;
+
+    explicit Pagina(int opzione = 0, int stile = 0)
+    {
+        seams.onPrintDialog = [](QPrinter&) { return true; };
+        page.whichDate = giornoProva;
+        page.update();
+        page.RigeneraElencoGiorno();
+        page.ImpostazioneEtichetta()->setCurrentIndex(opzione);
+        page.StileEtichetta()->setCurrentIndex(stile);
+    }
+};
+
+QString prodotto(const QString& testo)
+{
+    return testo + "No.";
+}
+
+// The texts of one recorded job, or none when no job was sent.
+QStringList stampato(const RecordPrinterPages& pages)
+{
+    return pages.jobs.empty() ? QStringList() : testi(*pages.jobs.front());
+}
+} // namespace
+
+// The delivery labels: their texts and where they stand, label by label, on the label printer
+// and on both sheets, in every option and style; long product lists; failures; the preview.
+class TstEtichette : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void truncation_data()
+    {
+        QTest::addColumn<QString>("riga");
+        QTest::addColumn<QString>("stampata");
+        const QString s35 = QString(35, 'a');
+        const QString e36 = QString(36, QChar(0xE8)); // "è"
+        QString pane36;
+        for (int i = 0; i < 36; ++i)
+            pane36 += QString::fromUcs4(U"\U0001F956"); // a character beyond 16 bits
+        QString pane32;
+        for (int i = 0; i < 32; ++i)
+            pane32 += QString::fromUcs4(U"\U0001F956");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("35 characters") << s35 << s35;
+        QTest::newRow("36 characters") << s35 + "b" << QString(32, 'a') + "...";
+        QTest::newRow("36 accented") << e36 << QString(32, QChar(0xE8)) + "...";
+        QTest::newRow("36 beyond 16 bits") << pane36 << pane32 + "...";
+        QTest::newRow("100 characters") << QString(100, 'x') << QString(32, 'x') + "...";
+    }
+    void truncation()
+    {
+        QFETCH(QString, riga);
+        QFETCH(QString, stampata);
+        QCOMPARE(TroncaRigaPerStampa(riga), stampata);
+        // Price and quantity are never cut, and the unit follows the quantity directly.
+        QCOMPARE(RigaProdotto(riga.left(10), riga.mid(10), "1,234.50", "2.00"),
+                 TroncaRigaPerStampa(riga.left(10) + " " + riga.mid(10)) + " - 1,234.50 x 2.00No.");
+    }
+
+    void sheetPositions_data()
+    {
+        QTest::addColumn<bool>("stretto"); // the 70 x 36 mm sheet
+        QTest::addColumn<int>("posizione");
+        QTest::addColumn<QPoint>("origine"); // (-1, -1): the origin stays as it was
+        const QPoint resta(-1, -1);
+        const QList<QPair<int, QPoint>> largo = {
+            {1, {10, 20}},    {2, {307, 20}},  {3, {10, 124}},   {7, {10, 332}}, {8, {307, 332}},
+            {14, {307, 644}}, {15, {10, 748}}, {16, {307, 748}}, {0, resta},     {17, resta}};
+        const QList<QPair<int, QPoint>> stretto = {{1, {10, 20}},  {2, {208, 20}},   {3, {406, 20}},
+                                                   {4, {10, 124}}, {15, {406, 436}}, {24, {406, 748}},
+                                                   {0, resta},     {25, resta}};
+        for (const auto& [n, p] : largo)
+            QTest::addRow("89x36 %d", n) << false << n << p;
+        for (const auto& [n, p] : stretto)
+            QTest::addRow("70x36 %d", n) << true << n << p;
+    }
+    void sheetPositions()
+    {
+        QFETCH(bool, stretto);
+        QFETCH(int, posizione);
+        QFETCH(QPoint, origine);
+        RecordingSeams seams;
+        TestDb db;
+        ContainerCalendarioGiorno page;
+        page.xEtichettaA4 = 999;
+        page.yEtichettaA4 = 888;
+        stretto ? page.ImpostaPosizioneEtichettaA4NEW(posizione)
+                : page.ImpostaPosizioneEtichettaA4(posizione);
+        const QPoint atteso = origine == QPoint(-1, -1) ? QPoint(999, 888) : origine;
+        QCOMPARE(QPoint(int(page.xEtichettaA4), int(page.yEtichettaA4)), atteso);
+    }
+
+    // Every label of the day on the label printer, one to a page, for each option and style.
+    void labelPrinterOptionsAndStyles_data()
+    {
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<int>("stile");
+        QTest::addColumn<QStringList>("attesi");
+        const QString foc = prodotto("FOC02 Focaccia - 3.20 x 1.00");
+        const QString pan = prodotto("PAN01 Pane comune - 2.50 x 2.00");
+        const QString cro = prodotto("CRO03 Croissant - 1.10 x 3.00");
+        QTest::newRow("per product, name and address")
+            << 0 << 0
+            << QStringList({"1:5,15:Bianchi", "1:5,30:\n  ()", "1:5,60:" + foc, "2:5,15:Rossi Mario",
+                            "2:5,30:" + indirizzoRossi, "2:5,60:" + pan, "3:5,15:Rossi Mario",
+                            "3:5,30:" + indirizzoRossi, "3:5,60:" + cro});
+        QTest::newRow("per product, big name")
+            << 0 << 1
+            << QStringList({"1:5,30:Bianchi", "1:5,60:" + foc, "2:5,30:Rossi Mario", "2:5,60:" + pan,
+                            "3:5,30:Rossi Mario", "3:5,60:" + cro});
+        QTest::newRow("per customer with all products")
+            << 1 << 0
+            << QStringList({"1:5,15:Bianchi", "1:5,30:\n  ()", "1:5,60:" + foc, "2:5,15:Rossi Mario",
+                            "2:5,30:" + indirizzoRossi, "2:5,60:" + pan, "2:5,70:" + cro});
+        QTest::newRow("per product with all products, big name")
+            << 2 << 1
+            << QStringList({"1:5,30:Bianchi", "1:5,60:" + foc, "2:5,30:Rossi Mario", "2:5,60:" + pan,
+                            "2:5,70:" + cro, "3:5,30:Rossi Mario", "3:5,60:" + pan, "3:5,70:" + cro});
+    }
+    void labelPrinterOptionsAndStyles()
+    {
+        QFETCH(int, opzione);
+        QFETCH(int, stile);
+        QFETCH(QStringList, attesi);
+        Giorno g;
+        Pagina p(opzione, stile);
+        RecordPrinterPages pages(252, 102);
+        p.page.StampaEtichetteDymo();
+        QCOMPARE(pages.jobs.size(), size_t(1));
+        QCOMPARE(stampato(pages), attesi);
+        QCOMPARE(pages.jobs[0]->pageCount(), attesi.last().section(':', 0, 0).toInt());
+        QVERIFY(p.seams.messages.isEmpty());
+    }
+
+    // Name bold in 12 or 25, address and products plain, all black "Arial".
+    void textStyles()
+    {
+        Giorno g;
+        for (int stile : {0, 1}) {
+            Pagina p(0, stile);
+            RecordPrinterPages pages(252, 102);
+            p.page.StampaEtichetteDymo();
+            const QList<GraphicsCall> scritti = pages.jobs[0]->callsNamed("DrawString");
+            const GraphicsCall& nome = scritti[0];
+            const GraphicsCall& ultimo = scritti[stile == 0 ? 2 : 1];
+            QCOMPARE(nome.size, stile == 0 ? 12.0 : 25.0);
+            QVERIFY(nome.bold);
+            if (stile == 0) QVERIFY(scritti[1].size == 12 && !scritti[1].bold);
+            QVERIFY(ultimo.size == 10 && !ultimo.bold);
+            for (const GraphicsCall& c : scritti) {
+                QCOMPARE(c.font, QString("Arial"));
+                QCOMPARE(c.color, QColor(Qt::black));
+                QCOMPARE(c.number(3), 0.0); // never wrapped
+            }
+        }
+    }
+
+    // A list longer than the label goes on on further labels under "%"; the next customer starts
+    // a label of its own with its first line at the top of the list.
+    void longListsGoOnUnderPercent()
+    {
+        Giorno g;
+        for (int i = 1; i <= 11; ++i)
+            acquisto(g.db, g.bianchi, giornoProva, QString("P%1").arg(i), "x", 1, 1);
+        Pagina p(1, 0);
+        RecordPrinterPages pages(252, 102);
+        p.page.StampaEtichetteDymo();
+        const QStringList t = stampato(pages);
+        // Bianchi: 12 products, lines 1-5, "%" + 6-10, "%" + 11-12; then Rossi on page 4.
+        QCOMPARE(pages.jobs[0]->pageCount(), 4);
+        QCOMPARE(t.filter(QRegularExpression("^1:")).size(), 2 + 5);
+        QVERIFY(t.contains("1:5,100:" + prodotto("P4 x - 1.00 x 1.00")));
+        QCOMPARE(t.filter(QRegularExpression("^2:")),
+                 QStringList({"2:5,50:%", "2:5,60:" + prodotto("P5 x - 1.00 x 1.00"),
+                              "2:5,70:" + prodotto("P6 x - 1.00 x 1.00"),
+                              "2:5,80:" + prodotto("P7 x - 1.00 x 1.00"),
+                              "2:5,90:" + prodotto("P8 x - 1.00 x 1.00"),
+                              "2:5,100:" + prodotto("P9 x - 1.00 x 1.00")}));
+        QCOMPARE(t.filter(QRegularExpression("^3:")).size(), 3);
+        QCOMPARE(t.filter(QRegularExpression("^4:")).mid(0, 3),
+                 QStringList({"4:5,15:Rossi Mario", "4:5,30:" + indirizzoRossi,
+                              "4:5,60:" + prodotto("PAN01 Pane comune - 2.50 x 2.00")}));
+    }
+
+    // On sheets each label takes the next position; a page takes 14 or 24, and the next label
+    // starts a new page at position 1.
+    void sheetsFillPositionsThenPages_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<int>("etichette");
+        QTest::addColumn<QStringList>("nomi"); // "page:x,y" of the names of the labels asked for
+        QTest::addColumn<QList<int>>("quali"); // which labels, from 1
+        QTest::newRow("89x36, 15 labels")
+            << "RadioA4" << 15 << QStringList({"1:10,20", "1:307,20", "1:307,644", "2:10,20"})
+            << QList<int>{1, 2, 14, 15};
+        QTest::newRow("70x36, 25 labels")
+            << "RadioA5" << 25
+            << QStringList({"1:10,20", "1:208,20", "1:406,20", "1:10,124", "1:406,748", "2:10,20"})
+            << QList<int>{1, 2, 3, 4, 24, 25};
+    }
+    void sheetsFillPositionsThenPages()
+    {
+        QFETCH(QString, stock);
+        QFETCH(int, etichette);
+        QFETCH(QStringList, nomi);
+        QFETCH(QList<int>, quali);
+        TestDb db(TestDb::NoSample);
+        // One purchase for each of `etichette` customers: name rows lie between the label rows.
+        for (int i = 1; i <= etichette; ++i)
+            acquisto(db,
+                     cliente(db, QString("Cliente %1").arg(i, 2, 10, QChar('0')), {}, "Via", "1", "C", "P"),
+                     giornoProva, "A", "a", 1, 1);
+        Pagina p;
+        p.page.findChild<QRadioButton*>(stock)->setChecked(true);
+        RecordPrinterPages pages(595, 842);
+        p.page.BevelButton2_Action();
+        const QStringList t = stampato(pages);
+        for (int k = 0; k < quali.size(); ++k) {
+            const QString nome = QString("Cliente %1").arg(quali[k], 2, 10, QChar('0'));
+            const QStringList at = t.filter(":" + nome);
+            QCOMPARE(at.size(), 1);
+            QCOMPARE(at.first(), nomi[k] + ":" + nome);
+        }
+        QCOMPARE(pages.jobs[0]->pageCount(), 2);
+        // Address and product 15 and 45 below the origin of the label.
+        QVERIFY(t.contains("2:10,35:Via\n1 C (P)"));
+        QVERIFY(t.contains("2:10,65:" + prodotto("A a - 1.00 x 1.00")));
+        // A second run starts again at position 1.
+        p.page.BevelButton2_Action();
+        QCOMPARE(testi(*pages.jobs[1]).first(), "1:10,20:Cliente 01");
+    }
+
+    // On a sheet a list that passes the page goes on on the next page at the same position; the
+    // next label takes the next position there.
+    void sheetListGoesOnOnTheNextPage()
+    {
+        Giorno g;
+        for (int i = 1; i <= 10; ++i)
+            acquisto(g.db, g.bianchi, giornoProva, QString("P%1").arg(i), "x", 1, 1);
+        Pagina p(1, 1);
+        p.page.RadioA4()->setChecked(true);
+        RecordPrinterPages pages(595, 150); // line n passes the page when 150 < 10 n + 50: from 11 on
+        p.page.BevelButton2_Action();
+        const QStringList t = stampato(pages);
+        QCOMPARE(t.first(), QString("1:10,35:Bianchi")); // the big name, 15 below the origin
+        QVERIFY(t.contains("1:10,155:" + prodotto("P9 x - 1.00 x 1.00")));
+        QCOMPARE(
+            t.filter(QRegularExpression("^2:")),
+            QStringList({"2:10,55:%", "2:10,65:" + prodotto("P10 x - 1.00 x 1.00"), "2:307,35:Rossi Mario",
+                         "2:307,65:" + prodotto("PAN01 Pane comune - 2.50 x 2.00"),
+                         "2:307,75:" + prodotto("CRO03 Croissant - 1.10 x 3.00")}));
+    }
+
+    // Nothing is sent when the dialog is cancelled or when no row makes a label.
+    void nothingToPrintSendsNoJob()
+    {
+        Giorno g;
+        Pagina p;
+        RecordPrinterPages pages(252, 102);
+        p.seams.onPrintDialog = [](QPrinter&) { return false; };
+        // A cancelled run looks nothing up: a broken table shows no message.
+        QVERIFY(g.db.exec("alter table clienti rename to altri"));
+        p.page.StampaEtichetteDymo();
+        p.page.StampaEtichetteA4();
+        QVERIFY(pages.jobs.empty());
+        QVERIFY(p.seams.messages.isEmpty());
+        QVERIFY(g.db.exec("alter table altri rename to clienti"));
+
+        p.seams.onPrintDialog = [](QPrinter&) { return true; };
+        p.page.ImpostazioneEtichetta()->setCurrentIndex(-1);
+        p.page.StampaEtichetteDymo();
+        p.page.ImpostazioneEtichetta()->setCurrentIndex(0);
+        p.page.whichDate = giornoProva.addDays(1);
+        p.page.RigeneraElencoGiorno(); // a day without purchases
+        p.page.StampaEtichetteA4NEW();
+        QVERIFY(pages.jobs.empty());
+        QCOMPARE(p.seams.printDialogs, 4);
+    }
+
+    // A query that fails shows the database's message once per run, and every label is still
+    // printed with what could be read; a customer deleted meanwhile gets an empty block, quietly.
+    void failuresAndMissingCustomers()
+    {
+        Giorno g;
+        {
+            Pagina p(0, 0);
+            QVERIFY(g.db.exec("alter table clienti rename to altri"));
+            RecordPrinterPages pages(252, 102);
+            p.page.StampaEtichetteDymo();
+            QCOMPARE(p.seams.messages.size(), 1);
+            QVERIFY(p.seams.messages.first().contains("clienti"));
+            QCOMPARE(pages.jobs[0]->pageCount(), 3);
+            QVERIFY(stampato(pages).contains("3:5,60:" + prodotto("CRO03 Croissant - 1.10 x 3.00")));
+            QVERIFY(g.db.exec("alter table altri rename to clienti"));
+        }
+        {
+            Pagina p(2, 0);
+            QVERIFY(g.db.exec("alter table acquisti rename to vecchi"));
+            RecordPrinterPages pages(252, 102);
+            p.page.StampaEtichetteDymo();
+            QCOMPARE(p.seams.messages.size(), 1);
+            QCOMPARE(stampato(pages).filter(":Rossi Mario").size(), 2);
+            QCOMPARE(stampato(pages).filter("No.").size(), 0);
+            QVERIFY(g.db.exec("alter table vecchi rename to acquisti"));
+        }
+        {
+            Pagina p(0, 0);
+            QVERIFY(g.db.exec("delete from clienti where id=?", {g.bianchi}));
+            RecordPrinterPages pages(252, 102);
+            p.page.StampaEtichetteDymo();
+            QVERIFY(p.seams.messages.isEmpty());
+            const QStringList t = stampato(pages);
+            QCOMPARE(t.mid(0, 4),
+                     QStringList({"1:5,15:", "1:5,30:", "1:5,60:" + prodotto("FOC02 Focaccia - 3.20 x 1.00"),
+                                  "2:5,15:Rossi Mario"}));
+        }
+    }
+
+    // The labels list the products of the day the list shows, also once the calendar has moved
+    // on to another month.
+    void productsOfTheListedDay()
+    {
+        Giorno g;
+        Pagina p(1, 0);
+        p.page.PushButton1()->click(); // April: whichDate is 5 April, the list still 5 March
+        QCOMPARE(p.page.whichDate, giornoProva.addMonths(1));
+        RecordPrinterPages pages(252, 102);
+        p.page.StampaEtichetteDymo();
+        const QStringList t = stampato(pages);
+        QVERIFY(t.contains("2:5,70:" + prodotto("CRO03 Croissant - 1.10 x 3.00")));
+        QVERIFY(t.filter("Altro mese").isEmpty());
+    }
+
+    // The preview: a grey rounded label when no purchase row is selected; the selected row's label
+    // in the chosen option and style otherwise, at most five products.
+    void preview()
+    {
+        Giorno g;
+        Pagina p;
+        ListBox* l = p.page.ListaGiorno();
+        const QSize size(252, 102);
+        const QImage vuota = p.page.CanvasAnteprima()->Backdrop();
+        QCOMPARE(vuota, AnteprimaVuota(size));
+        QCOMPARE(vuota.pixelColor(126, 51), QColor(204, 204, 204));
+        QCOMPARE(vuota.pixelColor(0, 0).alpha(), 0);
+        // Changing option or style with no purchase row selected leaves the blank label.
+        p.page.StileEtichetta()->setCurrentIndex(1);
+        p.page.ImpostazioneEtichetta()->setCurrentIndex(2);
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(), vuota);
+
+        const int pane = rigaCon(l, 0, "PAN01"), croissant = rigaCon(l, 0, "CRO03");
+        const ClienteEtichetta rossi{"Rossi Mario", indirizzoRossi};
+        const QStringList tutti = {prodotto("PAN01 Pane comune - 2.50 x 2.00"),
+                                   prodotto("CRO03 Croissant - 1.10 x 3.00")};
+        l->SetListIndex(pane);
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(),
+                 AnteprimaEtichetta(size, rossi, 1, 2, QString(), tutti));
+        // Options 1 and 2 draw the same for every row of the customer.
+        l->SetListIndex(croissant);
+        const QImage elenco = p.page.CanvasAnteprima()->Backdrop();
+        p.page.ImpostazioneEtichetta()->setCurrentIndex(1);
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(), elenco);
+        p.page.ImpostazioneEtichetta()->setCurrentIndex(0);
+        p.page.StileEtichetta()->setCurrentIndex(0);
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(), AnteprimaEtichetta(size, rossi, 0, 0, tutti[1], {}));
+        // No option chosen: the preview stays as it is.
+        const QImage prima = p.page.CanvasAnteprima()->Backdrop();
+        p.page.ImpostazioneEtichetta()->setCurrentIndex(-1);
+        l->SetListIndex(pane);
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(), prima);
+        QVERIFY(p.seams.messages.isEmpty());
+    }
+
+    void previewDrawing_data()
+    {
+        QTest::addColumn<int>("stile");
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<QStringList>("attesi"); // after the background
+        QTest::newRow("one product") << 0 << 0 << 0
+                                     << QStringList({"1:5,15:N", "1:5,30:A\nB", "1:5,60:riga del prodotto"});
+        QTest::newRow("big name, no products") << 1 << 1 << 0 << QStringList({"1:5,30:N"});
+        QTest::newRow("seven products, five shown")
+            << 1 << 2 << 7
+            << QStringList({"1:5,30:N", "1:5,60:p1", "1:5,70:p2", "1:5,80:p3", "1:5,90:p4", "1:5,100:p5"});
+    }
+    void previewDrawing()
+    {
+        QFETCH(int, stile);
+        QFETCH(int, opzione);
+        QFETCH(int, righe);
+        QFETCH(QStringList, attesi);
+        QStringList prodotti;
+        for (int i = 1; i <= righe; ++i)
+            prodotti << QString("p%1").arg(i);
+        RecordingGraphics g(252, 102);
+        DisegnaAnteprima(g, {"N", "A\nB"}, stile, opzione, "riga del prodotto", prodotti);
+        const QList<GraphicsCall> sfondo = g.callsNamed("FillRoundRect");
+        QCOMPARE(sfondo.size(), 1);
+        QCOMPARE(sfondo[0].args, QVariantList({0.0, 0.0, 252.0, 102.0, 10.0, 10.0}));
+        QCOMPARE(sfondo[0].color, QColor(204, 204, 204));
+        QCOMPARE(testi(g), attesi);
+        QCOMPARE(g.pageCount(), 1);
+    }
+};
+
+PANDIX_TEST_MAIN(TstEtichette)
+#include "tst_etichette.moc"
