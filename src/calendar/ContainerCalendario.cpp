@@ -78,7 +78,6 @@ QLabel* etichetta(QWidget* genitore, const QString& testo)
 {
     auto* l = new QLabel(testo, genitore);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
