@@ -56,7 +56,11 @@ private slots:
         auto page = apriPagina();
         mostraMese(*page, 3, 2023);
         QVERIFY(page->IdClienteSelezionato.isEmpty());
+        QVERIFY(page->ControlloSeGiaInseritoMese("3"));
+        QVERIFY(!page->ControlloSeGiaInseritoMese("1"));
         QTest::mouseClick(page->BevelButton10(), Qt::LeftButton);
+        QVERIFY(page->ControlloSeGiaInseritoMese("1"));
+        QVERIFY(!page->ControlloSeGiaInseritoMese("4"));
         QCOMPARE(seams.messages, QStringList{conferma});
 
         QStringList uno;

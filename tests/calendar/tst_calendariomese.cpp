@@ -356,14 +356,23 @@ private slots:
         QCOMPARE(offerti, 31);
     }
 
-    void addRowNeedsACustomer()
+    // Without a customer: Add row says so, the marks mark nothing, Delete row only beeps.
+    void actionsWithoutACustomer()
     {
         TestDb db;
         RecordingSeams seams;
         auto page = apriPagina();
+        mostraMese(*page, 11, 2022);
         page->BevelButton11_Action(page->BevelButton11());
         QCOMPARE(seams.beeps, 1);
         QCOMPARE(seams.messages, QStringList{"You must select a customer first. Sorry."});
+        page->BevelButton15_Action(page->BevelButton15());
+        page->BevelButton16_Action(page->BevelButton16());
+        QCOMPARE(db.count("acquisti", "consegnato=1"), 2);
+        QCOMPARE(db.count("acquisti", "pagato=1"), 1);
+        page->BevelButton12_Action(page->BevelButton12());
+        QCOMPARE(seams.beeps, 2);
+        QCOMPARE(db.count("acquisti"), 5);
     }
 
     void deleteRow()
