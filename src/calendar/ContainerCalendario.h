@@ -3,7 +3,6 @@
 #include "products/RicevitoreSelezioneArticolo.h"
 
 #include <QColor>
-#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -216,5 +215,4 @@ private:
     QString m_nomeClienteCaricato;
     // The year text last reported as a change of MenuAnno.
     QString m_annoSegnalato;
-    bool m_annoSegnalatoValido = false;
 };
