@@ -150,6 +150,20 @@ private slots:
         QCOMPARE(page.DataSelezionata()->text(), QString("Saturday, March 6, 2021"));
     }
 
+    // A day that cannot be read shows the database's message once and an empty list.
+    void unreadableDay()
+    {
+        RecordingSeams seams;
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        mostra(page, giornoProva);
+        QVERIFY(g.db.exec("alter table acquisti rename to vecchi"));
+        page.RigeneraElencoGiorno();
+        QCOMPARE(page.ListaGiorno()->ListCount(), 0);
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(seams.messages.first().contains("acquisti"));
+    }
+
     // The zone menu holds the zones as stored, then "Select all"; a zone lists only its customers
     // (quotes and accents included), and every rebuild of the menu lists everyone again.
     void zoneFilter()
