@@ -2,14 +2,17 @@
 #include "TestDb.h"
 #include "TestMain.h"
 
+#include "controls/ListBox.h"
 #include "core/MenuBar1.h"
 #include "mainwindow/FinestraInfo.h"
 #include "mainwindow/Window1.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
 
@@ -153,6 +156,41 @@ private slots:
         QCOMPARE(seams.questions.size(), 1);
         QVERIFY(otherGuard.isNull() || !otherGuard->isVisible());
         QCOMPARE(countOf("QWidget"), 0);
+    }
+
+    // What is being typed in a list cell is stored when the user quits: the editor closes (and its
+    // list stores the text) before the pages go; "Cancel" leaves it open.
+    void quitStoresTheEditInProgress_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("Quit!") << 1 << true;
+        QTest::newRow("Cancel") << 0 << false;
+    }
+    void quitStoresTheEditInProgress()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, stored);
+        RecordingSeams seams;
+        seams.answers = {answer};
+        Window1* w = openMain();
+        auto* list = new ListBox(w->PannelloPrincipale()->widget(0));
+        list->setGeometry(0, 0, 300, 100);
+        list->AddRow({"old"});
+        list->show();
+        QStringList lost;
+        list->CellLostFocus = [&](int row, int col) { lost << list->Cell(row, col); };
+        list->EditCell(0, 0);
+        QVERIFY(list->ActiveCell());
+        list->ActiveCell()->selectAll();
+        QTest::keyClicks(list->ActiveCell(), "new");
+
+        w->close();
+        QCOMPARE(seams.questions.size(), 1);
+        QCOMPARE(lost, stored ? QStringList{"new"} : QStringList());
+        if (!stored) QVERIFY(list->ActiveCell());
+        // The list outlives this test until cleanup.
+        list->CellLostFocus = nullptr;
     }
 
     // A translated text replaces the English one in the question.
