@@ -184,36 +184,58 @@ OrviSourceListItemPtr OrviSourceList::firstSectionNamed(const QString& name) con
     return nullptr;
 }
 
-OrviSourceListItemPtr OrviSourceList::GetSection(const QString& name)
+OrviSourceListItemPtr OrviSourceList::sectionOrError(const QString& name, const QString& before,
+                                                     const QString& after)
 {
-    ResetErrors();
     if (!SectionWithNameExists(name)) {
-        setError(4, QStringLiteral("There is no section named ") + quoted(name) + QLatin1Char('.'));
+        setError(4, before + quoted(name) + after);
         return nullptr;
     }
     return firstSectionNamed(name);
 }
 
-void OrviSourceList::AppendSection(const QString& name, bool collapsible, bool allowChildReorder)
+bool OrviSourceList::acceptsSectionName(const QString& name)
 {
-    ResetErrors();
-    if (!Root) return;
     if (name.isEmpty()) {
         setError(3, QStringLiteral("Section names cannot be nil."));
-        return;
+        return false;
     }
     if (SectionWithNameExists(name)) {
         setError(1, QStringLiteral("Section names must be unique within a source list."));
-        return;
+        return false;
     }
-    auto section = std::make_shared<OrviSourceListItem>();
-    section->Name = name;
-    section->Collapsible = collapsible;
-    section->AllowChildDragReordering = allowChildReorder;
-    section->SetExpanded(true);
+    return true;
+}
+
+void OrviSourceList::adoptSection(const OrviSourceListItemPtr& section)
+{
     section->Level = 0;
     section->Parent = Root;
     section->Section = true;
+}
+
+OrviSourceListItemPtr OrviSourceList::newSection(const QString& name, bool collapsible)
+{
+    auto section = std::make_shared<OrviSourceListItem>();
+    section->Name = name;
+    section->Collapsible = collapsible;
+    section->SetExpanded(true);
+    adoptSection(section);
+    return section;
+}
+
+OrviSourceListItemPtr OrviSourceList::GetSection(const QString& name)
+{
+    ResetErrors();
+    return sectionOrError(name, QStringLiteral("There is no section named "), QStringLiteral("."));
+}
+
+void OrviSourceList::AppendSection(const QString& name, bool collapsible, bool allowChildReorder)
+{
+    ResetErrors();
+    if (!Root || !acceptsSectionName(name)) return;
+    const OrviSourceListItemPtr section = newSection(name, collapsible);
+    section->AllowChildDragReordering = allowChildReorder;
     Root->Children.push_back(section);
     AddRow(name);
     mLastItemIndex = static_cast<int>(Root->Children.size()) - 1;
@@ -222,12 +244,10 @@ void OrviSourceList::AppendSection(const QString& name, bool collapsible, bool a
 void OrviSourceList::ExpandSection(const QString& name)
 {
     ResetErrors();
-    if (!SectionWithNameExists(name)) {
-        setError(4, QStringLiteral("Unable to expand section ") + quoted(name) +
-                        QStringLiteral(" as there is no section with this name in the source list."));
-        return;
-    }
-    OrviSourceListItemPtr section = firstSectionNamed(name);
+    const OrviSourceListItemPtr section =
+        sectionOrError(name, QStringLiteral("Unable to expand section "),
+                       QStringLiteral(" as there is no section with this name in the source list."));
+    if (!section) return;
     section->SetExpanded(true);
     Rebuild();
     if (ExpandedItem) ExpandedItem(section);
@@ -236,12 +256,10 @@ void OrviSourceList::ExpandSection(const QString& name)
 void OrviSourceList::CollapseSection(const QString& name)
 {
     ResetErrors();
-    if (!SectionWithNameExists(name)) {
-        setError(4, QStringLiteral("Unable to collapse section ") + quoted(name) +
-                        QStringLiteral(" as there is no section with this name in the source list."));
-        return;
-    }
-    OrviSourceListItemPtr section = firstSectionNamed(name);
+    const OrviSourceListItemPtr section =
+        sectionOrError(name, QStringLiteral("Unable to collapse section "),
+                       QStringLiteral(" as there is no section with this name in the source list."));
+    if (!section) return;
     if (!section->Collapsible) {
         setError(6, QStringLiteral("Section ") + quoted(name) + QStringLiteral(" is not collapsible."));
         return;
@@ -304,13 +322,10 @@ void OrviSourceList::AppendItem(const OrviSourceListItemPtr& item, const QString
         setError(9, QStringLiteral("You must specify an icon for this item."));
         return;
     }
-    if (!SectionWithNameExists(section)) {
-        setError(4, QStringLiteral("Unable to append the passed item to the section named ") +
-                        quoted(section) +
-                        QStringLiteral(" as this section does not exist in the source list."));
-        return;
-    }
-    OrviSourceListItemPtr parent = GetSection(section);
+    OrviSourceListItemPtr parent =
+        sectionOrError(section, QStringLiteral("Unable to append the passed item to the section named "),
+                       QStringLiteral(" as this section does not exist in the source list."));
+    if (!parent) return;
     if (level1 == -1 && level2 == -1) {
         item->Level = 1;
         item->Parent = parent;
@@ -356,12 +371,9 @@ void OrviSourceList::expandOrCollapseAtIndex(bool expand, bool includeChildren, 
                                              int level1, int level2)
 {
     ResetErrors();
-    if (!SectionWithNameExists(section)) {
-        setError(4, QStringLiteral("There is no section named ") + quoted(section) +
-                        QStringLiteral(" in the source list."));
-        return;
-    }
-    OrviSourceListItemPtr target = firstSectionNamed(section);
+    OrviSourceListItemPtr target = sectionOrError(section, QStringLiteral("There is no section named "),
+                                                  QStringLiteral(" in the source list."));
+    if (!target) return;
     if (!isPathPosition(level1, target->Children)) {
         setError(10, QStringLiteral("Invalid Level1Index."));
         return;
@@ -388,27 +400,22 @@ void OrviSourceList::expandOrCollapseAtIndex(bool expand, bool includeChildren, 
 void OrviSourceList::RemoveSection(const QString& name)
 {
     ResetErrors();
-    if (!SectionWithNameExists(name)) {
-        setError(4, QStringLiteral("Cannot remove section named ") + quoted(name) +
-                        QStringLiteral(" as it does not exist in the source list."));
-        return;
-    }
+    const OrviSourceListItemPtr section =
+        sectionOrError(name, QStringLiteral("Cannot remove section named "),
+                       QStringLiteral(" as it does not exist in the source list."));
+    if (!section) return;
     auto& sections = Root->Children;
-    auto it = std::find_if(sections.begin(), sections.end(),
-                           [&](const OrviSourceListItemPtr& s) { return s && sameName(s->Name, name); });
-    if (it != sections.end()) sections.erase(it);
+    sections.erase(std::find(sections.begin(), sections.end(), section));
     Rebuild();
 }
 
 void OrviSourceList::RemoveItem(const QString& section, int level1, int level2, int level3)
 {
     ResetErrors();
-    if (!SectionWithNameExists(section)) {
-        setError(4, QStringLiteral("Unable to remove item as the section named ") + quoted(section) +
-                        QStringLiteral(" does not exist in the source list."));
-        return;
-    }
-    OrviSourceListItemPtr parent = firstSectionNamed(section);
+    OrviSourceListItemPtr parent =
+        sectionOrError(section, QStringLiteral("Unable to remove item as the section named "),
+                       QStringLiteral(" does not exist in the source list."));
+    if (!parent) return;
     int position = level1;
     if (level2 == -1) {
         if (!isPathPosition(level1, parent->Children)) {
@@ -442,26 +449,12 @@ void OrviSourceList::RemoveItem(const QString& section, int level1, int level2, 
 void OrviSourceList::InsertEmptySection(const QString& name, int index, bool collapsible)
 {
     ResetErrors();
-    if (!Root) return;
-    if (name.isEmpty()) {
-        setError(3, QStringLiteral("Section names cannot be nil."));
-        return;
-    }
-    if (SectionWithNameExists(name)) {
-        setError(1, QStringLiteral("Section names must be unique within a source list."));
-        return;
-    }
+    if (!Root || !acceptsSectionName(name)) return;
     if (!isInsertPosition(index, Root->Children)) {
         setError(10, QStringLiteral("Cannot insert section as specified index is invalid."));
         return;
     }
-    auto section = std::make_shared<OrviSourceListItem>();
-    section->Name = name;
-    section->Collapsible = collapsible;
-    section->SetExpanded(true);
-    section->Level = 0;
-    section->Parent = Root;
-    section->Section = true;
+    const OrviSourceListItemPtr section = newSection(name, collapsible);
     Root->Children.insert(Root->Children.begin() + index, section);
     // Only the new row: the rows already shown stay as they are.
     InsertRow(RowNumberOfItem(section), name, 0);
@@ -476,21 +469,12 @@ void OrviSourceList::InsertSection(const OrviSourceListItemPtr& section, int ind
         setError(5, QStringLiteral("Unable to insert the passed section as section = nil."));
         return;
     }
-    if (section->Name.isEmpty()) {
-        setError(3, QStringLiteral("Section names cannot be nil."));
-        return;
-    }
-    if (SectionWithNameExists(section->Name)) {
-        setError(1, QStringLiteral("Section names must be unique within a source list."));
-        return;
-    }
+    if (!acceptsSectionName(section->Name)) return;
     if (!isInsertPosition(index, Root->Children)) {
         setError(10, QStringLiteral("Cannot insert section as specified index is invalid."));
         return;
     }
-    section->Level = 0;
-    section->Parent = Root;
-    section->Section = true;
+    adoptSection(section);
     Root->Children.insert(Root->Children.begin() + index, section);
     mLastItemIndex = index;
     Rebuild();
@@ -500,12 +484,10 @@ void OrviSourceList::InsertItem(const OrviSourceListItemPtr& item, const QString
                                 int level2, int level3)
 {
     ResetErrors();
-    if (!SectionWithNameExists(section)) {
-        setError(4, QStringLiteral("Unable to insert item as the section named ") + quoted(section) +
-                        QStringLiteral(" does not exist in the source list."));
-        return;
-    }
-    OrviSourceListItemPtr parent = firstSectionNamed(section);
+    OrviSourceListItemPtr parent =
+        sectionOrError(section, QStringLiteral("Unable to insert item as the section named "),
+                       QStringLiteral(" does not exist in the source list."));
+    if (!parent) return;
     if (!item) {
         setError(5, QStringLiteral("Unable to insert the passed item as item = nil."));
         return;

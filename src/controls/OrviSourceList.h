@@ -170,6 +170,14 @@ private:
     void ExpandRow(int row, int depth);
     void Initialise();
     OrviSourceListItemPtr firstSectionNamed(const QString& name) const;
+    // The section named `name`; without one, error 4 with the message `before` + the quoted name +
+    // `after`, and nullptr.
+    OrviSourceListItemPtr sectionOrError(const QString& name, const QString& before, const QString& after);
+    // Whether `name` can name a new section; error 3 (empty) or 1 (taken) when not.
+    bool acceptsSectionName(const QString& name);
+    // Makes `section` a top-level node of the tree (not yet among the root's children).
+    void adoptSection(const OrviSourceListItemPtr& section);
+    OrviSourceListItemPtr newSection(const QString& name, bool collapsible);
     // The node whose count equals `row` (target) or the count of `node`, in display order.
     int walk(const OrviSourceListItemPtr& node, int row, OrviSourceListItemPtr* found) const;
     void expandOrCollapseAtIndex(bool expand, bool includeChildren, const QString& section, int level1,
