@@ -196,6 +196,13 @@ private:
     void DrawEjectButton(QPainter& g, const OrviSourceListItemPtr& item, bool selected);
     void DrawBadge(const OrviSourceListItemPtr& item, QPainter& g, bool selected);
     void DrawCustomButton(QPainter& g, const OrviSourceListItemPtr& item);
+    // Where an item's picture button sits across the row (from `low` to `high`, both outside), and
+    // its distance from the row's right edge; drawing and clicks share it.
+    struct ButtonZone {
+        int low, high, gap;
+        bool contains(int x) const { return low < x && x < high; }
+    };
+    ButtonZone buttonZone(const OrviSourceListItemPtr& item) const;
 
     // --- mouse
     OrviSourceListItemPtr ItemUnderMouse();

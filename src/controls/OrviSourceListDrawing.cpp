@@ -395,23 +395,26 @@ void OrviSourceList::DrawBadge(const OrviSourceListItemPtr& item, QPainter& g, b
     g.drawImage(QPointF(cell.width() - w - 5, std::trunc(cell.height() / 2.0 - h / 2.0)), badge);
 }
 
+OrviSourceList::ButtonZone OrviSourceList::buttonZone(const OrviSourceListItemPtr& item) const
+{
+    // Left of the eject button or of the badge when there is one, else at the right edge.
+    const int c = ControlWidth();
+    const int pw = pictureWidth(item->ButtonImage);
+    if (item->EjectButton()) return {c - pw - 26, c - 26, 26};
+    if (item->ShowBadge && item->BadgeCount > 0) {
+        const int bw = item->BadgeWidth();
+        return {c - pw - bw - 10, c - bw - 10, bw + 10};
+    }
+    return {c - pw - 5, c - 5, 5};
+}
+
 void OrviSourceList::DrawCustomButton(QPainter& g, const OrviSourceListItemPtr& item)
 {
     if (item->ButtonImage.isNull()) return;
-    const int c = ControlWidth();
     const int width = cellSizeOf(g).width();
-    const int pw = pictureWidth(item->ButtonImage);
-    const int bw = item->BadgeWidth();
-    int low, high, gap;
-    if (item->EjectButton()) {
-        low = c - pw - 26, high = c - 26, gap = 26;
-    } else if (item->BadgeCount >= 1 && item->ShowBadge) {
-        low = c - pw - bw - 10, high = c - bw - 10, gap = bw + 10;
-    } else {
-        low = c - pw - 5, high = c - 5, gap = 5;
-    }
+    const ButtonZone zone = buttonZone(item);
     const bool hovered =
-        !item->ButtonHoverImage.isNull() && ItemUnderMouse() == item && low < MouseX && MouseX < high;
+        !item->ButtonHoverImage.isNull() && ItemUnderMouse() == item && zone.contains(MouseX);
     const QPixmap& picture = hovered ? item->ButtonHoverImage : item->ButtonImage;
-    g.drawPixmap(QPointF(width - pictureWidth(picture) - gap, 2), picture);
+    g.drawPixmap(QPointF(width - pictureWidth(picture) - zone.gap, 2), picture);
 }

@@ -150,17 +150,7 @@ bool OrviSourceList::Event_CellClick(int row, int, int x, int y)
     }
 
     if (node->Button && !node->ButtonImage.isNull() && node->ButtonActive && !contextual) {
-        const int p = qRound(node->ButtonImage.deviceIndependentSize().width());
-        bool inZone;
-        if (node->EjectButton()) {
-            inZone = c - p - 26 < x && x < c - 26;
-        } else if (node->ShowBadge && node->BadgeCount > 0) {
-            const int b = node->BadgeWidth();
-            inZone = c - p - b - 10 < x && x < c - b - 10;
-        } else {
-            inZone = c - p - 5 < x && x < c - 5;
-        }
-        if (inZone) {
+        if (buttonZone(node).contains(x)) {
             if (ClickedButton) ClickedButton(node);
             releaseRow(row);
             return true;
