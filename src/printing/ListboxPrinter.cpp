@@ -44,6 +44,16 @@ int textLeft(bool centred, bool right, int x, int width, int textWidth)
     return x + 3;
 }
 
+// A new page setup every time (list printing does not use the page setup the program keeps), then
+// the printer dialog; the first page of the job, or nullptr when either dialog was cancelled. The
+// printer must outlive the pages.
+std::shared_ptr<Graphics> openJob(QPrinter& printer)
+{
+    if (!Seams::current().pageSetup(printer, nullptr)) return nullptr;
+    if (!Seams::current().printDialog(printer, nullptr)) return nullptr;
+    return OpenPrinterGraphics(printer);
+}
+
 std::shared_ptr<const PrintableList> printable(ListBox& list)
 {
     return std::make_shared<ListBoxPrintable>(list);
@@ -266,11 +276,8 @@ void ListboxPrinter::printTable(std::shared_ptr<const PrintableList> list, bool 
     source = std::move(list);
     if (!source) return;
 
-    // A new page setup every time: list printing does not use the page setup the program keeps.
     QPrinter printer(QPrinter::HighResolution);
-    if (!Seams::current().pageSetup(printer, nullptr)) return;
-    if (!Seams::current().printDialog(printer, nullptr)) return;
-    const std::shared_ptr<Graphics> page = OpenPrinterGraphics(printer);
+    const std::shared_ptr<Graphics> page = openJob(printer);
     if (!page) return;
     Graphics& g = *page;
 
@@ -378,9 +385,7 @@ void ListboxPrinter::printModificato(std::shared_ptr<const PrintableList> list, 
     source = std::move(list);
     if (!source) return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!Seams::current().pageSetup(printer, nullptr)) return;
-    if (!Seams::current().printDialog(printer, nullptr)) return;
-    const std::shared_ptr<Graphics> page = OpenPrinterGraphics(printer);
+    const std::shared_ptr<Graphics> page = openJob(printer);
     if (page) printSheet(*page, scale, topY, lineLength, -1, 10, textSize);
 }
 
