@@ -15,15 +15,10 @@ namespace
 QPointer<FinestraInfo> openInfo;
 } // namespace
 
-FinestraInfo::FinestraInfo(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+FinestraInfo::FinestraInfo(QWidget* parent) : QDialog(parent, WindowControls::kFixedWindowFlags)
 {
-    setObjectName("FinestraInfo");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("About");
-    setFixedSize(600, 308);
-    // Modal over the window it belongs to; the modality has to be set before the first show.
-    setWindowModality(Qt::WindowModal);
+    // Modal over the window it belongs to.
+    WindowControls::setUpFixedWindow(this, "FinestraInfo", "About", QSize(600, 308), Qt::WindowModal);
 
     m_Canvas1 = WindowControls::canvas(this, "Canvas1", QRect(0, 0, 600, 158), logo_Kelvora());
     m_TestoVersione = WindowControls::versionLabel(m_Canvas1, QRect(3, 135, 100, 20));
@@ -54,12 +49,7 @@ FinestraInfo::FinestraInfo(QWidget* parent)
 
 void FinestraInfo::Event_Open()
 {
-    App* app = IstanzaApp();
-    if (!app) return;
-    // Plain digits: no grouping of 2022.
-    m_TestoVersione->setText(QStringLiteral("v%1.%2.%3")
-                                 .arg(QString::number(app->MajorVersion), QString::number(app->MinorVersion),
-                                      QString::number(app->BugVersion)));
+    m_TestoVersione->setText(WindowControls::versionText());
 }
 
 void FinestraInfo::BevelButton2_Action()

@@ -11,14 +11,10 @@ namespace
 QPointer<FinestraWait> openWait;
 } // namespace
 
-FinestraWait::FinestraWait(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+FinestraWait::FinestraWait(QWidget* parent) : QDialog(parent, WindowControls::kFixedWindowFlags)
 {
-    setObjectName("FinestraWait");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Attendere");
-    setFixedSize(239, 100);
-    setWindowModality(Qt::ApplicationModal);
+    WindowControls::setUpFixedWindow(this, "FinestraWait", "Attendere", QSize(239, 100),
+                                     Qt::ApplicationModal);
 
     m_StaticText1 =
         WindowControls::label(this, "StaticText1", QRect(13, 31, 206, 39), Lingua::kDownloadManuale());

@@ -223,11 +223,7 @@ void Window1::aggiungiVoce(const QString& sezione, const QString& nome, int codi
 
 void Window1::SL_AggiungiPrincipale()
 {
-    const App* app = IstanzaApp();
-    // Plain digits: no grouping of 2022.
-    const QString sezione = QStringLiteral("Pandix v%1.%2.%3")
-                                .arg(QString::number(app->MajorVersion), QString::number(app->MinorVersion),
-                                     QString::number(app->BugVersion));
+    const QString sezione = QStringLiteral("Pandix ") + WindowControls::versionText();
     m_MenuPrincipale->AppendSection(sezione, false, false);
     aggiungiVoce(sezione, Lingua::kMenuManuale(), CodiceManuale);
     aggiungiVoce(sezione, Lingua::kMenuSito(), CodiceSitoWeb);

@@ -1,12 +1,35 @@
 #include "mainwindow/WindowControls.h"
 
+#include "core/App.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
 namespace WindowControls
 {
+
+void setUpFixedWindow(QDialog* window, const QString& name, const QString& title, const QSize& size,
+                      Qt::WindowModality modality)
+{
+    window->setObjectName(name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    window->setFixedSize(size);
+    window->setWindowModality(modality);
+}
+
+QString versionText()
+{
+    const App* app = IstanzaApp();
+    if (!app) return {};
+    // Plain digits: no grouping of 2022.
+    return QStringLiteral("v%1.%2.%3")
+        .arg(QString::number(app->MajorVersion), QString::number(app->MinorVersion),
+             QString::number(app->BugVersion));
+}
 
 QLabel* canvas(QWidget* parent, const QString& name, const QRect& geometry, const QPixmap& backdrop)
 {
