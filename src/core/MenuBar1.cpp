@@ -59,20 +59,31 @@ bool readsOnly(const QString& name)
     return name == "EditCopy" || name == "EditSelectAll";
 }
 
-template <typename TextArea> void runOnTextArea(TextArea* area, const QString& name)
+// Clear takes away the selection (a line edit, with none, the character after the cursor).
+void clearSelection(QLineEdit* line)
+{
+    line->del();
+}
+
+template <typename TextArea> void clearSelection(TextArea* area)
+{
+    area->textCursor().removeSelectedText();
+}
+
+template <typename Field> void runOnField(Field* field, const QString& name)
 {
     if (name == "EditUndo")
-        area->undo();
+        field->undo();
     else if (name == "EditCut")
-        area->cut();
+        field->cut();
     else if (name == "EditCopy")
-        area->copy();
+        field->copy();
     else if (name == "EditPaste")
-        area->paste();
+        field->paste();
     else if (name == "EditClear")
-        area->textCursor().removeSelectedText();
+        clearSelection(field);
     else if (name == "EditSelectAll")
-        area->selectAll();
+        field->selectAll();
 }
 
 } // namespace
@@ -253,24 +264,12 @@ bool MenuBar1::runPlatformCommand(const QString& name)
     }
     if (!platformCommandAvailable(name)) return false;
     QWidget* field = focusedTextField();
-    if (auto* line = qobject_cast<QLineEdit*>(field)) {
-        if (name == "EditUndo")
-            line->undo();
-        else if (name == "EditCut")
-            line->cut();
-        else if (name == "EditCopy")
-            line->copy();
-        else if (name == "EditPaste")
-            line->paste();
-        else if (name == "EditClear")
-            line->del();
-        else if (name == "EditSelectAll")
-            line->selectAll();
-    } else if (auto* text = qobject_cast<QTextEdit*>(field)) {
-        runOnTextArea(text, name);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
-        runOnTextArea(plain, name);
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        runOnField(line, name);
+    else if (auto* text = qobject_cast<QTextEdit*>(field))
+        runOnField(text, name);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+        runOnField(plain, name);
     return true;
 }
 
