@@ -69,6 +69,21 @@ QList<int> computeWidths(const QString& widthText, int columns, int total)
     return widths;
 }
 
+// The check, bold, italic and underline settings of a cell; a row that is not there has none.
+bool styleFlag(const ListBoxModel& model, int row, int col, bool ListBoxCellStyle::*flag)
+{
+    if (!model.validRow(row)) return false;
+    const ListBoxCellStyle* s = model.row(row).style(col);
+    return s && s->*flag;
+}
+
+void setStyleFlag(ListBoxModel& model, int row, int col, bool ListBoxCellStyle::*flag, bool on)
+{
+    if (!model.validRow(row) || col < 0) return;
+    model.row(row).styleFor(col).*flag = on;
+    model.cellChanged(row, col);
+}
+
 } // namespace
 
 ListBox::ListBox(QWidget* parent) : QTableView(parent)
@@ -348,58 +363,42 @@ int ListBox::EffectiveCellType(int row, int col) const
 
 bool ListBox::CellCheck(int row, int col) const
 {
-    if (!m_model->validRow(row)) return false;
-    const ListBoxCellStyle* s = m_model->row(row).style(col);
-    return s && s->check;
+    return styleFlag(*m_model, row, col, &ListBoxCellStyle::check);
 }
 
 void ListBox::SetCellCheck(int row, int col, bool checked)
 {
-    if (!m_model->validRow(row) || col < 0) return;
-    m_model->row(row).styleFor(col).check = checked;
-    m_model->cellChanged(row, col);
+    setStyleFlag(*m_model, row, col, &ListBoxCellStyle::check, checked);
 }
 
 bool ListBox::CellBold(int row, int col) const
 {
-    if (!m_model->validRow(row)) return false;
-    const ListBoxCellStyle* s = m_model->row(row).style(col);
-    return s && s->bold;
+    return styleFlag(*m_model, row, col, &ListBoxCellStyle::bold);
 }
 
 void ListBox::SetCellBold(int row, int col, bool bold)
 {
-    if (!m_model->validRow(row) || col < 0) return;
-    m_model->row(row).styleFor(col).bold = bold;
-    m_model->cellChanged(row, col);
+    setStyleFlag(*m_model, row, col, &ListBoxCellStyle::bold, bold);
 }
 
 bool ListBox::CellItalic(int row, int col) const
 {
-    if (!m_model->validRow(row)) return false;
-    const ListBoxCellStyle* s = m_model->row(row).style(col);
-    return s && s->italic;
+    return styleFlag(*m_model, row, col, &ListBoxCellStyle::italic);
 }
 
 void ListBox::SetCellItalic(int row, int col, bool italic)
 {
-    if (!m_model->validRow(row) || col < 0) return;
-    m_model->row(row).styleFor(col).italic = italic;
-    m_model->cellChanged(row, col);
+    setStyleFlag(*m_model, row, col, &ListBoxCellStyle::italic, italic);
 }
 
 bool ListBox::CellUnderline(int row, int col) const
 {
-    if (!m_model->validRow(row)) return false;
-    const ListBoxCellStyle* s = m_model->row(row).style(col);
-    return s && s->underline;
+    return styleFlag(*m_model, row, col, &ListBoxCellStyle::underline);
 }
 
 void ListBox::SetCellUnderline(int row, int col, bool underline)
 {
-    if (!m_model->validRow(row) || col < 0) return;
-    m_model->row(row).styleFor(col).underline = underline;
-    m_model->cellChanged(row, col);
+    setStyleFlag(*m_model, row, col, &ListBoxCellStyle::underline, underline);
 }
 
 QVariant ListBox::CellTag(int row, int col) const
