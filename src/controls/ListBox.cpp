@@ -186,19 +186,19 @@ bool ListBox::HasHeading() const
 
 void ListBox::SetColumnWidths(const QString& widthText)
 {
-    m_widthSpec = widthText;
+    m_widthText = widthText;
     applyWidths();
 }
 
 QString ListBox::ColumnWidths() const
 {
-    return m_widthSpec;
+    return m_widthText;
 }
 
 int ListBox::ColumnWidthActual(int col) const
 {
     if (col < 0 || col >= ColumnCount()) return 0;
-    return computeWidths(m_widthSpec, ColumnCount(), availableWidth()).value(col);
+    return computeWidths(m_widthText, ColumnCount(), availableWidth()).value(col);
 }
 
 int ListBox::ColumnType(int col) const
@@ -246,7 +246,7 @@ int ListBox::availableWidth() const
 void ListBox::applyWidths()
 {
     const int columns = ColumnCount();
-    m_widths = computeWidths(m_widthSpec, columns, availableWidth());
+    m_widths = computeWidths(m_widthText, columns, availableWidth());
     QHeaderView* h = horizontalHeader();
     for (int c = 0; c < columns && c < h->count(); ++c)
         if (h->sectionSize(c) != m_widths[c]) h->resizeSection(c, m_widths[c]);

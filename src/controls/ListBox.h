@@ -191,7 +191,7 @@ private:
 
     ListBoxModel* m_model = nullptr;
     ListBoxDelegate* m_delegate = nullptr;
-    QString m_widthSpec;
+    QString m_widthText;
     QList<int> m_widths;
     int m_lastIndex = -1;
     int m_rowHeight = -1;
