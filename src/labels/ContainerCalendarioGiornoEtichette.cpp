@@ -23,8 +23,8 @@ void ContainerCalendarioGiorno::RidisegnaAnteprima()
     const int riga = m_ListaGiorno->ListIndex();
     if (riga < 0) return;
 
-    // Each query that fails shows its message; the label is drawn with what could be read.
-    LettoreEtichette lettore(false, this);
+    // A failing database shows its message once; the label is drawn with what could be read.
+    LettoreEtichette lettore(true, this);
     const QString idCliente = m_ListaGiorno->Cell(riga, ColIdCliente);
     const ClienteEtichetta cliente = lettore.Cliente(idCliente);
     const QStringList prodotti = lettore.RigheProdotti(idCliente, m_giornoElenco);

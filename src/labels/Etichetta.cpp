@@ -56,6 +56,8 @@ ClienteEtichetta LettoreEtichette::Cliente(const QString& idCliente)
 QStringList LettoreEtichette::RigheProdotti(const QString& idCliente, const QDate& giorno)
 {
     QStringList righe;
+    // Stepping through the rows shows its own message, so after a failure nothing more is asked.
+    if (m_unaSola && m_fallito) return righe;
     const auto rs = ConnessioneDB.SQLSelect(
         QStringLiteral("select codice,descrizione,prezzo,quantita from acquisti clienti where idcli=? and "
                        "giorno=? and mese=? and anno=?"),
@@ -68,6 +70,11 @@ QStringList LettoreEtichette::RigheProdotti(const QString& idCliente, const QDat
         righe << RigaProdotto(StringaDaCampo(rs->IdxField(1)), StringaDaCampo(rs->IdxField(2)),
                               FormattaNumero(rs->IdxField(3).DoubleValue()),
                               FormattaNumero(rs->IdxField(4).DoubleValue()));
+    // A read that broke off has shown its message already; half a list would mislead.
+    if (rs->Failed()) {
+        m_fallito = true;
+        righe.clear();
+    }
     return righe;
 }
 

@@ -30,9 +30,9 @@ struct ClienteEtichetta {
 };
 
 // Reads the customer and the products of a label from the database. A query that fails shows the
-// database's message, and the label goes on with what could be read (no customer, no products);
-// with `unaSolaSegnalazione` only the first failure is shown, so a broken database interrupts a
-// print run once and not once per label.
+// database's message and gives what could be read (no customer, no products), which the preview
+// draws; with `unaSolaSegnalazione` only the first failure is shown, and nothing is read after it.
+// Fallito() tells a print run to stop.
 class LettoreEtichette
 {
 public:

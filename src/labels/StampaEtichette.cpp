@@ -8,6 +8,7 @@
 #include "printing/Graphics.h"
 #include "printing/PrinterGraphics.h"
 
+#include <QList>
 #include <QPrinter>
 
 #include <memory>
@@ -43,15 +44,17 @@ void StampaEtichette::esegui(const FoglioEtichette* foglio, const Posiziona& pos
     if (!Seams::current().printDialog(printer, m_finestra)) return;
     if (m_opzione < 0 || m_opzione > 2) return;
 
-    // The job opens with the first label, so a run that makes none sends nothing to the printer.
-    // The page height is the one of the paper chosen in the dialog.
-    std::shared_ptr<Graphics> g;
-    int altezzaPagina = 0;
+    // Every label is read before the job opens: a query that fails has shown its message once, and
+    // the run ends there with nothing sent to the printer rather than labels without their customer
+    // or products.
+    struct Dati {
+        ClienteEtichetta cliente;
+        QStringList prodotti; // options 1 and 2
+        QString riga;         // option 0: the row's own product
+    };
+    QList<Dati> etichette;
     LettoreEtichette lettore(true, m_finestra);
-    int disegnate = 0;
-    int contatore = 1; // the position the next label takes on the current sheet
     QString ultimoCliente;
-
     for (int riga = 0; riga < m_lista.ListCount(); ++riga) {
         const QString idCliente = m_lista.Cell(riga, ColonnaCliente);
         if (idCliente.isEmpty()) continue;
@@ -59,34 +62,40 @@ void StampaEtichette::esegui(const FoglioEtichette* foglio, const Posiziona& pos
         if (m_opzione == 1 && idCliente == ultimoCliente) continue;
         ultimoCliente = idCliente;
 
-        if (!g) {
-            g = OpenPrinterGraphics(printer);
-            altezzaPagina = int(g->Height());
-        }
+        Dati d;
+        d.cliente = lettore.Cliente(idCliente);
+        if (m_opzione == 0)
+            d.riga = RigaProdotto(m_lista.Cell(riga, 0), m_lista.Cell(riga, 1), m_lista.Cell(riga, 2),
+                                  m_lista.Cell(riga, 3));
+        else
+            d.prodotti = lettore.RigheProdotti(idCliente, m_giorno);
+        if (lettore.Fallito()) return;
+        etichette.append(d);
+    }
+    if (etichette.isEmpty()) return;
+
+    // The page height is the one of the paper chosen in the dialog.
+    const std::shared_ptr<Graphics> g = OpenPrinterGraphics(printer);
+    const int altezzaPagina = int(g->Height());
+    int contatore = 1; // the position the next label takes on the current sheet
+    for (qsizetype i = 0; i < etichette.size(); ++i) {
+        const Dati& d = etichette[i];
         if (foglio) {
             if (contatore > foglio->EtichettePerPagina()) {
                 g->NextPage();
                 contatore = 1;
             }
-        } else if (disegnate > 0) {
+        } else if (i > 0) {
             g->NextPage();
         }
-
-        const ClienteEtichetta cliente = lettore.Cliente(idCliente);
-        const QStringList prodotti =
-            m_opzione == 0 ? QStringList() : lettore.RigheProdotti(idCliente, m_giorno);
         const QPoint origine = foglio ? posiziona(contatore) : OrigineEtichettatrice;
-
-        DisegnaBloccoCliente(*g, cliente, m_stile, origine);
+        DisegnaBloccoCliente(*g, d.cliente, m_stile, origine);
         if (m_opzione == 0) {
             g->SetTextSize(10);
-            g->DrawString(RigaProdotto(m_lista.Cell(riga, 0), m_lista.Cell(riga, 1), m_lista.Cell(riga, 2),
-                                       m_lista.Cell(riga, 3)),
-                          origine.x(), origine.y() + 45);
+            g->DrawString(d.riga, origine.x(), origine.y() + 45);
         } else {
-            DisegnaElencoProdotti(*g, prodotti, origine, altezzaPagina);
+            DisegnaElencoProdotti(*g, d.prodotti, origine, altezzaPagina);
         }
-        ++disegnate;
         ++contatore;
     }
 }

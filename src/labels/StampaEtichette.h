@@ -19,8 +19,8 @@ class QWidget;
 //
 // On the label printer every label is a page of its own with its origin at (5, 15); on a sheet
 // each label takes the next position, and a new page starts once a page's positions are used.
-// A long product list goes on on a new page under "%". A cancelled printer dialog, or a list that
-// makes no label, sends no job.
+// A long product list goes on on a new page under "%". A cancelled printer dialog, a list that
+// makes no label, or a query that fails (its message shown once) sends no job.
 class StampaEtichette
 {
 public:

@@ -325,43 +325,102 @@ private slots:
         QCOMPARE(p.seams.printDialogs, 4);
     }
 
-    // A query that fails shows the database's message once per run, and every label is still
-    // printed with what could be read; a customer deleted meanwhile gets an empty block, quietly.
-    void failuresAndMissingCustomers()
+    // A query that fails shows the database's message once and abandons the run: no job is sent,
+    // not even the labels read before the failure. A customer deleted meanwhile gets an empty block,
+    // quietly.
+    void failuresAbandonTheRun_data()
+    {
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<QString>("guasto"); // SQL that breaks the database after the list is filled
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("ripara");
+        const QString tabella = "alter table clienti rename to altri";
+        const QString tabellaRipara = "alter table altri rename to clienti";
+        // Rossi's second product (after Bianchi's label and Rossi's first product were read) fails
+        // while it is stepped over.
+        const QString vista =
+            "alter table acquisti rename to vecchi; create view acquisti as select idcli,giorno,mese,anno,"
+            "codice,descrizione,case when codice='CRO03' then abs(-9223372036854775808) else prezzo end "
+            "as prezzo,quantita from vecchi";
+        const QString vistaRipara = "drop view acquisti; alter table vecchi rename to acquisti";
+        QTest::newRow("customers, per product") << 0 << tabella << "clienti" << tabellaRipara;
+        QTest::newRow("customers, per customer") << 1 << tabella << "clienti" << tabellaRipara;
+        QTest::newRow("purchases, all products") << 2 << "alter table acquisti rename to vecchi"
+                                                 << "acquisti"
+                                                 << "alter table vecchi rename to acquisti";
+        QTest::newRow("a later product, per customer") << 1 << vista << "integer overflow" << vistaRipara;
+        QTest::newRow("a later product, all products") << 2 << vista << "integer overflow" << vistaRipara;
+    }
+    void failuresAbandonTheRun()
+    {
+        QFETCH(int, opzione);
+        QFETCH(QString, guasto);
+        QFETCH(QString, messaggio);
+        QFETCH(QString, ripara);
+        Giorno g;
+        Pagina p(opzione, 0);
+        for (const QString& sql : guasto.split("; "))
+            QVERIFY(g.db.exec(sql));
+        RecordPrinterPages pages(252, 102);
+        p.page.StampaEtichetteDymo();
+        p.page.RadioA4()->setChecked(true);
+        p.page.BevelButton2_Action();
+        QCOMPARE(p.seams.printDialogs, 2);
+        QCOMPARE(p.seams.messages.size(), 2); // one for each run
+        for (const QString& m : std::as_const(p.seams.messages))
+            QVERIFY2(m.contains(messaggio), qPrintable(m));
+        QVERIFY(pages.jobs.empty());
+
+        // Once the database is whole again the same page prints every label.
+        for (const QString& sql : ripara.split("; "))
+            QVERIFY(g.db.exec(sql));
+        p.seams.messages.clear();
+        p.page.BevelButton2_Action();
+        QVERIFY(p.seams.messages.isEmpty());
+        QCOMPARE(pages.jobs.size(), size_t(1));
+        QCOMPARE(stampato(pages).filter(":Rossi Mario").size(), opzione == 1 ? 1 : 2);
+    }
+
+    void missingCustomersPrintAnEmptyBlock()
     {
         Giorno g;
-        {
-            Pagina p(0, 0);
-            QVERIFY(g.db.exec("alter table clienti rename to altri"));
-            RecordPrinterPages pages(252, 102);
-            p.page.StampaEtichetteDymo();
-            QCOMPARE(p.seams.messages.size(), 1);
-            QVERIFY(p.seams.messages.first().contains("clienti"));
-            QCOMPARE(pages.jobs[0]->pageCount(), 3);
-            QVERIFY(stampato(pages).contains("3:5,60:" + prodotto("CRO03 Croissant - 1.10 x 3.00")));
-            QVERIFY(g.db.exec("alter table altri rename to clienti"));
-        }
-        {
-            Pagina p(2, 0);
-            QVERIFY(g.db.exec("alter table acquisti rename to vecchi"));
-            RecordPrinterPages pages(252, 102);
-            p.page.StampaEtichetteDymo();
-            QCOMPARE(p.seams.messages.size(), 1);
-            QCOMPARE(stampato(pages).filter(":Rossi Mario").size(), 2);
-            QCOMPARE(stampato(pages).filter("No.").size(), 0);
-            QVERIFY(g.db.exec("alter table vecchi rename to acquisti"));
-        }
-        {
-            Pagina p(0, 0);
-            QVERIFY(g.db.exec("delete from clienti where id=?", {g.bianchi}));
-            RecordPrinterPages pages(252, 102);
-            p.page.StampaEtichetteDymo();
-            QVERIFY(p.seams.messages.isEmpty());
-            const QStringList t = stampato(pages);
-            QCOMPARE(t.mid(0, 4),
-                     QStringList({"1:5,15:", "1:5,30:", "1:5,60:" + prodotto("FOC02 Focaccia - 3.20 x 1.00"),
-                                  "2:5,15:Rossi Mario"}));
-        }
+        Pagina p(0, 0);
+        QVERIFY(g.db.exec("delete from clienti where id=?", {g.bianchi}));
+        RecordPrinterPages pages(252, 102);
+        p.page.StampaEtichetteDymo();
+        QVERIFY(p.seams.messages.isEmpty());
+        const QStringList t = stampato(pages);
+        QCOMPARE(t.mid(0, 4),
+                 QStringList({"1:5,15:", "1:5,30:", "1:5,60:" + prodotto("FOC02 Focaccia - 3.20 x 1.00"),
+                              "2:5,15:Rossi Mario"}));
+    }
+
+    // The preview of a label whose products cannot be read shows the message once and draws the
+    // customer without products, never half of its list.
+    void previewOfAFailingDatabase()
+    {
+        Giorno g;
+        Pagina p(2, 0);
+        ListBox* l = p.page.ListaGiorno();
+        const int pane = rigaCon(l, 0, "PAN01");
+        QVERIFY(g.db.exec("alter table acquisti rename to vecchi"));
+        QVERIFY(g.db.exec("create view acquisti as select idcli,giorno,mese,anno,codice,descrizione,case "
+                          "when codice='CRO03' then abs(-9223372036854775808) else prezzo end as prezzo,"
+                          "quantita from vecchi"));
+        l->SetListIndex(pane);
+        QCOMPARE(p.seams.messages.size(), 1);
+        QVERIFY(p.seams.messages.first().contains("integer overflow"));
+        const ClienteEtichetta rossi{"Rossi Mario", indirizzoRossi};
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(),
+                 AnteprimaEtichetta(QSize(252, 102), rossi, 0, 2, QString(), {}));
+
+        // Customer and products both unreadable: still one message, and a blank block.
+        QVERIFY(g.db.exec("alter table clienti rename to altri"));
+        p.seams.messages.clear();
+        p.page.StileEtichetta()->setCurrentIndex(1);
+        QCOMPARE(p.seams.messages.size(), 1);
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(),
+                 AnteprimaEtichetta(QSize(252, 102), {}, 1, 2, QString(), {}));
     }
 
     // The labels list the products of the day the list shows, also once the calendar has moved

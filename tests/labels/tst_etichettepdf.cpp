@@ -157,8 +157,9 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
         const QString info = esegui("PDFINFO", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
-                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+            qPrintable(info));
         const QList<QStringList> prima = parole(pdf, 1);
         // Label 2 in the right column, label 14 at the bottom right; label 15 opens page 2.
         const QStringList due = dove(prima, "Cliente02"), quattordici = dove(prima, "Cliente14");
