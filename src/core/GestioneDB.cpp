@@ -602,6 +602,21 @@ struct PopupRow {
     QVariant tag;
 };
 
+// The menu's rows replaced by `rows`, with no row selected; an editable combo box keeps its text and
+// the menu raises no change of its own.
+void replaceRows(QComboBox* popup, const QList<PopupRow>& rows)
+{
+    const QSignalBlocker blocker(popup);
+    const QString editText = popup->isEditable() ? popup->currentText() : QString();
+    popup->clear();
+    for (const PopupRow& row : rows) {
+        popup->addItem(row.text);
+        if (row.tag.isValid()) popup->setItemData(popup->count() - 1, row.tag);
+    }
+    popup->setCurrentIndex(-1);
+    if (popup->isEditable()) popup->setEditText(editText);
+}
+
 bool fillPopup(RecordSet* rs, QComboBox* popup, bool withTag)
 {
     if (!rs || !popup || rs->AtEnd()) return true;
@@ -612,15 +627,7 @@ bool fillPopup(RecordSet* rs, QComboBox* popup, bool withTag)
         rows.append(row);
     }
     if (rs->Failed()) return false;
-    const QSignalBlocker blocker(popup);
-    const QString editText = popup->isEditable() ? popup->currentText() : QString();
-    popup->clear();
-    for (const PopupRow& row : rows) {
-        popup->addItem(row.text);
-        if (withTag) popup->setItemData(popup->count() - 1, row.tag);
-    }
-    popup->setCurrentIndex(-1);
-    if (popup->isEditable()) popup->setEditText(editText);
+    replaceRows(popup, rows);
     return true;
 }
 } // namespace
@@ -644,12 +651,7 @@ bool RiempiPopupDaDB(const QString& campi, const QString& tabella, const QString
         return false;
     }
     if (rs->AtEnd()) {
-        if (popup) {
-            const QSignalBlocker blocker(popup);
-            const QString editText = popup->isEditable() ? popup->currentText() : QString();
-            popup->clear();
-            if (popup->isEditable()) popup->setEditText(editText);
-        }
+        if (popup) replaceRows(popup, {});
         return true;
     }
     if (!campi.contains(QLatin1Char(','))) return RiempiPopupSoloTesto(rs.get(), popup);
