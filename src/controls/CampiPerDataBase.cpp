@@ -15,8 +15,17 @@ bool emptyIsNull(const QString& column)
     return column.compare(QLatin1String("costoservizio"), Qt::CaseInsensitive) == 0;
 }
 
-// Names (lower case) of the columns of `table` declared double. False when the table cannot be
-// read (the database's message has been shown).
+// Names (lower case) of the record set's columns declared double.
+QSet<QString> doubleColumns(const RecordSet& rs)
+{
+    QSet<QString> names;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (rs.ColumnType(i) == RecordSet::TypeDouble) names.insert(rs.ColumnName(i).toLower());
+    return names;
+}
+
+// The same for the columns of `table`. False when the table cannot be read (the database's message
+// has been shown).
 bool numberColumns(const QString& table, QSet<QString>* out)
 {
     // The table name is the page's own, never typed text.
@@ -25,8 +34,7 @@ bool numberColumns(const QString& table, QSet<QString>* out)
         MsgBox(ConnessioneDB.ErrorMessage());
         return false;
     }
-    for (int i = 0; i < rs->FieldCount(); ++i)
-        if (rs->ColumnType(i) == RecordSet::TypeDouble) out->insert(rs->ColumnName(i).toLower());
+    *out = doubleColumns(*rs);
     return true;
 }
 
@@ -92,9 +100,7 @@ std::unique_ptr<RecordSet> CampiPerDataBase::LoadRecord(QWidget* page, const QSt
         return nullptr;
     }
     if (rs->AtEnd()) return rs;
-    QSet<QString> numbers;
-    for (int i = 0; i < rs->FieldCount(); ++i)
-        if (rs->ColumnType(i) == RecordSet::TypeDouble) numbers.insert(rs->ColumnName(i).toLower());
+    const QSet<QString> numbers = doubleColumns(*rs);
     for (CampiPerDataBase* field : Fields(page)) {
         const DatabaseField value = rs->Field(field->objectName());
         if (!numbers.contains(field->objectName().toLower()) || value.IsNull()) {
