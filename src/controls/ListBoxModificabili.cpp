@@ -64,12 +64,6 @@ void ListBoxModificabili::SelezionaUltimaRIgaInserita(qint64 row, qint64 column)
     if (ActiveCell()) SetActiveCellMask(ControllaSeData(column) ? MascheraData : QString());
 }
 
-void ListBoxModificabili::moveTo(qint64 row, qint64 column)
-{
-    EditCell(int(row), int(column));
-    SelezionaUltimaRIgaInserita(row, column);
-}
-
 void ListBoxModificabili::openEvent()
 {
     SetDefaultRowHeight(25);
@@ -93,11 +87,11 @@ bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
             while (k <= last && ControllaSeVietata(k))
                 ++k;
             if (k <= last) {
-                moveTo(row, k);
+                SelezionaUltimaRIgaInserita(row, k);
             } else if (row < ListCount() - 1) {
                 for (qint64 j = 0; j <= last; ++j)
                     if (!ControllaSeVietata(j)) {
-                        moveTo(row + 1, j);
+                        SelezionaUltimaRIgaInserita(row + 1, j);
                         break;
                     }
             }
@@ -106,11 +100,11 @@ bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
             while (k >= 0 && ControllaSeVietata(k))
                 --k;
             if (k >= 0) {
-                moveTo(row, k);
+                SelezionaUltimaRIgaInserita(row, k);
             } else {
                 for (qint64 u = last; u >= 0; --u)
                     if (!ControllaSeVietata(u)) {
-                        if (row > 0) moveTo(row - 1, u);
+                        if (row > 0) SelezionaUltimaRIgaInserita(row - 1, u);
                         break;
                     }
             }

@@ -43,7 +43,4 @@ protected:
     void openEvent() override;
     bool cellClickEvent(int row, int col, int x, int y) override;
     bool cellKeyDownEvent(int row, int col, const QString& key) override;
-
-private:
-    void moveTo(qint64 row, qint64 column);
 };
