@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The products page: the catalogue (table prodotti) searched by a piece of its code or
+// The products page: the catalogue (table prodotti) searched by any text within its code or
 // description, one product shown in the entry fields to change or delete it, or the fields
 // cleared to enter a new one.
 //
