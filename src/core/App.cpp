@@ -1,5 +1,7 @@
 #include "core/App.h"
 
+#include <QFont>
+
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/Seams.h"
@@ -84,6 +86,11 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Pandix"));
     setApplicationVersion(ShortVersion);
+    // The pages place their controls at fixed positions sized for a narrow 9-point interface font;
+    // Liberation Sans (metric-compatible with Arial) keeps their captions and cells readable.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(9);
+    setFont(font);
 }
 
 QStringList App::SchemaTabelle()
