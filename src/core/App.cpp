@@ -40,6 +40,10 @@ const char* const kIndexes[][2] = {
     {"idx_acquisti_giorno", "CREATE INDEX idx_acquisti_giorno ON acquisti (anno, mese, giorno)"},
     {"idx_giornisettimana_cliente",
      "CREATE INDEX idx_giornisettimana_cliente ON giornisettimana (idcliente, giornosett)"},
+    // The payment schedule lists every unpaid purchase each time it is shown; the unpaid ones are
+    // few beside years of paid ones.
+    {"idx_acquisti_non_pagati",
+     "CREATE INDEX idx_acquisti_non_pagati ON acquisti (data) WHERE pagato IS NULL OR pagato='0'"},
 };
 
 const char kConnectionMessage[] = "Attenzione! Errore di connessione al database! Se il problema persiste "

@@ -97,7 +97,7 @@ private slots:
     {
         QVERIFY(IstanzaApp()->ApriDatabase());
         const QStringList expected = {"acquisti(idcli,anno,mese,giorno)", "acquisti(anno,mese,giorno)",
-                                      "giornisettimana(idcliente,giornosett)"};
+                                      "giornisettimana(idcliente,giornosett)", "acquisti(data)"};
         QStringList have;
         const auto rs =
             ConnessioneDB.SQLSelect("select name, tbl_name from sqlite_master where type='index' order "
@@ -115,6 +115,13 @@ private slots:
         QVERIFY(p && !p->AtEnd());
         QVERIFY2(p->Field("detail").StringValue().contains("USING INDEX idx_acquisti_cliente_giorno"),
                  qPrintable(p->Field("detail").StringValue()));
+        // The payment schedule reads only the unpaid purchases, already in date order.
+        const auto unpaid = ConnessioneDB.SQLSelect(
+            "explain query plan select idcli,data,id from acquisti where (pagato IS NULL or pagato='0') "
+            "order by data, id");
+        QVERIFY(unpaid && !unpaid->AtEnd());
+        QVERIFY2(unpaid->Field("detail").StringValue().contains("USING INDEX idx_acquisti_non_pagati"),
+                 qPrintable(unpaid->Field("detail").StringValue()));
     }
 
     void missingDataFolderIsCreated()
@@ -187,7 +194,7 @@ private slots:
         // A repaired file is like a new one.
         QCOMPARE(column("select sql from sqlite_master where type='table' order by name"),
                  (QStringList{kTables[3], kTables[1], kTables[2], kTables[0]}));
-        QCOMPARE(column("select count(*) from sqlite_master where type='index'"), QStringList{"3"});
+        QCOMPARE(column("select count(*) from sqlite_master where type='index'"), QStringList{"4"});
         QTEST(column("select count(*) from clienti").first().toInt(), "customers");
     }
 
