@@ -10,6 +10,7 @@
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
+#include "daily/ScritturaRiga.h"
 #include "daily/TotaleRiga.h"
 #include "printing/Graphics.h"
 #include "printing/ListboxPrinter.h"
@@ -1059,13 +1060,8 @@ void ContainerCalendario::ListaMese_CellAction(ListBox* lista, int row, int colu
 {
     if (column != 5 && column != 6) return;
     if (!GrigliaMese::RigaAcquisto(lista, row)) return;
-    const qint64 id = NumeroIniziale(lista->Cell(row, colIdAcquisto));
-    if (id <= 0) return;
-    const bool spuntata = lista->CellCheck(row, column);
-    DatabaseRecord record;
-    record.IntegerColumn(column == 5 ? "consegnato" : "pagato", spuntata ? 1 : 0);
-    // A tick that is not stored does not stay on the screen.
-    if (!ConnessioneDB.UpdateRecord("acquisti", id, record)) lista->SetCellCheck(row, column, !spuntata);
+    ScritturaRiga::ScriviSpunta(*lista, row, column, "acquisti", colIdAcquisto,
+                                column == 5 ? "consegnato" : "pagato");
 }
 
 bool ContainerCalendario::ListaMese_HeaderPressed(ListBox*, int)

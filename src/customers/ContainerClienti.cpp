@@ -12,6 +12,7 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "customers/SchedeClienti.h"
+#include "daily/ScritturaRiga.h"
 #include "daily/TotaleRiga.h"
 #include "printing/ListboxPrinter.h"
 #include "printing/PrinterGraphics.h"
@@ -111,6 +112,16 @@ double numeroDaCampo(const DatabaseField& campo)
     if (v.typeId() == QMetaType::QString) return LeggiNumero(v.toString());
     return campo.DoubleValue();
 }
+
+// The cells of a month-list purchase row that are written back, in the order of its row tag.
+const QList<ScritturaRiga::Cella> celleScritte = {
+    {ContainerClienti::ColCodice, "codice", ScritturaRiga::Cella::Testo},
+    {ContainerClienti::ColDescrizione, "descrizione", ScritturaRiga::Cella::Testo},
+    {ContainerClienti::ColPrezzo, "prezzo", ScritturaRiga::Cella::Numero},
+    {ContainerClienti::ColQuantita, "quantita", ScritturaRiga::Cella::Numero},
+    {ContainerClienti::ColTotale, "totale", ScritturaRiga::Cella::Numero},
+    // Kept so that saving the row keeps the purchase's product.
+    {ContainerClienti::ColIdProdotto, "idprodotto", ScritturaRiga::Cella::Id}};
 
 } // namespace
 
@@ -531,7 +542,7 @@ void ContainerClienti::RecuperadatidadbElencoMese()
             const int p = m_ListaMese->LastIndex();
             m_ListaMese->SetCellCheck(p, ColConsegnato, a.consegnato);
             m_ListaMese->SetCellCheck(p, ColPagato, a.pagato);
-            m_ListaMese->SetRowTag(p, valoriCaricati(p));
+            ScritturaRiga::Ricorda(*m_ListaMese, p, celleScritte);
             somma += a.totale;
         }
     }
@@ -563,21 +574,6 @@ void ContainerClienti::RecuperadatidadbElencoMese()
         chiusura(ColTotale, QStringLiteral("-------"), true);
         chiusura(ColTotale, FormattaNumero(somma), true);
     }
-}
-
-QStringList ContainerClienti::valoriCaricati(int row) const
-{
-    return {m_ListaMese->Cell(row, ColCodice), m_ListaMese->Cell(row, ColDescrizione),
-            m_ListaMese->Cell(row, ColPrezzo), m_ListaMese->Cell(row, ColQuantita),
-            m_ListaMese->Cell(row, ColTotale), m_ListaMese->Cell(row, ColIdProdotto)};
-}
-
-void ContainerClienti::ripristinaRiga(int row, const QStringList& valori)
-{
-    static const int colonne[] = {ColCodice,   ColDescrizione, ColPrezzo,
-                                  ColQuantita, ColTotale,      ColIdProdotto};
-    for (int i = 0; i < 6; ++i)
-        m_ListaMese->SetCell(row, colonne[i], valori.value(i));
 }
 
 bool ContainerClienti::ListaMese_CellBackgroundPaint(QPainter& g, int row, int column)
@@ -629,57 +625,15 @@ void ContainerClienti::ModificaRigaMese(int row)
     // whichever row is selected.
     if (row < 0 || row >= m_ListaMese->ListCount()) return;
     if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
-    bool isId = false;
-    const qint64 id = m_ListaMese->Cell(row, ColId).toLongLong(&isId);
-    if (!isId) return;
-
-    const QStringList prima = m_ListaMese->RowTag(row).toStringList();
-    const QStringList ora = valoriCaricati(row);
-    if (ora == prima) return;
-
-    // Only what changed is written, so an untouched value keeps every digit it was stored with.
-    DatabaseRecord rec;
-    static const char* const colonne[] = {"codice", "descrizione", "prezzo", "quantita", "totale"};
-    for (int i = 0; i < 5; ++i) {
-        if (ora[i] == prima.value(i)) continue;
-        if (i < 2) {
-            rec.Column(colonne[i], ora[i]);
-            continue;
-        }
-        bool ok = false;
-        const double valore = LeggiNumero(ora[i], &ok);
-        if (!ok) {
-            // No number: the row goes back to what is stored.
-            ripristinaRiga(row, prima);
-            Beep();
-            return;
-        }
-        rec.DoubleColumn(colonne[i], valore);
-    }
-    const QString prodotto = ora[5].trimmed();
-    if (prodotto != prima.value(5).trimmed() && !prodotto.isEmpty())
-        rec.IntegerColumn("idprodotto", prodotto.toLongLong());
-    if (rec.Count() > 0 && (!ConnessioneDB.UpdateRecord("acquisti", id, rec) || !ConnessioneDB.Commit())) {
-        // The database's message has been shown; the row shows what is stored.
-        ripristinaRiga(row, prima);
-        return;
-    }
-    m_ListaMese->SetRowTag(row, ora);
+    ScritturaRiga::Scrivi(*m_ListaMese, row, "acquisti", ColId, celleScritte);
 }
 
 void ContainerClienti::ListaMese_CellAction(int row, int column)
 {
     if (column != ColConsegnato && column != ColPagato) return;
     if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
-    bool isId = false;
-    const qint64 id = m_ListaMese->Cell(row, ColId).toLongLong(&isId);
-    if (!isId) return;
-    const bool spuntato = m_ListaMese->CellCheck(row, column);
-    DatabaseRecord rec;
-    rec.IntegerColumn(column == ColConsegnato ? "consegnato" : "pagato", spuntato ? 1 : 0);
-    // A tick that was not stored does not stay on the screen.
-    if (!ConnessioneDB.UpdateRecord("acquisti", id, rec) || !ConnessioneDB.Commit())
-        m_ListaMese->SetCellCheck(row, column, !spuntato);
+    ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, "acquisti", ColId,
+                                column == ColConsegnato ? "consegnato" : "pagato");
 }
 
 bool ContainerClienti::ListaMese_HeaderPressed(int)

@@ -19,7 +19,7 @@ class QPushButton;
 class QTabWidget;
 class RecordSet;
 
-// The customers page: the customer list searched by a piece of name, address or town and by zone;
+// The customers page: the customer list searched by part of a name, address or town and by zone;
 // the selected customer in the form of the first tab, to change, delete or clear for a new one;
 // on the second tab the customer's unpaid purchases of one month, day by day, with the monthly
 // service cost and the month's total, corrected and ticked in place; and three prints (the list,
@@ -146,9 +146,6 @@ private:
     template <typename C> C* add(C* c, const char* name);
     // The year the month list is built for: the year box's number, else the current year.
     int annoScelto() const;
-    // The values a purchase row was loaded with (columns 0 to 4 and 8), to tell what changed.
-    QStringList valoriCaricati(int row) const;
-    void ripristinaRiga(int row, const QStringList& valori);
 
     QList<QWidget*> m_controls;
     QString m_annoCostruito; // the year box's text at the last build of the month list

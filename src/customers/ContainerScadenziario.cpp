@@ -7,6 +7,7 @@
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
+#include "daily/ScritturaRiga.h"
 #include "printing/ListboxPrinter.h"
 
 #include <QHash>
@@ -176,16 +177,9 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
 void ContainerScadenziario::ListaMese_CellAction(int row, int column)
 {
     if (column != ColConsegnato && column != ColPagato) return;
-    // The blank rows' boxes belong to no purchase: nothing to store.
-    bool isId = false;
-    const qint64 id = m_ListaMese->Cell(row, ColId).toLongLong(&isId);
-    if (!isId) return;
-    const bool spuntato = m_ListaMese->CellCheck(row, column);
-    DatabaseRecord rec;
-    rec.IntegerColumn(column == ColConsegnato ? "consegnato" : "pagato", spuntato ? 1 : 0);
-    // A tick that was not stored does not stay on the screen.
-    if (!ConnessioneDB.UpdateRecord("acquisti", id, rec) || !ConnessioneDB.Commit())
-        m_ListaMese->SetCellCheck(row, column, !spuntato);
+    // The blank rows' boxes belong to no purchase: they have no id, and nothing is stored.
+    ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, "acquisti", ColId,
+                                column == ColConsegnato ? "consegnato" : "pagato");
 }
 
 bool ContainerScadenziario::ListaMese_HeaderPressed(int)

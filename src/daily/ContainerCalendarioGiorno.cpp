@@ -8,6 +8,7 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "daily/Canvas.h"
+#include "daily/ScritturaRiga.h"
 #include "daily/TotaleRiga.h"
 #include "printing/ListboxPrinter.h"
 
@@ -74,6 +75,14 @@ QStringList righe(const QString& testo)
 {
     return testo.split(QLatin1Char('\r'));
 }
+
+// The cells of a purchase row that are written back, in the order of its row tag.
+const QList<ScritturaRiga::Cella> celleScritte = {
+    {ContainerCalendarioGiorno::ColCodice, "codice", ScritturaRiga::Cella::Testo},
+    {ContainerCalendarioGiorno::ColDescrizione, "descrizione", ScritturaRiga::Cella::Testo},
+    {ContainerCalendarioGiorno::ColPrezzo, "prezzo", ScritturaRiga::Cella::Numero},
+    {ContainerCalendarioGiorno::ColQuantita, "quantita", ScritturaRiga::Cella::Numero},
+    {ContainerCalendarioGiorno::ColTotale, "totale", ScritturaRiga::Cella::Numero}};
 } // namespace
 
 ContainerCalendarioGiorno::ElementoBevelButton1::ElementoBevelButton1(qint64 index, QWidget* parent)
@@ -389,20 +398,6 @@ bool ContainerCalendarioGiorno::rigaAcquisto(int row) const
     return !m_ListaGiorno->Cell(row, ColIdAcquisto).isEmpty();
 }
 
-QStringList ContainerCalendarioGiorno::valoriRiga(int row) const
-{
-    QStringList valori;
-    for (int c = ColCodice; c <= ColTotale; ++c)
-        valori << m_ListaGiorno->Cell(row, c);
-    return valori;
-}
-
-void ContainerCalendarioGiorno::ripristinaRiga(int row, const QStringList& valori)
-{
-    for (int c = ColCodice; c <= ColTotale; ++c)
-        m_ListaGiorno->SetCell(row, c, valori.value(c));
-}
-
 void ContainerCalendarioGiorno::RigeneraElencoGiorno()
 {
     if (!whichDate.isValid()) return;
@@ -464,7 +459,7 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
         const int r = m_ListaGiorno->LastIndex();
         m_ListaGiorno->SetCellCheck(r, ColConsegnato, rs->IdxField(8).BooleanValue());
         // What the row showed when it was loaded: a cell the user leaves alone is never written.
-        m_ListaGiorno->SetRowTag(r, valoriRiga(r));
+        ScritturaRiga::Ricorda(*m_ListaGiorno, r, celleScritte);
         totaleGiorno += totale;
     }
     if (rs->Failed()) {
@@ -513,15 +508,8 @@ void ContainerCalendarioGiorno::ListaGiorno_Change()
 void ContainerCalendarioGiorno::ListaGiorno_CellAction(int row, int column)
 {
     if (column != ColConsegnato || !rigaAcquisto(row)) return;
-    bool isId = false;
-    const qint64 id = m_ListaGiorno->Cell(row, ColIdAcquisto).toLongLong(&isId);
-    if (!isId) return;
-    const bool spuntato = m_ListaGiorno->CellCheck(row, column);
-    DatabaseRecord rec;
-    rec.IntegerColumn(QStringLiteral("consegnato"), spuntato ? 1 : 0);
-    // A tick that was not stored does not stay on the screen (the message has been shown).
-    if (!ConnessioneDB.UpdateRecord(QStringLiteral("acquisti"), id, rec) || !ConnessioneDB.Commit())
-        m_ListaGiorno->SetCellCheck(row, column, !spuntato);
+    ScritturaRiga::ScriviSpunta(*m_ListaGiorno, row, column, QStringLiteral("acquisti"), ColIdAcquisto,
+                                QStringLiteral("consegnato"));
 }
 
 bool ContainerCalendarioGiorno::ListaGiorno_CellKeyDown2(int row, int, const QString&)
@@ -534,39 +522,7 @@ void ContainerCalendarioGiorno::ListaGiorno_CellLostFocus(int row, int)
 {
     // The row whose editor closed is written, into its own purchase, whichever row is selected.
     if (row < 0 || row >= m_ListaGiorno->ListCount() || !rigaAcquisto(row)) return;
-    bool isId = false;
-    const qint64 id = m_ListaGiorno->Cell(row, ColIdAcquisto).toLongLong(&isId);
-    if (!isId) return;
-
-    const QStringList prima = m_ListaGiorno->RowTag(row).toStringList();
-    const QStringList ora = valoriRiga(row);
-    if (ora == prima) return;
-
-    // Only the cells that changed are written, so an untouched value keeps every stored digit.
-    static const char* const colonne[] = {"codice", "descrizione", "prezzo", "quantita", "totale"};
-    DatabaseRecord rec;
-    for (int c = ColCodice; c <= ColTotale; ++c) {
-        if (ora[c] == prima.value(c)) continue;
-        if (c <= ColDescrizione) {
-            rec.Column(QString::fromLatin1(colonne[c]), ora[c]);
-            continue;
-        }
-        bool ok = false;
-        const double valore = LeggiNumero(ora[c], &ok);
-        if (!ok) {
-            // No number: the row goes back to what is stored.
-            ripristinaRiga(row, prima);
-            Beep();
-            return;
-        }
-        rec.DoubleColumn(QString::fromLatin1(colonne[c]), valore);
-    }
-    if (!ConnessioneDB.UpdateRecord(QStringLiteral("acquisti"), id, rec) || !ConnessioneDB.Commit()) {
-        // The database's message has been shown; the row shows what is stored.
-        ripristinaRiga(row, prima);
-        return;
-    }
-    m_ListaGiorno->SetRowTag(row, ora);
+    ScritturaRiga::Scrivi(*m_ListaGiorno, row, QStringLiteral("acquisti"), ColIdAcquisto, celleScritte);
 }
 
 void ContainerCalendarioGiorno::ListaGiorno_CellTextChange(int row, int)

@@ -156,8 +156,6 @@ private:
     void collegaEventi();
     // Whether a row is one purchase (it has its acquisti id).
     bool rigaAcquisto(int row) const;
-    QStringList valoriRiga(int row) const;
-    void ripristinaRiga(int row, const QStringList& valori);
     int primoAnno() const;
     int ultimoAnno() const;
     int annoSelezionato() const;
