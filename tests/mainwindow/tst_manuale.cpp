@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -12,39 +13,14 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace
 {
-
-// Answers one named text, as an installed translation would.
-class OneText : public QTranslator
-{
-public:
-    OneText(const char* key, const char* text) : m_key(key), m_text(text) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return QLatin1String(source) == m_key ? QString::fromUtf8(m_text) : QString();
-    }
-
-private:
-    QLatin1String m_key;
-    const char* m_text;
-};
 
 bool touch(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4\n") > 0;
-}
-
-int visibleWaitWindows()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<FinestraWait*>(w) && w->isVisible();
-    return n;
 }
 
 } // namespace
@@ -161,7 +137,7 @@ private slots:
         QCOMPARE(socket->httpProxyAddress, QString());
         QCOMPARE(socket->httpProxyPort, 0);
         QVERIFY(!socket->yield);
-        QCOMPARE(visibleWaitWindows(), 0);
+        QCOMPARE(visibleWindows("FinestraWait"), 0);
     }
 
     void waitWindow()
@@ -170,7 +146,7 @@ private slots:
         Window1* w = IstanzaWindow1();
         emit w->MySocket()->Connected();
         emit w->MySocket()->Connected();
-        QCOMPARE(visibleWaitWindows(), 1);
+        QCOMPARE(visibleWindows("FinestraWait"), 1);
         FinestraWait* wait = FinestraWaitAperta();
         QCOMPARE(IstanzaFinestraWait(), wait);
         QCOMPARE(wait->windowTitle(), QString("Attendere"));
@@ -180,12 +156,12 @@ private slots:
         QVERIFY(!(wait->windowFlags() & Qt::WindowCloseButtonHint));
 
         emit w->MySocket()->Error(7);
-        QCOMPARE(visibleWaitWindows(), 0);
+        QCOMPARE(visibleWindows("FinestraWait"), 0);
         QCOMPARE(seams.messages, QStringList{"Error"});
 
         // With none open: the message, and still no wait window.
         emit w->MySocket()->Error(7);
-        QCOMPARE(visibleWaitWindows(), 0);
+        QCOMPARE(visibleWindows("FinestraWait"), 0);
         QCOMPARE(seams.messages, QStringList({"Error", "Error"}));
     }
 
@@ -211,7 +187,7 @@ private slots:
 
         emit w->MySocket()->Connected();
         emit w->MySocket()->DownloadComplete("https://example.com/m.pdf", 200, {}, reported);
-        QCOMPARE(visibleWaitWindows(), 0);
+        QCOMPARE(visibleWindows("FinestraWait"), 0);
         if (inDocuments) {
             QCOMPARE(seams.files, QStringList{manual});
             QVERIFY(seams.messages.isEmpty());

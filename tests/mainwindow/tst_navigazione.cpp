@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -16,14 +17,6 @@
 
 namespace
 {
-
-int visibleVideoWindows()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<VisoreFilmato*>(w) && w->isVisible();
-    return n;
-}
 
 // The middle of a row's name, in the list's viewport.
 QPoint rowPoint(OrviSourceList* list, int row)
@@ -53,14 +46,6 @@ class TstNavigazione : public QObject
     QTemporaryDir work;
     QString startFolder;
 
-    Window1* openMain()
-    {
-        Window1* w = IstanzaWindow1();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not come to the front");
-        return w;
-    }
-
     void click(Window1* w, const QString& name)
     {
         OrviSourceList* list = w->MenuPrincipale();
@@ -81,12 +66,7 @@ private slots:
 
     void cleanup()
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("VisoreFilmato") || w->inherits("Window1")) windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteWindows([](QWidget* w) { return w->inherits("VisoreFilmato") || w->inherits("Window1"); });
     }
 
     void contents_data()
@@ -211,7 +191,7 @@ private slots:
         QCOMPARE(seams.urls, urls);
         QCOMPARE(seams.messages, messages);
         QCOMPARE(seams.questions.size(), questions);
-        QCOMPARE(visibleVideoWindows(), videoWindows);
+        QCOMPARE(visibleWindows("VisoreFilmato"), videoWindows);
         QCOMPARE(w->myccContainerCalendarioGiorno->zoneMenuRebuilds, zoneMenus);
         QCOMPARE(w->myccContainerScadenziario->reloads, scheduleReloads);
         QVERIFY(w->isVisible());
@@ -228,7 +208,7 @@ private slots:
         Window1* w = openMain();
         click(w, "Video");
         click(w, "Video");
-        QCOMPARE(visibleVideoWindows(), 2);
+        QCOMPARE(visibleWindows("VisoreFilmato"), 2);
         click(w, "Daily calendar");
         click(w, "Daily calendar");
         QCOMPARE(w->myccContainerCalendarioGiorno->zoneMenuRebuilds, 3);
@@ -269,7 +249,7 @@ private slots:
         QVERIFY(seams.urls.isEmpty());
         QVERIFY(seams.messages.isEmpty());
         QVERIFY(seams.questions.isEmpty());
-        QCOMPARE(visibleVideoWindows(), 0);
+        QCOMPARE(visibleWindows("VisoreFilmato"), 0);
     }
 
     // A double click on an item flips it open or shut: the rows are rebuilt, none stays selected,

@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -14,36 +15,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QTranslator>
-
-namespace
-{
-
-int countOf(const char* className)
-{
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += w->inherits(className) && w->isVisible();
-    return n;
-}
-
-// Answers one named text, as an installed translation would.
-class OneText : public QTranslator
-{
-public:
-    OneText(const char* key, const char* text) : m_key(key), m_text(text) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return QLatin1String(source) == m_key ? QString::fromUtf8(m_text) : QString();
-    }
-
-private:
-    QLatin1String m_key;
-    const char* m_text;
-};
-
-} // namespace
 
 class TstWindow1 : public QObject
 {
@@ -52,25 +23,10 @@ class TstWindow1 : public QObject
     // The pages read the database as they are created.
     TestDb db;
 
-    // The main window, shown and in front.
-    Window1* openMain()
-    {
-        Window1* w = IstanzaWindow1();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not come to the front");
-        return w;
-    }
-
 private slots:
     void cleanup()
     {
-        // Deleting a window deletes the windows it owns: keep guards, not pointers.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!qobject_cast<QMenu*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteWindows([](QWidget* w) { return !qobject_cast<QMenu*>(w); });
     }
 
     // Asked for twice, the main window exists once.
@@ -83,7 +39,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Pandix"));
         QCOMPARE(w->menuBar()->actions().size(), 3);
-        QCOMPARE(countOf("Window1"), 1);
+        QCOMPARE(visibleWindows("Window1"), 1);
         QVERIFY(seams.questions.isEmpty());
     }
 
@@ -155,7 +111,7 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(seams.questions.size(), 1);
         QVERIFY(otherGuard.isNull() || !otherGuard->isVisible());
-        QCOMPARE(countOf("QWidget"), 0);
+        QCOMPARE(visibleWindows("QWidget"), 0);
     }
 
     // What is being typed in a list cell is stored when the user quits: the editor closes (and its
@@ -249,7 +205,7 @@ private slots:
         about->trigger();
         QPointer<FinestraInfo> first = IstanzaFinestraInfo();
         about->trigger();
-        QCOMPARE(countOf("FinestraInfo"), 1);
+        QCOMPARE(visibleWindows("FinestraInfo"), 1);
         QCOMPARE(IstanzaFinestraInfo(), first.data());
         QCOMPARE(first->parentWidget(), w);
         QCOMPARE(first->windowModality(), Qt::WindowModal);
@@ -257,11 +213,11 @@ private slots:
         first->BevelButton4()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QCOMPARE(countOf("FinestraInfo"), 0);
+        QCOMPARE(visibleWindows("FinestraInfo"), 0);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         about->trigger();
-        QCOMPARE(countOf("FinestraInfo"), 1);
+        QCOMPARE(visibleWindows("FinestraInfo"), 1);
     }
 };
 
