@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace
 {
 // Stands in for the month page: records what the picker hands back.
@@ -84,6 +86,9 @@ class TstFinestraSelezioneArticolo : public QObject
 {
     Q_OBJECT
 
+    // Every test records the dialogs and searches the catalogue above.
+    std::optional<RecordingSeams> seams;
+    std::optional<TestDb> db;
     // The list being edited on the receiving page: three rows whose record ids (10, 11, 12) sit
     // in the hidden cell 3.
     std::unique_ptr<ListBox> m_lista;
@@ -94,6 +99,9 @@ class TstFinestraSelezioneArticolo : public QObject
 private slots:
     void init()
     {
+        seams.emplace();
+        db.emplace(TestDb::NoSample);
+        catalogo(*db);
         m_lista = std::make_unique<ListBox>();
         m_lista->SetColumnCount(3);
         for (const char* id : {"10", "11", "12"})
@@ -106,12 +114,12 @@ private slots:
             if (qobject_cast<FinestraSelezioneArticolo*>(w)) w->close();
         eliminaFinestreChiuse();
         m_lista.reset();
+        db.reset();
+        seams.reset();
     }
 
     void windowAndControls()
     {
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
         QCOMPARE(IstanzaFinestraSelezioneArticolo(), f);
         QCOMPARE(f->windowTitle(), QString("Found items"));
@@ -159,9 +167,6 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(int, indice);
         QFETCH(QStringList, atteso);
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
 
         QPointer<FinestraSelezioneArticolo> f = IstanzaFinestraSelezioneArticolo();
         QVERIFY(f->isVisible());
@@ -173,19 +178,16 @@ private slots:
         QCOMPARE(m_ricevitore.consegne.size(), 1);
         const Consegna& c = m_ricevitore.consegne.first();
         QCOMPARE(c.mese, indice < 0);
-        QCOMPARE(c.valori, atteso << idDi(db, atteso.first()));
+        QCOMPARE(c.valori, atteso << idDi(*db, atteso.first()));
         QCOMPARE(c.lista, m_lista.get());
         QCOMPARE(c.riga, 1);
-        QVERIFY(seams.messages.isEmpty());
+        QVERIFY(seams->messages.isEmpty());
         eliminaFinestreChiuse();
         QVERIFY(f.isNull());
     }
 
     void severalHitsWaitForASelection()
     {
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
 
         // Every product with a code, ordered by description also when searching by code.
@@ -208,15 +210,12 @@ private slots:
         QTest::mouseClick(f->BottoneSeleziona(), Qt::LeftButton);
         QCOMPARE(m_ricevitore.consegne.size(), 1);
         QCOMPARE(m_ricevitore.consegne.first().valori,
-                 QStringList({"FOC", "Focaccia all'olio", "2.80", idDi(db, "FOC")}));
+                 QStringList({"FOC", "Focaccia all'olio", "2.80", idDi(*db, "FOC")}));
         QVERIFY(!f->isVisible());
     }
 
     void doubleClickSendsTheRow()
     {
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
         f->RicercaDescrizione("pizza", 1, -1, riga11());
         QCOMPARE(f->ElencoArticoli()->ListCount(), 2);
@@ -233,9 +232,6 @@ private slots:
     // reload its rows. The product still goes to the row that asked for it.
     void productGoesToTheRowThatAsked()
     {
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
         f->RicercaDescrizione("pane", 1, 0, riga11());
         m_lista->SetListIndex(0);
@@ -259,9 +255,6 @@ private slots:
     void nothingIsWrittenWhenTheRowIsGone()
     {
         QFETCH(int, caso);
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
         QPointer<FinestraSelezioneArticolo> f = IstanzaFinestraSelezioneArticolo();
         DestinazioneSelezioneArticolo d = riga11();
         auto* pagina = new PaginaRicevente;
@@ -280,16 +273,13 @@ private slots:
         f->ElencoArticoli()->SetListIndex(0);
         f->InviaDati();
         QVERIFY(m_ricevitore.consegne.isEmpty());
-        QCOMPARE(seams.beeps, 1);
+        QCOMPARE(seams->beeps, 1);
         eliminaFinestreChiuse();
         QVERIFY(f.isNull());
     }
 
     void sendingWithoutASelectionOnlyWarns()
     {
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
         f->RicercaCodice("P", 1, 0, riga11());
         f->ElencoArticoli()->SetListIndex(1);
@@ -299,7 +289,7 @@ private slots:
         QVERIFY(!f->BottoneSeleziona()->isEnabled());
         QVERIFY(f->CodiceArticoloDaInviare.isEmpty());
         f->InviaDati();
-        QCOMPARE(seams.messages, QStringList{"Non hai selezionato nessun articolo!"});
+        QCOMPARE(seams->messages, QStringList{"Non hai selezionato nessun articolo!"});
         QVERIFY(m_ricevitore.consegne.isEmpty());
         QVERIFY(f->isVisible());
         QCOMPARE(IstanzaFinestraSelezioneArticolo(), f);
@@ -307,15 +297,12 @@ private slots:
 
     void failedQueryShowsTheMessageAndAnEmptyList()
     {
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
         f->RicercaCodice("P", 1, 0, riga11());
         f->ElencoArticoli()->SetListIndex(0);
-        QVERIFY(db.exec("alter table prodotti rename to prodotti_vecchi"));
+        QVERIFY(db->exec("alter table prodotti rename to prodotti_vecchi"));
         f->RicercaCodice("P", 1, 0, riga11());
-        QCOMPARE(seams.messages, QStringList{"no such table: prodotti"});
+        QCOMPARE(seams->messages, QStringList{"no such table: prodotti"});
         QCOMPARE(f->ElencoArticoli()->ListCount(), 0);
         QVERIFY(!f->BottoneSeleziona()->isEnabled());
         QVERIFY(m_ricevitore.consegne.isEmpty());
@@ -323,9 +310,6 @@ private slots:
 
     void cancelSendsNothing()
     {
-        RecordingSeams seams;
-        TestDb db(TestDb::NoSample);
-        catalogo(db);
         QPointer<FinestraSelezioneArticolo> f = IstanzaFinestraSelezioneArticolo();
         f->RicercaCodice("P", 1, 0, riga11());
         f->ElencoArticoli()->SetListIndex(0);
