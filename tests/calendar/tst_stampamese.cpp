@@ -1,12 +1,12 @@
 #include "CalendarioFixture.h"
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -16,27 +16,10 @@ using namespace Calendario;
 
 namespace
 {
-QString esegui(const QString& programma, const QStringList& argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The text of pages `da` to `a` of a PDF (0: to the end), with runs of blanks made one.
 QString testoPdf(const QString& file, int da = 1, int a = 0)
 {
-    QStringList args{"-layout", "-f", QString::number(da)};
-    if (a > 0) args << "-l" << QString::number(a);
-    args << file << "-";
-    return esegui(qEnvironmentVariable("PDFTOTEXT", "pdftotext"), args).simplified();
-}
-
-int pagine(const QString& file)
-{
-    const QRegularExpression re("Pages:\\s+(\\d+)");
-    return re.match(esegui(qEnvironmentVariable("PDFINFO", "pdfinfo"), {file})).captured(1).toInt();
+    return StrumentiPdf::Testo(file, da, a).simplified();
 }
 
 // The page-setup dialog answers `formato`; the printer dialog prints to `file` as PDF.
@@ -77,9 +60,8 @@ class TstStampaMese : public QObject
 private slots:
     void initTestCase()
     {
-        if (esegui(qEnvironmentVariable("PDFTOTEXT", "pdftotext"), {"-v"}).isNull() &&
-            !QFile::exists(qEnvironmentVariable("PDFTOTEXT", "/usr/bin/pdftotext")))
-            QSKIP("pdftotext is not installed");
+        if (!StrumentiPdf::Disponibile("PDFTOTEXT") || !StrumentiPdf::Disponibile("PDFINFO"))
+            QSKIP("pdftotext and pdfinfo are needed");
     }
     void cleanup() { chiudiFinestre(); }
 
@@ -128,7 +110,7 @@ private slots:
         stampaSuPdf(seams, file, QPageSize::A6);
         auto page = febbraioDiDAmico(db);
         page->BevelButton13_Action(page->BevelButton13());
-        const int n = pagine(file);
+        const int n = StrumentiPdf::Pagine(file);
         QVERIFY2(n >= 2, qPrintable(QString::number(n)));
         QVERIFY(testoPdf(file, 1, 1).startsWith("Mese: 2"));
         for (int p = 2; p <= n; ++p) {

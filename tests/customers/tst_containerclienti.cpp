@@ -9,6 +9,7 @@
 #include "products/FinestraSelezioneArticolo.h"
 
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -107,20 +107,6 @@ void scriviCella(ListBox* l, int row, int col, const QString& testo)
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, testo);
-}
-
-QString tool(const char* variable)
-{
-    const QString path = qEnvironmentVariable(variable);
-    return path.isEmpty() ? QString::fromLatin1(variable).toLower() : path;
-}
-
-QString pdfText(const QString& file)
-{
-    QProcess process;
-    process.start(tool("PDFTOTEXT"), {"-layout", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void tieni(QWidget& w, const QString& nome)
@@ -1145,8 +1131,7 @@ private slots:
 
     void cardsPrintToPdf()
     {
-        if (tool("PDFTOTEXT").isEmpty() || QStandardPaths::findExecutable(tool("PDFTOTEXT")).isEmpty())
-            QSKIP("pdftotext is not installed");
+        if (!StrumentiPdf::Disponibile("PDFTOTEXT")) QSKIP("pdftotext is not installed");
         TestDb db;
         RecordingSeams seams;
         QTemporaryDir dir;
@@ -1165,7 +1150,7 @@ private slots:
         QTest::mouseClick(p.BevelButton6(), Qt::LeftButton);
         // The confirmed page setup is kept for the next prints.
         QVERIFY(!GestioneStampa::FormatoDiStampa.isEmpty());
-        const QString testo = pdfText(file);
+        const QString testo = StrumentiPdf::Testo(file);
         QVERIFY2(
             testo.contains("Cliente: D'Amico & Figli 10% - Indirizzo: Via dell'Orto 3 20100 Milano (MI)"),
             qPrintable(testo));

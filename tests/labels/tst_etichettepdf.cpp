@@ -3,6 +3,7 @@
 
 #include "../daily/GiornoFixture.h"
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -25,16 +26,6 @@ namespace
 {
 const QDate giornoProva(2021, 3, 5);
 
-QString esegui(const char* variabile, const QStringList& argomenti)
-{
-    const QString programma = qEnvironmentVariable(variabile);
-    if (programma.isEmpty()) return QString();
-    QProcess p;
-    p.start(programma, argomenti);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Stores a page setup, as the page-setup dialog would have, for the next print run.
 void memorizzaFormato(const QPageLayout& layout)
 {
@@ -52,7 +43,7 @@ void memorizzaFormato(const QPageLayout& layout)
 // The words of a PDF page with their boxes, from pdftotext -bbox: "word xMin yMin xMax yMax".
 QList<QStringList> parole(const QString& pdf, int pagina)
 {
-    const QString html = esegui(
+    const QString html = StrumentiPdf::Esegui(
         "PDFTOTEXT", {"-bbox", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
     QList<QStringList> out;
     static const QRegularExpression re(
@@ -106,7 +97,7 @@ class TstEtichettePdf : public QObject
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("PDFTOTEXT") || qEnvironmentVariableIsEmpty("PDFINFO"))
+        if (!StrumentiPdf::Disponibile("PDFTOTEXT") || !StrumentiPdf::Disponibile("PDFINFO"))
             QSKIP("pdftotext and pdfinfo are needed");
     }
 
@@ -124,11 +115,11 @@ private slots:
         page.RigeneraElencoGiorno();
         const QString pdf = stampa(page, seams, "dymo.pdf");
         QVERIFY(seams.messages.isEmpty());
-        const QString info = esegui("PDFINFO", {pdf});
+        const QString info = StrumentiPdf::Esegui("PDFINFO", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+3\\n")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Page size:\\s+252(\\.\\d+)? x 102(\\.\\d+)? pts")),
                  qPrintable(info));
-        const QString testo = esegui("PDFTOTEXT", {"-layout", pdf, "-"});
+        const QString testo = StrumentiPdf::Esegui("PDFTOTEXT", {"-layout", pdf, "-"});
         for (const char* t :
              {"Cliente01", "Via Verdi 1", "20100 Milano (MI)", "Cliente02",
               "P1 Pane di Altamura n°1 - 1.50 x 1.00No.", "P2 Pane di Altamura n°2 - 3.00 x 2.00No."})
@@ -155,7 +146,7 @@ private slots:
         page.RadioA4()->setChecked(true);
         const QString pdf = stampa(page, seams, "a4.pdf");
         QVERIFY(seams.messages.isEmpty());
-        const QString info = esegui("PDFINFO", {pdf});
+        const QString info = StrumentiPdf::Esegui("PDFINFO", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
         QVERIFY2(
             info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
