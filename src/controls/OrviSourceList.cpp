@@ -194,6 +194,15 @@ OrviSourceListItemPtr OrviSourceList::sectionOrError(const QString& name, const 
     return firstSectionNamed(name);
 }
 
+OrviSourceListItemPtr OrviSourceList::childOrError(const OrviSourceListItemPtr& parent, int position,
+                                                   int code, const QString& message)
+{
+    if (isPathPosition(position, parent->Children) && parent->Children[position])
+        return parent->Children[position];
+    setError(code, message);
+    return nullptr;
+}
+
 bool OrviSourceList::acceptsSectionName(const QString& name)
 {
     if (name.isEmpty()) {
@@ -331,20 +340,14 @@ void OrviSourceList::AppendItem(const OrviSourceListItemPtr& item, const QString
         item->Parent = parent;
         item->Collapsible = true;
     } else {
-        if (!isPathPosition(level1, parent->Children) || !parent->Children[level1]) {
-            setError(7, QStringLiteral("Invalid Level1Index parameter."));
-            return;
-        }
-        parent = parent->Children[level1];
+        parent = childOrError(parent, level1, 7, QStringLiteral("Invalid Level1Index parameter."));
+        if (!parent) return;
         if (level2 == -1) {
             item->Level = 2;
             item->Collapsible = true;
         } else {
-            if (!isPathPosition(level2, parent->Children) || !parent->Children[level2]) {
-                setError(7, QStringLiteral("Invalid Level2Index parameter."));
-                return;
-            }
-            parent = parent->Children[level2];
+            parent = childOrError(parent, level2, 7, QStringLiteral("Invalid Level2Index parameter."));
+            if (!parent) return;
             item->Level = 3;
             item->Collapsible = false;
         }
@@ -423,11 +426,8 @@ void OrviSourceList::RemoveItem(const QString& section, int level1, int level2, 
             return;
         }
     } else {
-        if (!isPathPosition(level1, parent->Children) || !parent->Children[level1]) {
-            setError(7, QStringLiteral("Invalid Level1Index."));
-            return;
-        }
-        parent = parent->Children[level1];
+        parent = childOrError(parent, level1, 7, QStringLiteral("Invalid Level1Index."));
+        if (!parent) return;
         if (!isPathPosition(level2, parent->Children)) {
             setError(11, QStringLiteral("There is no item at the specified Level2Index."));
             return;
@@ -504,11 +504,8 @@ void OrviSourceList::InsertItem(const OrviSourceListItemPtr& item, const QString
             return;
         }
     } else {
-        if (!isPathPosition(level1, parent->Children) || !parent->Children[level1]) {
-            setError(7, QStringLiteral("Invalid Level1Index."));
-            return;
-        }
-        parent = parent->Children[level1];
+        parent = childOrError(parent, level1, 7, QStringLiteral("Invalid Level1Index."));
+        if (!parent) return;
         if (level3 == -1) {
             if (!isInsertPosition(level2, parent->Children)) {
                 setError(10, QStringLiteral("Unable to insert item as Level2Index is invalid."));
@@ -517,11 +514,9 @@ void OrviSourceList::InsertItem(const OrviSourceListItemPtr& item, const QString
             position = level2;
             level = 2;
         } else {
-            if (!isPathPosition(level2, parent->Children) || !parent->Children[level2]) {
-                setError(11, QStringLiteral("There is no item at the specified Level2Index."));
-                return;
-            }
-            parent = parent->Children[level2];
+            parent = childOrError(parent, level2, 11,
+                                  QStringLiteral("There is no item at the specified Level2Index."));
+            if (!parent) return;
             if (!isInsertPosition(level3, parent->Children)) {
                 setError(10, QStringLiteral("Unable to insert item as Level3Index is invalid."));
                 return;

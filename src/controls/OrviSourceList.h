@@ -173,6 +173,9 @@ private:
     // The section named `name`; without one, error 4 with the message `before` + the quoted name +
     // `after`, and nullptr.
     OrviSourceListItemPtr sectionOrError(const QString& name, const QString& before, const QString& after);
+    // The child of `parent` at `position`; without one, the error `code` with `message`, and nullptr.
+    OrviSourceListItemPtr childOrError(const OrviSourceListItemPtr& parent, int position, int code,
+                                       const QString& message);
     // Whether `name` can name a new section; error 3 (empty) or 1 (taken) when not.
     bool acceptsSectionName(const QString& name);
     // Makes `section` a top-level node of the tree (not yet among the root's children).
