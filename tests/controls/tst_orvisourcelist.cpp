@@ -1,39 +1,10 @@
+#include "SourceListFixture.h"
 #include "TestMain.h"
 
 #include "controls/OrviSourceList.h"
 
-#include <QPixmap>
-
 namespace
 {
-
-QPixmap icon()
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::darkGreen);
-    return p;
-}
-
-OrviSourceListItemPtr item(const QString& name, bool withIcon = true)
-{
-    auto n = std::make_shared<OrviSourceListItem>();
-    n->Name = name;
-    if (withIcon) n->Icon = icon();
-    return n;
-}
-
-QStringList rows(const OrviSourceList& list)
-{
-    QStringList out;
-    for (int r = 0; r < list.ListCount(); ++r)
-        out << list.Cell(r, 0);
-    return out;
-}
-
-QString named(const OrviSourceListItemPtr& n)
-{
-    return n ? n->Name : QStringLiteral("<none>");
-}
 
 // An opened list that records the two events its own operations raise.
 struct OpenList {
@@ -430,7 +401,10 @@ private slots:
         OrviSourceList& list = f.list;
 
         OrviSourceListItemPtr given;
-        if (kind == "icon" || kind == "noicon") given = item(name, kind == "icon");
+        if (kind == "icon" || kind == "noicon") {
+            given = item(name);
+            if (kind == "noicon") given->Icon = QPixmap();
+        }
         if (kind == "root") given = list.GetSection("Library")->Parent.lock();
         if (kind == "tree" || kind == "empty") given = list.ItemAtRowNumber(kAll.indexOf(name));
         if (kind == "empty") list.Clear();

@@ -1,3 +1,4 @@
+#include "SourceListFixture.h"
 #include "TestMain.h"
 
 #include "controls/OrviSourceList.h"
@@ -51,22 +52,6 @@ protected:
         OrviSourceList::DrawText(g, text, x, y);
     }
 };
-
-QPixmap picture(int size, QColor colour)
-{
-    QPixmap p(size, size);
-    p.fill(colour);
-    return p;
-}
-
-OrviSourceListItemPtr item(const QString& name, qint64 badge = 0)
-{
-    auto n = std::make_shared<OrviSourceListItem>();
-    n->Name = name;
-    n->Icon = picture(16, Qt::darkGreen);
-    n->BadgeCount = badge;
-    return n;
-}
 
 QRgb at(const QImage& image, int x, int y)
 {

@@ -1,39 +1,10 @@
+#include "SourceListFixture.h"
 #include "TestMain.h"
 
 #include "controls/OrviSourceList.h"
 
-#include <QPixmap>
-
 namespace
 {
-
-QPixmap picture(int size, QColor colour = Qt::darkGreen)
-{
-    QPixmap p(size, size);
-    p.fill(colour);
-    return p;
-}
-
-OrviSourceListItemPtr item(const QString& name)
-{
-    auto n = std::make_shared<OrviSourceListItem>();
-    n->Name = name;
-    n->Icon = picture(16);
-    return n;
-}
-
-QString named(const OrviSourceListItemPtr& n)
-{
-    return n ? n->Name : QStringLiteral("<none>");
-}
-
-QStringList rows(const OrviSourceList& list)
-{
-    QStringList out;
-    for (int r = 0; r < list.ListCount(); ++r)
-        out << list.Cell(r, 0);
-    return out;
-}
 
 constexpr int kWidth = 200;
 
