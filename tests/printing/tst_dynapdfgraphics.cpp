@@ -2,6 +2,7 @@
 // over it, and a real PDF file written through QPdfWriter.
 #include "PrintingFixtures.h"
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestMain.h"
 #include "printing/DynaPDFGraphics.h"
 #include "printing/ListboxPrinter.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,20 +42,6 @@ QStringList described(const QList<RecordingPdfDocument::Call>& calls)
 }
 
 using Operation = std::function<void(DynaPDFGraphics&)>;
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString tool(const char* variable)
-{
-    const QString path = qEnvironmentVariable(variable);
-    return path.isEmpty() ? QString::fromLatin1(variable).toLower() : path;
-}
 
 // The drawing layer with its text and page calls written down, as the list printer makes them.
 struct RecordingPdfGraphics : DynaPDFGraphics {
@@ -449,11 +435,11 @@ private slots:
             QFile::copy(file, keepIn + "/monthsheet-pdf.pdf");
         }
 
-        const QString info = run(tool("PDFINFO"), {file});
+        const QString info = StrumentiPdf::Esegui("PDFINFO", {file});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\b")), qPrintable(info));
         QVERIFY(info.contains("(A4)"));
-        QVERIFY(run(tool("PDFFONTS"), {file}).contains("LiberationSans"));
-        QStringList pages = run(tool("PDFTOTEXT"), {"-layout", file, "-"}).split(QLatin1Char('\f'));
+        QVERIFY(StrumentiPdf::Esegui("PDFFONTS", {file}).contains("LiberationSans"));
+        QStringList pages = StrumentiPdf::Testo(file).split(QLatin1Char('\f'));
         pages.removeAll(QString());
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains("Month sheet November 2022"));

@@ -1,6 +1,7 @@
 // Real output: lists printed through the printer dialog's answer into PDF files, read back with
 // pdftotext and pdfinfo.
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestMain.h"
 #include "controls/ListBox.h"
 #include "printing/ListboxPrinter.h"
@@ -9,43 +10,18 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace
 {
-QString tool(const char* variable)
-{
-    const QString path = qEnvironmentVariable(variable);
-    return path.isEmpty() ? QString::fromLatin1(variable).toLower() : path;
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The pages of a PDF's text, in order.
 QStringList pdfPages(const QString& file)
 {
-    QStringList pages = run(tool("PDFTOTEXT"), {"-layout", file, "-"}).split(QLatin1Char('\f'));
+    QStringList pages = StrumentiPdf::Testo(file).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
-}
-
-QString pdfInfo(const QString& file)
-{
-    return run(tool("PDFINFO"), {file});
-}
-
-int pageCount(const QString& info)
-{
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
 }
 
 // Keeps a copy of a PDF for looking at, when asked to.
@@ -107,13 +83,13 @@ private slots:
         QVERIFY(QFile::exists(file));
         keep(file, "listprint.pdf");
 
-        const QString info = pdfInfo(file);
+        const QString info = StrumentiPdf::Esegui("PDFINFO", {file});
         QVERIFY2(
             info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
             qPrintable(info));
         const QStringList pages = pdfPages(file);
         QVERIFY(pages.size() >= 2);
-        QCOMPARE(pageCount(info), int(pages.size()));
+        QCOMPARE(StrumentiPdf::Pagine(file), int(pages.size()));
         for (const QString& page : pages)
             for (const QString heading : {"Name", "Address", "Zip", "Town", "Phone"})
                 QVERIFY2(page.contains(QRegularExpression("\\b" + heading + "\\b")),
