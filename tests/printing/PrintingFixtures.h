@@ -3,6 +3,7 @@
 #include "printing/DynaPDFMBS.h"
 #include "printing/PrintableList.h"
 
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -10,6 +11,16 @@
 
 #include <algorithm>
 #include <memory>
+
+// Keeps a copy of a PDF for looking at, in the folder PANDIX_SHOTS_DIR names, when it names one.
+inline void keep(const QString& file, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PANDIX_SHOTS_DIR");
+    if (!folder.isEmpty()) {
+        QFile::remove(folder + "/" + name);
+        QFile::copy(file, folder + "/" + name);
+    }
+}
 
 // A list for the printer to read, set up cell by cell.
 struct TableList : PrintableList {

@@ -429,11 +429,7 @@ private slots:
             QVERIFY(g.Close());
         }
         QVERIFY(seams.messages.isEmpty());
-        const QString keepIn = qEnvironmentVariable("PANDIX_SHOTS_DIR");
-        if (!keepIn.isEmpty()) {
-            QFile::remove(keepIn + "/monthsheet-pdf.pdf");
-            QFile::copy(file, keepIn + "/monthsheet-pdf.pdf");
-        }
+        keep(file, "monthsheet-pdf.pdf");
 
         const QString info = StrumentiPdf::Esegui("PDFINFO", {file});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\b")), qPrintable(info));

@@ -1,5 +1,6 @@
 // Real output: lists printed through the printer dialog's answer into PDF files, read back with
 // pdftotext and pdfinfo.
+#include "PrintingFixtures.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
 #include "TestMain.h"
@@ -22,16 +23,6 @@ QStringList pdfPages(const QString& file)
     QStringList pages = StrumentiPdf::Testo(file).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
-}
-
-// Keeps a copy of a PDF for looking at, when asked to.
-void keep(const QString& file, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("PANDIX_SHOTS_DIR");
-    if (!folder.isEmpty()) {
-        QFile::remove(folder + "/" + name);
-        QFile::copy(file, folder + "/" + name);
-    }
 }
 
 // The page-setup dialog answers A4; the printer dialog answers "print to `file`".
