@@ -68,6 +68,19 @@ bool hasColumn(const QString& table, const QString& column)
     return false;
 }
 
+// Runs the statements in one transaction: all of them, or none after the first failure (whose
+// message has been shown).
+bool executeTogether(const QStringList& statements)
+{
+    if (statements.isEmpty()) return true;
+    Transaction t(ConnessioneDB);
+    if (!t.IsActive()) return false;
+    for (const QString& sql : statements) {
+        if (!ConnessioneDB.SQLExecute(sql)) return false;
+    }
+    return t.Commit();
+}
+
 // The indexes that are missing, made in one transaction of their own.
 void createIndexes()
 {
@@ -76,13 +89,7 @@ void createIndexes()
     for (const auto& index : kIndexes) {
         if (!have.contains(QString::fromLatin1(index[0]))) missing << QString::fromLatin1(index[1]);
     }
-    if (missing.isEmpty()) return;
-    Transaction t(ConnessioneDB);
-    if (!t.IsActive()) return;
-    for (const QString& sql : missing) {
-        if (!ConnessioneDB.SQLExecute(sql)) return;
-    }
-    t.Commit();
+    executeTogether(missing);
 }
 } // namespace
 
@@ -154,20 +161,11 @@ bool App::ApriDatabase()
             ConnessioneDB.Close();
         }
     } else {
-        FileDB = QFileInfo(path);
         ImpostaFileDatabase();
         if (!ConnessioneDB.CreateDatabaseFile()) {
             MsgBox(Lingua::kErroreCreazioneDB());
         } else {
-            {
-                Transaction t(ConnessioneDB);
-                bool ok = t.IsActive();
-                for (const auto& table : kSchema) {
-                    if (!ok) break;
-                    ok = ConnessioneDB.SQLExecute(QString::fromLatin1(table[1]));
-                }
-                if (ok) t.Commit();
-            }
+            executeTogether(SchemaTabelle());
             ConnessioneDB.Commit();
             createIndexes();
             ConnessioneDB.Close();
@@ -187,26 +185,17 @@ void App::AggiornamentoDatabase()
     // A file left without some of its tables (a first run cut short, an empty file) gets them, with
     // the same text as a new file, so repaired and new files are alike.
     const QSet<QString> tables = schemaNames("table");
-    QStringList missing;
+    QStringList steps;
     for (const auto& table : kSchema) {
         if (!tables.contains(QString::fromLatin1(table[0])))
-            missing << QString::fromLatin1(table[1]).replace(QLatin1String("CREATE TABLE "),
-                                                             QLatin1String("CREATE TABLE IF NOT EXISTS "));
+            steps << QString::fromLatin1(table[1]).replace(QLatin1String("CREATE TABLE "),
+                                                           QLatin1String("CREATE TABLE IF NOT EXISTS "));
     }
     // Files from before the monthly service cost get it as clienti's last column, rows kept.
-    const bool addCost = tables.contains(QStringLiteral("clienti")) &&
-                         !hasColumn(QStringLiteral("clienti"), QStringLiteral("costoservizio"));
-    if (!missing.isEmpty() || addCost) {
-        Transaction t(ConnessioneDB);
-        bool ok = t.IsActive();
-        for (const QString& sql : std::as_const(missing)) {
-            if (!ok) break;
-            ok = ConnessioneDB.SQLExecute(sql);
-        }
-        if (ok && addCost)
-            ok = ConnessioneDB.SQLExecute(QStringLiteral("ALTER TABLE clienti ADD costoservizio double"));
-        if (ok) t.Commit();
-    }
+    if (tables.contains(QStringLiteral("clienti")) &&
+        !hasColumn(QStringLiteral("clienti"), QStringLiteral("costoservizio")))
+        steps << QStringLiteral("ALTER TABLE clienti ADD costoservizio double");
+    executeTogether(steps);
     ConnessioneDB.Commit();
     createIndexes();
 }
