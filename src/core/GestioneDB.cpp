@@ -284,7 +284,6 @@ SQLiteDatabase::~SQLiteDatabase()
 
 void SQLiteDatabase::setError(int code, const QString& message)
 {
-    m_errorCode = code;
     m_shared->code = code;
     m_shared->message = message;
 }
@@ -292,6 +291,11 @@ void SQLiteDatabase::setError(int code, const QString& message)
 QString SQLiteDatabase::ErrorMessage() const
 {
     return m_shared->message;
+}
+
+int SQLiteDatabase::ErrorCode() const
+{
+    return m_shared->code;
 }
 
 void SQLiteDatabase::report() const
@@ -551,7 +555,7 @@ void Transaction::Rollback()
     if (!m_db.IsConnected()) return;
     --m_db.m_guards;
     // Keep the message of the failure that led here.
-    const int code = m_db.m_errorCode;
+    const int code = m_db.ErrorCode();
     const QString message = m_db.ErrorMessage();
     if (m_savepoint.isEmpty()) {
         if (!sqlite3_get_autocommit(m_db.m_db)) m_db.run(QStringLiteral("rollback"), {}, false);

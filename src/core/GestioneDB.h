@@ -180,8 +180,9 @@ public:
 
     // The database's text for the last failure, "" after a success.
     QString ErrorMessage() const;
-    int ErrorCode() const { return m_errorCode; }
-    bool Error() const { return m_errorCode != 0; }
+    // SQLite's code for the last failure (also one met while stepping a record set), 0 after a success.
+    int ErrorCode() const;
+    bool Error() const { return ErrorCode() != 0; }
 
     sqlite3* Handle() const { return m_db; }
 
@@ -197,7 +198,6 @@ private:
     QString m_path;
     sqlite3* m_db = nullptr;
     std::shared_ptr<RecordSet::Shared> m_shared;
-    int m_errorCode = 0;
     int m_guards = 0;
 };
 

@@ -97,6 +97,7 @@ private slots:
         QVERIFY(rs->Failed());
         QCOMPARE(seams.messages, QStringList{"integer overflow"});
         QCOMPARE(ConnessioneDB.ErrorMessage(), QString("integer overflow"));
+        QVERIFY(ConnessioneDB.Error());
         rs->MoveNext();
         QCOMPARE(seams.messages.size(), 1);
         QVERIFY(rs->IdxField(1).IsNull());
