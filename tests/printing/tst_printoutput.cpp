@@ -24,20 +24,6 @@ QStringList pdfPages(const QString& file)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
-
-// The page-setup dialog answers A4; the printer dialog answers "print to `file`".
-void printToPdf(RecordingSeams& seams, const QString& file)
-{
-    seams.onPageSetup = [](QPrinter& printer) {
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        return true;
-    };
-    seams.onPrintDialog = [file](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    };
-}
 } // namespace
 
 class TstPrintOutput : public QObject
@@ -50,7 +36,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("customers.pdf");
         RecordingSeams seams;
-        printToPdf(seams, file);
+        seams.printToPdf(file);
 
         ListBox list;
         list.resize(618, 400);
@@ -126,7 +112,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("no such folder/list.pdf");
         RecordingSeams seams;
-        printToPdf(seams, file);
+        seams.printToPdf(file);
         auto list = std::make_unique<ListBox>();
         list->resize(400, 200);
         list->SetColumnCount(2);

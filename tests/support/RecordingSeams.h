@@ -3,6 +3,8 @@
 #include "core/Seams.h"
 
 #include <QList>
+#include <QPageSize>
+#include <QPrinter>
 #include <deque>
 #include <functional>
 
@@ -29,12 +31,25 @@ public:
     std::function<bool(QPrinter&)> onPageSetup = [](QPrinter&) { return true; };
     std::function<bool(QPrinter&)> onPrintDialog = [](QPrinter&) { return false; };
 
+    // The page-setup dialog answers A4 and the printer dialog prints into the PDF file `file`.
+    void printToPdf(const QString& file)
+    {
+        onPageSetup = [](QPrinter& printer) {
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        };
+        onPrintDialog = [file](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        };
+    }
+
     void message(const QString& text, QWidget*) override { messages << text; }
     int ask(const Question& question, QWidget*) override
     {
         questions << question;
-        if (answers.empty())
-            return question.escapeButton;
+        if (answers.empty()) return question.escapeButton;
         const int answer = answers.front();
         answers.pop_front();
         return answer;
