@@ -42,6 +42,16 @@ void Anchor::lock(QWidget* control, const QRect& designed, Locks locks, QWidget*
     anchor->apply(e);
 }
 
+void Anchor::placeWidget(QWidget* control, const QString& name, const QRect& designed, Locks locks,
+                         QWidget* reference, const QRect& referenceDesigned)
+{
+    if (!control) return;
+    control->setObjectName(name);
+    control->setGeometry(designed);
+    if (!reference) reference = control->parentWidget();
+    lock(control, designed, locks, reference, referenceDesigned);
+}
+
 QRect Anchor::place(const QRect& designed, Locks locks, const QRect& ref, const QSize& size)
 {
     // Distances to the reference's edges as designed.

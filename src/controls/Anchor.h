@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QVector>
 
 class QWidget;
@@ -33,6 +34,24 @@ public:
     static void lock(QWidget* control, const QRect& designed, Locks locks, QWidget* reference,
                      const QRect& referenceDesigned);
 
+    // How a page puts each of its controls in place: names it, sets it at its designed rectangle
+    // and anchors it, to its parent or to `reference`. Returns the control, so that creating,
+    // placing and keeping it is one line.
+    template <typename Control>
+    static Control* place(Control* control, const QString& name, const QRect& designed, Locks locks,
+                          const QSize& parentDesigned)
+    {
+        placeWidget(control, name, designed, locks, nullptr, QRect(QPoint(0, 0), parentDesigned));
+        return control;
+    }
+    template <typename Control>
+    static Control* place(Control* control, const QString& name, const QRect& designed, Locks locks,
+                          QWidget* reference, const QRect& referenceDesigned)
+    {
+        placeWidget(control, name, designed, locks, reference, referenceDesigned);
+        return control;
+    }
+
     // Where `designed` goes when the reference, designed as `referenceDesigned`, is `size` big.
     // The result is in the reference's own coordinates.
     static QRect place(const QRect& designed, Locks locks, const QRect& referenceDesigned, const QSize& size);
@@ -42,6 +61,9 @@ protected:
 
 private:
     explicit Anchor(QWidget* reference);
+    // A null reference is the control's parent.
+    static void placeWidget(QWidget* control, const QString& name, const QRect& designed, Locks locks,
+                            QWidget* reference, const QRect& referenceDesigned);
     struct Entry {
         QPointer<QWidget> control;
         QRect designed;

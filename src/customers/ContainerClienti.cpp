@@ -49,21 +49,6 @@ QFont dimensione10(QFont f)
     return f;
 }
 
-// A control on the page itself, at its designed place and kept at its distances from the edges
-// it is locked to.
-void posa(QWidget* c, const QRect& r, Anchor::Locks bordi)
-{
-    c->setGeometry(r);
-    Anchor::lock(c, r, bordi, dimensioneProgetto);
-}
-
-// A control on a page of the tab panel: designed in the page's coordinates, anchored to the
-// panel's edges, so the tab's contents stay inside the panel whichever way the page grows.
-void posaInScheda(QWidget* c, QTabWidget* pannello, const QRect& r, Anchor::Locks bordi)
-{
-    Anchor::lock(c, r, bordi, pannello, pannelloProgetto);
-}
-
 QPushButton* bottone(QWidget* parent, const QString& testo)
 {
     auto* b = new QPushButton(testo, parent);
@@ -138,9 +123,8 @@ ContainerClienti::ContainerClienti(QWidget* parent) : QWidget(parent)
 
 ContainerClienti::~ContainerClienti() = default;
 
-template <typename C> C* ContainerClienti::add(C* c, const char* name)
+template <typename C> C* ContainerClienti::add(C* c)
 {
-    c->setObjectName(QString::fromLatin1(name));
     m_controls << c;
     return c;
 }
@@ -169,11 +153,12 @@ void ContainerClienti::CreateControls()
 
 void ContainerClienti::CreateControls0()
 {
-    m_StaticText1 = add(new QLabel(Lingua::kClientiHead(), this), "StaticText1");
+    m_StaticText1 = add(Anchor::place(new QLabel(Lingua::kClientiHead(), this), "StaticText1",
+                                      {20, 14, 578, 20}, L | T | R, dimensioneProgetto));
     m_StaticText1->setAlignment(Qt::AlignCenter);
-    posa(m_StaticText1, {20, 14, 578, 20}, L | T | R);
 
-    m_ElencoClienti = add(new ListBox(this), "ElencoClienti");
+    m_ElencoClienti = add(Anchor::place(new ListBox(this), "ElencoClienti", {20, 46, 578, 138}, L | T | R | B,
+                                        dimensioneProgetto));
     m_ElencoClienti->SetColumnCount(6);
     m_ElencoClienti->SetHasHeading(true);
     m_ElencoClienti->SetHeadings(Lingua::kClientiTableHead());
@@ -182,21 +167,21 @@ void ContainerClienti::CreateControls0()
     m_ElencoClienti->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ElencoClienti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ElencoClienti->setFont(dimensione10(m_ElencoClienti->font()));
-    posa(m_ElencoClienti, {20, 46, 578, 138}, L | T | R | B);
 
-    m_CampoRicerca = add(new QLineEdit(this), "CampoRicerca");
-    posa(m_CampoRicerca, {20, 188, 314, 22}, L | R | B);
+    m_CampoRicerca = add(Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 314, 22}, L | R | B,
+                                       dimensioneProgetto));
 
-    m_BevelButton1 = add(bottone(this, Lingua::kCercaBottone()), "BevelButton1");
-    posa(m_BevelButton1, {495, 188, 103, 22}, R | B);
-    m_BevelButton2 = add(bottone(this, Lingua::kAzzera()), "BevelButton2");
-    posa(m_BevelButton2, {20, 555, 104, 22}, L | B);
-    m_BevelButton3 = add(bottone(this, Lingua::kElimina()), "BevelButton3");
-    posa(m_BevelButton3, {136, 555, 104, 22}, L | B);
-    m_BevelButton4 = add(bottone(this, Lingua::kConferma()), "BevelButton4");
-    posa(m_BevelButton4, {257, 555, 104, 22}, L | B);
+    m_BevelButton1 = add(Anchor::place(bottone(this, Lingua::kCercaBottone()), "BevelButton1",
+                                       {495, 188, 103, 22}, R | B, dimensioneProgetto));
+    m_BevelButton2 = add(Anchor::place(bottone(this, Lingua::kAzzera()), "BevelButton2", {20, 555, 104, 22},
+                                       L | B, dimensioneProgetto));
+    m_BevelButton3 = add(Anchor::place(bottone(this, Lingua::kElimina()), "BevelButton3", {136, 555, 104, 22},
+                                       L | B, dimensioneProgetto));
+    m_BevelButton4 = add(Anchor::place(bottone(this, Lingua::kConferma()), "BevelButton4",
+                                       {257, 555, 104, 22}, L | B, dimensioneProgetto));
 
-    m_TabPanel1 = add(new QTabWidget(this), "TabPanel1");
+    m_TabPanel1 = add(
+        Anchor::place(new QTabWidget(this), "TabPanel1", pannelloProgetto, L | R | B, dimensioneProgetto));
     const QStringList schede =
         (Lingua::kTabClientiDatiPrincipali() + "\r\n" + Lingua::kTabClientiStatoPagamenti()).split("\r\n");
     for (const QString& s : schede) {
@@ -205,20 +190,18 @@ void ContainerClienti::CreateControls0()
     }
     m_TabPanel1->tabBar()->setFont(dimensione10(m_TabPanel1->tabBar()->font()));
     m_TabPanel1->setCurrentIndex(0);
-    posa(m_TabPanel1, pannelloProgetto, L | R | B);
     QWidget* dati = m_TabPanel1->widget(0);
     QWidget* mese = m_TabPanel1->widget(1);
 
+    // The tabs' controls are designed in the page's coordinates and anchored to the panel's edges,
+    // so they stay inside the panel whichever way the page grows.
     const auto campo = [&](const char* colonna, const QRect& r, Anchor::Locks bordi) {
-        auto* c = add(new CampiPerDataBase(dati), colonna);
-        posaInScheda(c, m_TabPanel1, r, bordi);
-        return c;
+        return add(
+            Anchor::place(new CampiPerDataBase(dati), colonna, r, bordi, m_TabPanel1, pannelloProgetto));
     };
     const auto etichetta = [&](QWidget* pagina, const char* nome, const QString& testo, const QRect& r,
                                Anchor::Locks bordi) {
-        auto* e = add(new QLabel(testo, pagina), nome);
-        posaInScheda(e, m_TabPanel1, r, bordi);
-        return e;
+        return add(Anchor::place(new QLabel(testo, pagina), nome, r, bordi, m_TabPanel1, pannelloProgetto));
     };
 
     m_nome = campo("nome", {40, 272, 538, 22}, L | R | B);
@@ -237,24 +220,25 @@ void ContainerClienti::CreateControls0()
     m_StaticText8 = etichetta(dati, "StaticText8", Lingua::kNote(), {40, 453, 228, 20}, L | R | B);
     m_StaticText9 = etichetta(dati, "StaticText9", Lingua::kZona(), {426, 377, 152, 20}, R | B);
 
-    m_zona = add(comboScrivibile(dati), "zona");
-    posaInScheda(m_zona, m_TabPanel1, {426, 397, 152, 20}, R | B);
+    m_zona = add(Anchor::place(comboScrivibile(dati), "zona", {426, 397, 152, 20}, R | B, m_TabPanel1,
+                               pannelloProgetto));
 
-    m_note = add(new QPlainTextEdit(dati), "note");
+    m_note = add(Anchor::place(new QPlainTextEdit(dati), "note", {40, 479, 538, 53}, L | R | B, m_TabPanel1,
+                               pannelloProgetto));
     m_note->setTabChangesFocus(true);
     m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    posaInScheda(m_note, m_TabPanel1, {40, 479, 538, 53}, L | R | B);
 
-    m_MenuAnno = add(comboScrivibile(mese), "MenuAnno");
-    posaInScheda(m_MenuAnno, m_TabPanel1, {114, 251, 80, 20}, L | T);
+    m_MenuAnno = add(Anchor::place(comboScrivibile(mese), "MenuAnno", {114, 251, 80, 20}, L | T, m_TabPanel1,
+                                   pannelloProgetto));
 
-    m_MenuMese = add(new QComboBox(mese), "MenuMese");
+    m_MenuMese = add(Anchor::place(new QComboBox(mese), "MenuMese", {35, 251, 58, 20}, L | T, m_TabPanel1,
+                                   pannelloProgetto));
     m_MenuMese->addItems(
         QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12").split("\r\n"));
     m_MenuMese->setCurrentIndex(0);
-    posaInScheda(m_MenuMese, m_TabPanel1, {35, 251, 58, 20}, L | T);
 
-    m_ListaMese = add(new ListBoxModificabili(mese), "ListaMese");
+    m_ListaMese = add(Anchor::place(new ListBoxModificabili(mese), "ListaMese", {35, 277, 548, 259},
+                                    L | T | R | B, m_TabPanel1, pannelloProgetto));
     m_ListaMese->SetColumnCount(12);
     m_ListaMese->SetHasHeading(true);
     m_ListaMese->SetHeadings(Lingua::kProdottiTableHead());
@@ -263,7 +247,6 @@ void ContainerClienti::CreateControls0()
     m_ListaMese->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ListaMese->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ListaMese->setFont(dimensione10(m_ListaMese->font()));
-    posaInScheda(m_ListaMese, m_TabPanel1, {35, 277, 548, 259}, L | T | R | B);
 
     m_Label1 = etichetta(dati, "Label1", Lingua::kCostoServizioMensile(), {203, 429, 211, 20}, L | T);
     m_Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -271,23 +254,23 @@ void ContainerClienti::CreateControls0()
     m_costoservizio = campo("costoservizio", {426, 427, 152, 22}, R | B);
     m_costoservizio->setText(" ");
 
-    m_BevelButton7 = add(bottone(mese, Lingua::kStampa()), "BevelButton7");
+    m_BevelButton7 = add(Anchor::place(bottone(mese, Lingua::kStampa()), "BevelButton7", {534, 251, 49, 22},
+                                       R | T, m_TabPanel1, pannelloProgetto));
     m_BevelButton7->setFont(dimensione10(m_BevelButton7->font()));
-    posaInScheda(m_BevelButton7, m_TabPanel1, {534, 251, 49, 22}, R | T);
 }
 
 void ContainerClienti::CreateControls1()
 {
-    m_BevelButton5 = add(bottone(this, Lingua::kStampaElenco()), "BevelButton5");
+    m_BevelButton5 = add(Anchor::place(bottone(this, Lingua::kStampaElenco()), "BevelButton5",
+                                       {494, 555, 104, 22}, R | B, dimensioneProgetto));
     m_BevelButton5->setToolTip(Lingua::kStampaElenco());
-    posa(m_BevelButton5, {494, 555, 104, 22}, R | B);
 
-    m_BevelButton6 = add(bottone(this, Lingua::kStampaDettaglio()), "BevelButton6");
+    m_BevelButton6 = add(Anchor::place(bottone(this, Lingua::kStampaDettaglio()), "BevelButton6",
+                                       {378, 555, 104, 22}, R | B, dimensioneProgetto));
     m_BevelButton6->setToolTip(Lingua::kStampaDettaglio());
-    posa(m_BevelButton6, {378, 555, 104, 22}, R | B);
 
-    m_ZonaRicerca = add(comboScrivibile(this), "ZonaRicerca");
-    posa(m_ZonaRicerca, {334, 188, 157, 20}, R | B);
+    m_ZonaRicerca = add(
+        Anchor::place(comboScrivibile(this), "ZonaRicerca", {334, 188, 157, 20}, R | B, dimensioneProgetto));
 }
 
 void ContainerClienti::ConnectEvents()

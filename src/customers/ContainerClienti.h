@@ -143,7 +143,8 @@ private:
     void CreateControls0();
     void CreateControls1();
     void ConnectEvents();
-    template <typename C> C* add(C* c, const char* name);
+    // Keeps the control among those Control() finds by name.
+    template <typename C> C* add(C* c);
     // The year the month list is built for: the year box's number, else the current year.
     int annoScelto() const;
 

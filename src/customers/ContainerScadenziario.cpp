@@ -39,8 +39,9 @@ ContainerScadenziario::ContainerScadenziario(QWidget* parent) : QWidget(parent)
     resize(dimensioneProgetto);
     setFocusPolicy(Qt::NoFocus);
 
-    m_ListaMese = new ListBox(this);
-    m_ListaMese->setObjectName("ListaMese");
+    m_ListaMese =
+        Anchor::place(new ListBox(this), "ListaMese", {28, 14, 562, 534},
+                      Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom, dimensioneProgetto);
     m_ListaMese->SetColumnCount(12);
     m_ListaMese->SetHasHeading(true);
     m_ListaMese->SetHeadings(Lingua::kProdottiTableHead());
@@ -49,19 +50,12 @@ ContainerScadenziario::ContainerScadenziario(QWidget* parent) : QWidget(parent)
     m_ListaMese->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ListaMese->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ListaMese->setFont(dimensione10(m_ListaMese->font()));
-    const QRect lista(28, 14, 562, 534);
-    m_ListaMese->setGeometry(lista);
-    Anchor::lock(m_ListaMese, lista, Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom,
-                 dimensioneProgetto);
 
-    m_BevelButton3 = new QPushButton(Lingua::kStampa(), this);
-    m_BevelButton3->setObjectName("BevelButton3");
+    m_BevelButton3 = Anchor::place(new QPushButton(Lingua::kStampa(), this), "BevelButton3",
+                                   {530, 560, 60, 20}, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
     m_BevelButton3->setFocusPolicy(Qt::NoFocus);
     m_BevelButton3->setAutoDefault(false);
     m_BevelButton3->setFont(dimensione10(m_BevelButton3->font()));
-    const QRect bottone(530, 560, 60, 20);
-    m_BevelButton3->setGeometry(bottone);
-    Anchor::lock(m_BevelButton3, bottone, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
 
     m_ListaMese->CellAction = [this](int r, int c) { ListaMese_CellAction(r, c); };
     m_ListaMese->HeaderPressed = [this](int c) { return ListaMese_HeaderPressed(c); };

@@ -34,15 +34,6 @@ constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anc
 constexpr int primoAnnoCalendario = 2010;
 constexpr int ultimoAnnoCalendario = 2039;
 
-template <typename Controllo>
-Controllo* posa(Controllo* c, const char* nome, const QRect& posizione, Anchor::Locks bordi)
-{
-    c->setObjectName(nome);
-    c->setGeometry(posizione);
-    Anchor::lock(c, posizione, bordi, dimensioneProgetto);
-    return c;
-}
-
 // A control of the calendar group box, placed by its rectangle on the page; nothing in the box moves.
 template <typename Controllo> Controllo* nelGruppo(Controllo* c, const char* nome, const QRect& posizione)
 {
@@ -123,11 +114,12 @@ void ContainerCalendarioGiorno::creaControlli()
 {
     const QFont font10 = carattere10(font());
 
-    m_Titolo = posa(new QLabel(Lingua::kCalendarioGiornoHead(), this), "Titolo", {20, 14, 578, 20},
-                    Anchor::Left | Anchor::Top | Anchor::Right);
+    m_Titolo = Anchor::place(new QLabel(Lingua::kCalendarioGiornoHead(), this), "Titolo", {20, 14, 578, 20},
+                             Anchor::Left | Anchor::Top | Anchor::Right, dimensioneProgetto);
     m_Titolo->setAlignment(Qt::AlignCenter);
 
-    m_GroupBox1 = posa(new QGroupBox(Lingua::kSelezionaData(), this), "GroupBox1", rettangoloGruppo, fermo);
+    m_GroupBox1 = Anchor::place(new QGroupBox(Lingua::kSelezionaData(), this), "GroupBox1", rettangoloGruppo,
+                                fermo, dimensioneProgetto);
 
     // Seven day buttons to a row, Sunday first.
     for (int i = 0; i < int(m_BevelButton1.size()); ++i) {
@@ -175,7 +167,8 @@ void ContainerCalendarioGiorno::creaControlli()
     m_PopupYear = nelGruppo(new QComboBox(m_GroupBox1), "PopupYear", {129, 75, 79, 16});
     m_PopupYear->setFont(font10);
 
-    m_ListaGiorno = posa(new ListBoxModificabili(this), "ListaGiorno", {20, 281, 578, 273}, tutti);
+    m_ListaGiorno = Anchor::place(new ListBoxModificabili(this), "ListaGiorno", {20, 281, 578, 273}, tutti,
+                                  dimensioneProgetto);
     m_ListaGiorno->SetColumnCount(6);
     m_ListaGiorno->SetHasHeading(true);
     // Seven headings for six columns: "Paid" has no column here.
@@ -186,36 +179,43 @@ void ContainerCalendarioGiorno::creaControlli()
     m_ListaGiorno->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ListaGiorno->setFont(font10);
 
-    m_DataSelezionata = posa(new QLabel(this), "DataSelezionata", {242, 249, 356, 20}, fermo);
+    m_DataSelezionata =
+        Anchor::place(new QLabel(this), "DataSelezionata", {242, 249, 356, 20}, fermo, dimensioneProgetto);
 
-    m_CanvasAnteprima = posa(new Canvas(this), "CanvasAnteprima", {292, 138, 252, 102}, fermo);
+    m_CanvasAnteprima =
+        Anchor::place(new Canvas(this), "CanvasAnteprima", {292, 138, 252, 102}, fermo, dimensioneProgetto);
 
-    m_BevelButton2 = posa(new QPushButton(Lingua::kStampa(), this), "BevelButton2", {494, 37, 106, 22},
-                          Anchor::Top | Anchor::Right);
+    m_BevelButton2 = Anchor::place(new QPushButton(Lingua::kStampa(), this), "BevelButton2",
+                                   {494, 37, 106, 22}, Anchor::Top | Anchor::Right, dimensioneProgetto);
     m_BevelButton2->setFocusPolicy(Qt::NoFocus);
     m_BevelButton2->setAutoDefault(false);
 
-    m_StaticText2 = posa(new QLabel(Lingua::kEtichette(), this), "StaticText2", {242, 52, 100, 20}, fermo);
-    m_ImpostazioneEtichetta = posa(new QComboBox(this), "ImpostazioneEtichetta", {354, 53, 128, 20}, fermo);
+    m_StaticText2 = Anchor::place(new QLabel(Lingua::kEtichette(), this), "StaticText2", {242, 52, 100, 20},
+                                  fermo, dimensioneProgetto);
+    m_ImpostazioneEtichetta = Anchor::place(new QComboBox(this), "ImpostazioneEtichetta", {354, 53, 128, 20},
+                                            fermo, dimensioneProgetto);
     m_ImpostazioneEtichetta->addItems(righe(Lingua::kOpzioniStampaEtichetta()));
     m_ImpostazioneEtichetta->setCurrentIndex(0);
-    m_Zona = posa(new QComboBox(this), "Zona", {354, 79, 128, 20}, fermo);
-    m_StaticText3 = posa(new QLabel(Lingua::kZona(), this), "StaticText3", {242, 79, 100, 20}, fermo);
-    m_StileEtichetta = posa(new QComboBox(this), "StileEtichetta", {354, 106, 128, 20}, fermo);
+    m_Zona = Anchor::place(new QComboBox(this), "Zona", {354, 79, 128, 20}, fermo, dimensioneProgetto);
+    m_StaticText3 = Anchor::place(new QLabel(Lingua::kZona(), this), "StaticText3", {242, 79, 100, 20}, fermo,
+                                  dimensioneProgetto);
+    m_StileEtichetta =
+        Anchor::place(new QComboBox(this), "StileEtichetta", {354, 106, 128, 20}, fermo, dimensioneProgetto);
     m_StileEtichetta->addItems(righe(Lingua::kStileEtichettaElenco()));
     m_StileEtichetta->setCurrentIndex(0);
-    m_StaticText4 =
-        posa(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4", {242, 106, 100, 20}, fermo);
+    m_StaticText4 = Anchor::place(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4",
+                                  {242, 106, 100, 20}, fermo, dimensioneProgetto);
 
-    m_RadioDymo =
-        posa(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo", {494, 65, 106, 20}, fermo);
-    m_RadioA4 = posa(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4", {494, 88, 106, 25}, fermo);
-    m_BevelButton3 = posa(new QPushButton(Lingua::kStampaLista(), this), "BevelButton3", {492, 558, 106, 22},
-                          Anchor::Right | Anchor::Bottom);
+    m_RadioDymo = Anchor::place(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo",
+                                {494, 65, 106, 20}, fermo, dimensioneProgetto);
+    m_RadioA4 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4", {494, 88, 106, 25},
+                              fermo, dimensioneProgetto);
+    m_BevelButton3 = Anchor::place(new QPushButton(Lingua::kStampaLista(), this), "BevelButton3",
+                                   {492, 558, 106, 22}, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
     m_BevelButton3->setFocusPolicy(Qt::NoFocus);
     m_BevelButton3->setAutoDefault(false);
-    m_RadioA5 =
-        posa(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5", {494, 110, 106, 25}, fermo);
+    m_RadioA5 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5",
+                              {494, 110, 106, 25}, fermo, dimensioneProgetto);
 
     // The three label stocks: exactly one is chosen.
     auto* stock = new QButtonGroup(this);

@@ -16,34 +16,23 @@ namespace
 {
 const QSize dimensioneProgetto(618, 600);
 
-// Places a control at its designed rectangle and keeps it at its distances from the edges it is
-// locked to.
-template <typename Controllo>
-Controllo* posa(Controllo* c, const char* nome, const QRect& posizione, Anchor::Locks bordi)
-{
-    c->setObjectName(nome);
-    c->setGeometry(posizione);
-    Anchor::lock(c, posizione, bordi, dimensioneProgetto);
-    return c;
-}
-
 QLabel* etichetta(QWidget* pagina, const char* nome, const QRect& posizione, Anchor::Locks bordi,
                   const QString& testo)
 {
-    return posa(new QLabel(testo, pagina), nome, posizione, bordi);
+    return Anchor::place(new QLabel(testo, pagina), nome, posizione, bordi, dimensioneProgetto);
 }
 
 QPushButton* bottone(QWidget* pagina, const char* nome, const QRect& posizione, Anchor::Locks bordi,
                      const QString& testo)
 {
-    auto* b = posa(new QPushButton(testo, pagina), nome, posizione, bordi);
+    auto* b = Anchor::place(new QPushButton(testo, pagina), nome, posizione, bordi, dimensioneProgetto);
     b->setAutoDefault(false);
     return b;
 }
 
 CampiPerDataBase* campo(QWidget* pagina, const char* colonna, const QRect& posizione, Anchor::Locks bordi)
 {
-    return posa(new CampiPerDataBase(pagina), colonna, posizione, bordi);
+    return Anchor::place(new CampiPerDataBase(pagina), colonna, posizione, bordi, dimensioneProgetto);
 }
 
 constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
@@ -61,7 +50,8 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
                               Anchor::Left | Anchor::Top | Anchor::Right, Lingua::kProdottiHead());
     m_StaticText1->setAlignment(Qt::AlignCenter);
 
-    m_ElencoProdotti = posa(new ListBox(this), "ElencoProdotti", {20, 46, 578, 138}, tutti);
+    m_ElencoProdotti =
+        Anchor::place(new ListBox(this), "ElencoProdotti", {20, 46, 578, 138}, tutti, dimensioneProgetto);
     m_ElencoProdotti->SetColumnCount(3);
     m_ElencoProdotti->SetHasHeading(true);
     m_ElencoProdotti->SetHeadings(Lingua::kProdottiTableHead());
@@ -71,7 +61,8 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     m_ElencoProdotti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ElencoProdotti->Change = [this] { ElencoProdotti_Change(); };
 
-    m_CampoRicerca = posa(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, largoInBasso);
+    m_CampoRicerca = Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, largoInBasso,
+                                   dimensioneProgetto);
     m_CampoRicerca->installEventFilter(this);
 
     m_BevelButton1 =
