@@ -31,8 +31,6 @@
 #include <QSet>
 #include <QTabWidget>
 
-#include <sqlite3.h>
-
 namespace
 {
 const QSize dimensioneProgetto(618, 600);
@@ -49,16 +47,6 @@ constexpr Anchor::Locks destraInBasso = Anchor::Right | Anchor::Bottom;
 constexpr int colIdAcquisto = GrigliaMese::ColonnaIdAcquisto;
 constexpr int colIdProdottoMese = GrigliaMese::ColonnaIdProdotto;
 constexpr int colMarcatore = GrigliaMese::ColonnaMarcatore;
-
-template <typename Controllo>
-Controllo* posa(Controllo* c, const QString& nome, const QRect& posizione, Anchor::Locks bordi,
-                QWidget* riferimento, const QRect& progettoRiferimento)
-{
-    c->setObjectName(nome);
-    c->setGeometry(posizione);
-    Anchor::lock(c, posizione, bordi, riferimento, progettoRiferimento);
-    return c;
-}
 
 void dimensioneCarattere(QWidget* w, int punti)
 {
@@ -157,43 +145,6 @@ private:
     bool& m_flag;
 };
 
-// One prepared statement on the program's connection, run many times with new values.
-class Istruzione
-{
-public:
-    Istruzione(sqlite3* db, const char* sql) : m_db(db)
-    {
-        if (db && sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_st);
-            m_st = nullptr;
-        }
-    }
-    ~Istruzione() { sqlite3_finalize(m_st); }
-    Istruzione(const Istruzione&) = delete;
-    Istruzione& operator=(const Istruzione&) = delete;
-
-    bool valida() const { return m_st != nullptr; }
-    void intero(int i, qint64 v) { sqlite3_bind_int64(m_st, i, v); }
-    void reale(int i, double v) { sqlite3_bind_double(m_st, i, v); }
-    void testo(int i, const QString& v)
-    {
-        const QByteArray u = v.toUtf8();
-        sqlite3_bind_text(m_st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-    }
-    bool esegui()
-    {
-        const int rc = sqlite3_step(m_st);
-        sqlite3_reset(m_st);
-        sqlite3_clear_bindings(m_st);
-        return rc == SQLITE_DONE;
-    }
-    QString errore() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString(); }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_st = nullptr;
-};
-
 // A default-week row as the autocompile copies it.
 struct RigaSettimana {
     qint64 idprodotto;
@@ -241,25 +192,26 @@ ContainerCalendario::~ContainerCalendario()
 
 void ContainerCalendario::_CreateControls0()
 {
-    m_StaticText1 = posa(etichetta(this, Lingua::kCalendarioHead()), "StaticText1", {20, 14, 578, 20},
-                         largoInAlto, this, rettangoloPagina);
+    m_StaticText1 = Anchor::place(etichetta(this, Lingua::kCalendarioHead()), "StaticText1",
+                                  {20, 14, 578, 20}, largoInAlto, this, rettangoloPagina);
     m_StaticText1->setAlignment(Qt::AlignCenter);
 
-    m_ElencoClienti =
-        posa(new ListBox(this), "ElencoClienti", {20, 46, 578, 138}, largoInAlto, this, rettangoloPagina);
+    m_ElencoClienti = Anchor::place(new ListBox(this), "ElencoClienti", {20, 46, 578, 138}, largoInAlto, this,
+                                    rettangoloPagina);
     m_ElencoClienti->SetColumnCount(6);
     m_ElencoClienti->SetHasHeading(true);
     m_ElencoClienti->SetHeadings(Lingua::kClientiTableHead());
     m_ElencoClienti->SetSelectionType(ListBox::SelectionSingle);
 
-    m_CampoRicerca =
-        posa(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, largoInAlto, this, rettangoloPagina);
+    m_CampoRicerca = Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, largoInAlto, this,
+                                   rettangoloPagina);
     m_CampoRicerca->installEventFilter(this);
 
-    m_BevelButton1 = posa(bottone(this, Lingua::kCercaBottone()), "BevelButton1", {495, 188, 103, 22},
-                          Anchor::Top | Anchor::Right, this, rettangoloPagina);
+    m_BevelButton1 = Anchor::place(bottone(this, Lingua::kCercaBottone()), "BevelButton1",
+                                   {495, 188, 103, 22}, Anchor::Top | Anchor::Right, this, rettangoloPagina);
 
-    m_TabPanel1 = posa(new QTabWidget(this), "TabPanel1", rettangoloSchede, tutti, this, rettangoloPagina);
+    m_TabPanel1 =
+        Anchor::place(new QTabWidget(this), "TabPanel1", rettangoloSchede, tutti, this, rettangoloPagina);
     dimensioneCarattere(m_TabPanel1, 10);
     m_TabPanel1->setDocumentMode(false);
     const QStringList schede =
@@ -271,8 +223,8 @@ void ContainerCalendario::_CreateControls0()
 
     // The week tab, Monday first on screen; the lists' indexes are their weekday numbers less one.
     const auto lista = [&](int indice, const QRect& r) {
-        auto* l = posa(new ::ListaGiorno(indice, settimana), "ListaGiorno", r, sinistraAlto, m_TabPanel1,
-                       rettangoloSchede);
+        auto* l = Anchor::place(new ::ListaGiorno(indice, settimana), "ListaGiorno", r, sinistraAlto,
+                                m_TabPanel1, rettangoloSchede);
         dimensioneCarattere(l, 10);
         l->SetColumnCount(5);
         l->SetHasHeading(true);
@@ -282,12 +234,12 @@ void ContainerCalendario::_CreateControls0()
         m_ListaGiorno[indice] = l;
     };
     const auto testo = [&](int n, const QRect& r, const QString& t) {
-        m_StaticText[n] = posa(etichetta(settimana, t), QStringLiteral("StaticText%1").arg(n), r,
-                               sinistraAlto, m_TabPanel1, rettangoloSchede);
+        m_StaticText[n] = Anchor::place(etichetta(settimana, t), QStringLiteral("StaticText%1").arg(n), r,
+                                        sinistraAlto, m_TabPanel1, rettangoloSchede);
         dimensioneCarattere(m_StaticText[n], 10);
     };
     const auto piuMeno = [&](const QString& nome, const QString& t, const QRect& r) {
-        auto* b = posa(bottone(settimana, t), nome, r, sinistraAlto, m_TabPanel1, rettangoloSchede);
+        auto* b = Anchor::place(bottone(settimana, t), nome, r, sinistraAlto, m_TabPanel1, rettangoloSchede);
         dimensioneCarattere(b, 10);
         return b;
     };
@@ -325,7 +277,7 @@ void ContainerCalendario::_CreateControls1()
     QWidget* settimana = m_TabPanel1->widget(0);
     QWidget* mese = m_TabPanel1->widget(1);
     const auto nellaScheda = [&](auto* c, const QString& nome, const QRect& r, Anchor::Locks bordi) {
-        return posa(c, nome, r, bordi, m_TabPanel1, rettangoloSchede);
+        return Anchor::place(c, nome, r, bordi, m_TabPanel1, rettangoloSchede);
     };
     const auto bottoneMese = [&](const QString& nome, const QString& t, const QRect& r, Anchor::Locks bordi) {
         auto* b = nellaScheda(bottone(mese, t), nome, r, bordi);
@@ -1229,14 +1181,10 @@ void ContainerCalendario::BevelButton10_Action(QPushButton*)
         // All customers or none: a failure leaves the month as it was.
         Transaction tx(ConnessioneDB);
         if (!tx.IsActive()) return false;
-        Istruzione inserisci(
-            ConnessioneDB.Handle(),
+        const auto inserisci = ConnessioneDB.Prepare(
             "insert into acquisti (idcli,idprodotto,data,giorno,mese,anno,codice,descrizione,"
             "prezzo,quantita,totale) values (?,?,?,?,?,?,?,?,?,?,?)");
-        if (!inserisci.valida()) {
-            MsgBox(inserisci.errore(), this);
-            return false;
-        }
+        if (!inserisci) return false;
         for (qint64 cliente : std::as_const(ids)) {
             if (giaInseriti.contains(cliente)) continue;
             const auto settimana = settimane.constFind(cliente);
@@ -1244,21 +1192,10 @@ void ContainerCalendario::BevelButton10_Action(QPushButton*)
             for (const auto& [data, giorno] : std::as_const(giorni)) {
                 const QString testoData = data.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
                 for (const RigaSettimana& r : (*settimana)[giorno]) {
-                    inserisci.intero(1, cliente);
-                    inserisci.intero(2, r.idprodotto);
-                    inserisci.testo(3, testoData);
-                    inserisci.intero(4, data.day());
-                    inserisci.intero(5, data.month());
-                    inserisci.intero(6, data.year());
-                    inserisci.testo(7, r.codice);
-                    inserisci.testo(8, r.descrizione);
-                    inserisci.reale(9, r.prezzo);
-                    inserisci.reale(10, r.quantita);
-                    inserisci.reale(11, r.totale);
-                    if (!inserisci.esegui()) {
-                        MsgBox(inserisci.errore(), this);
+                    if (!inserisci->Execute({cliente, r.idprodotto, testoData, data.day(), data.month(),
+                                             data.year(), r.codice, r.descrizione, r.prezzo, r.quantita,
+                                             r.totale}))
                         return false;
-                    }
                 }
             }
         }

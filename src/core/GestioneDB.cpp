@@ -86,6 +86,24 @@ int bindValue(sqlite3_stmt* st, int index, const QVariant& v)
     }
 }
 
+// Binds every value in order; on a failure `message` says why.
+int bindAll(sqlite3_stmt* st, const QVariantList& values, QString* message)
+{
+    const int placeholders = sqlite3_bind_parameter_count(st);
+    if (values.size() != placeholders) {
+        *message = QStringLiteral("%1 values for %2 placeholders").arg(values.size()).arg(placeholders);
+        return SQLITE_RANGE;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        const int rc = bindValue(st, i + 1, values[i]);
+        if (rc != SQLITE_OK) {
+            *message = errorText(sqlite3_db_handle(st));
+            return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
 int typeFromDeclaration(const char* declared)
 {
     if (!declared) return RecordSet::TypeText;
@@ -359,7 +377,7 @@ void SQLiteDatabase::Close()
     m_guards = 0;
 }
 
-sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& values)
+sqlite3_stmt* SQLiteDatabase::compile(const QString& sql)
 {
     if (!m_db) {
         setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
@@ -368,7 +386,7 @@ sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& va
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, &tail);
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, &tail);
     if (rc != SQLITE_OK) {
         setError(rc, errorText(m_db));
         sqlite3_finalize(st);
@@ -383,22 +401,36 @@ sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& va
         setError(SQLITE_MISUSE, QStringLiteral("only one SQL statement can run at a time"));
         return nullptr;
     }
-    if (values.size() != sqlite3_bind_parameter_count(st)) {
+    return st;
+}
+
+sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& values)
+{
+    sqlite3_stmt* st = compile(sql);
+    if (!st) return nullptr;
+    QString message;
+    const int rc = bindAll(st, values, &message);
+    if (rc != SQLITE_OK) {
+        setError(rc, message);
         sqlite3_finalize(st);
-        setError(SQLITE_RANGE, QStringLiteral("%1 values for %2 placeholders")
-                                   .arg(values.size())
-                                   .arg(sqlite3_bind_parameter_count(st)));
         return nullptr;
     }
-    for (int i = 0; i < values.size(); ++i) {
-        rc = bindValue(st, i + 1, values[i]);
-        if (rc != SQLITE_OK) {
-            setError(rc, errorText(m_db));
-            sqlite3_finalize(st);
-            return nullptr;
-        }
-    }
     return st;
+}
+
+std::unique_ptr<PreparedStatement> SQLiteDatabase::Prepare(const QString& sql)
+{
+    if (!m_db) {
+        setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
+        return nullptr;
+    }
+    sqlite3_stmt* st = compile(sql);
+    if (!st) {
+        report();
+        return nullptr;
+    }
+    clearError();
+    return std::unique_ptr<PreparedStatement>(new PreparedStatement(st, m_shared));
 }
 
 bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, bool reportFailure)
@@ -504,6 +536,51 @@ bool SQLiteDatabase::Commit()
 {
     if (!m_db || m_guards > 0 || sqlite3_get_autocommit(m_db)) return true;
     return run(QStringLiteral("commit"), {}, true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// PreparedStatement
+
+PreparedStatement::PreparedStatement(sqlite3_stmt* statement, std::shared_ptr<RecordSet::Shared> shared)
+    : m_statement(statement), m_shared(std::move(shared))
+{
+}
+
+PreparedStatement::~PreparedStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+void PreparedStatement::fail(int code, const QString& message)
+{
+    m_shared->code = code;
+    m_shared->message = message;
+    MsgBox(message);
+}
+
+bool PreparedStatement::Execute(const QVariantList& values)
+{
+    QString message;
+    int rc = bindAll(m_statement, values, &message);
+    if (rc == SQLITE_OK) {
+        do
+            rc = sqlite3_step(m_statement);
+        while (rc == SQLITE_ROW);
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+        else
+            message = errorText(sqlite3_db_handle(m_statement));
+    }
+    // Ready for the next row whatever happened; no value of this row stays bound.
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    if (rc != SQLITE_OK) {
+        fail(rc, message);
+        return false;
+    }
+    m_shared->code = 0;
+    m_shared->message.clear();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

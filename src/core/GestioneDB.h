@@ -27,10 +27,11 @@ class QComboBox;
 //   anything else -> its text.
 //
 // Error reporting: a failed write (SQLExecute, InsertRecord, UpdateRecord, Commit, a Transaction's
-// Commit) shows the database's own message through MsgBox and returns false. A failed select shows
-// nothing and returns no record set; the caller shows ErrorMessage(), as the pages do. An error while
-// moving through a record set ends it (AtEnd() becomes true, Failed() tells) and shows the message
-// once. Every operation on an unconnected connection does nothing and reports failure quietly.
+// Commit, Prepare and a PreparedStatement's Execute) shows the database's own message through MsgBox and
+// returns false. A failed select shows nothing and returns no record set; the caller shows ErrorMessage(), as
+// the pages do. An error while moving through a record set ends it (AtEnd() becomes true, Failed() tells) and
+// shows the message once. Every operation on an unconnected connection does nothing and reports failure
+// quietly.
 
 // One field of a record set's current row, read when it was asked for.
 class DatabaseField
@@ -102,6 +103,7 @@ public:
 
 private:
     friend class SQLiteDatabase;
+    friend class PreparedStatement;
     struct Shared;
     RecordSet(sqlite3_stmt* statement, std::shared_ptr<Shared> shared);
     DatabaseField fieldAt(int index) const;
@@ -140,6 +142,30 @@ private:
     QList<QPair<QString, QVariant>> m_values;
 };
 
+// One write prepared once and run for many rows, such as the inserts of a bulk copy (run it inside a
+// Transaction, so the rows go in together or not at all). Made by SQLiteDatabase::Prepare and owned
+// by whoever asked for it; run it only while its connection is open.
+class PreparedStatement
+{
+public:
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+
+    // Binds `values` to the placeholders (converted as above), runs the statement and makes it ready
+    // for the next row. A failure shows the database's message, which also becomes the connection's,
+    // and returns false.
+    bool Execute(const QVariantList& values);
+
+private:
+    friend class SQLiteDatabase;
+    PreparedStatement(sqlite3_stmt* statement, std::shared_ptr<RecordSet::Shared> shared);
+    void fail(int code, const QString& message);
+
+    sqlite3_stmt* m_statement = nullptr;
+    std::shared_ptr<RecordSet::Shared> m_shared;
+};
+
 // A connection to one SQLite file.
 class SQLiteDatabase
 {
@@ -165,6 +191,9 @@ public:
     bool SQLExecute(const QString& sql, const QVariantList& values = {});
     // Runs one query; no record set when it fails (ErrorMessage() says why).
     std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& values = {});
+    // Prepares one statement that returns no rows, to run many times with PreparedStatement::Execute.
+    // None when it fails (the message is shown, as for a failed write).
+    std::unique_ptr<PreparedStatement> Prepare(const QString& sql);
     // Appends a row to `table` with the record's columns; the database gives the id.
     bool InsertRecord(const QString& table, const DatabaseRecord& record);
     // Sets the record's columns on the row of `table` whose id is `id`. A missing row changes
@@ -189,6 +218,7 @@ public:
 private:
     friend class Transaction;
     bool open(int flags);
+    sqlite3_stmt* compile(const QString& sql);
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& values);
     bool run(const QString& sql, const QVariantList& values, bool report);
     void setError(int code, const QString& message);

@@ -284,6 +284,117 @@ private slots:
         QCOMPARE(seams.messages, QStringList{"UNIQUE constraint failed: prodotti.id"});
     }
 
+    // A prepared write binds each kind of value as the other operations do.
+    void preparedStatementBindsEachType_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("stored");
+
+        QTest::newRow("null") << QVariant() << "null"
+                              << "NULL";
+        QTest::newRow("bool") << QVariant(true) << "integer"
+                              << "1";
+        QTest::newRow("int") << QVariant(42) << "integer"
+                             << "42";
+        QTest::newRow("int64") << QVariant(qlonglong(9007199254740993LL)) << "integer"
+                               << "9007199254740993";
+        QTest::newRow("double") << QVariant(2.5) << "real"
+                                << "2.5";
+        QTest::newRow("text") << QVariant(QString("D'Amico'); drop table t; --")) << "text"
+                              << "'D''Amico''); drop table t; --'";
+        QTest::newRow("utf-8 text") << QVariant(QString("Città")) << "text"
+                                    << "'Città'";
+        QTest::newRow("date") << QVariant(QDate(2023, 2, 28)) << "text"
+                              << "'2023-02-28 00:00:00'";
+        QTest::newRow("date and time") << QVariant(QDateTime(QDate(2023, 3, 1), QTime(7, 5, 9))) << "text"
+                                       << "'2023-03-01 07:05:09'";
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01\xff", 3)) << "blob"
+                               << "X'0001FF'";
+    }
+
+    void preparedStatementBindsEachType()
+    {
+        QFETCH(QVariant, value);
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        QVERIFY(db.exec("create table t (n integer, v)"));
+        const auto insert = ConnessioneDB.Prepare("insert into t (n, v) values (?, ?)");
+        QVERIFY(insert);
+        // Run twice: the second row must not see the first one's values.
+        QVERIFY(insert->Execute({1, value}));
+        QVERIFY(insert->Execute({2, value}));
+        QCOMPARE(db.count("t"), 2);
+        for (int n : {1, 2}) {
+            QTEST(db.value("select typeof(v) from t where n=?", {n}).toString(), "type");
+            QTEST(db.value("select quote(v) from t where n=?", {n}).toString(), "stored");
+        }
+        QCOMPARE(seams.messages, QStringList());
+    }
+
+    // A failure says why once, becomes the connection's error and leaves the statement usable.
+    void preparedStatementReportsFailures()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QVERIFY(!ConnessioneDB.Prepare("insert into nessuna (a) values (?)"));
+        QCOMPARE(seams.messages, QStringList{"no such table: nessuna"});
+        QVERIFY(!ConnessioneDB.Prepare("insert into prodotti (id) values (?); drop table clienti"));
+        QCOMPARE(seams.messages.size(), 2);
+        QCOMPARE(db.count("clienti"), 4);
+
+        const auto insert = ConnessioneDB.Prepare("insert into prodotti (id, codice) values (?, ?)");
+        QVERIFY(insert);
+        QVERIFY(!insert->Execute({qlonglong(TestDb::Pane), "DUP"}));
+        QCOMPARE(seams.messages.last(), QString("UNIQUE constraint failed: prodotti.id"));
+        QCOMPARE(ConnessioneDB.ErrorMessage(), QString("UNIQUE constraint failed: prodotti.id"));
+        QVERIFY(ConnessioneDB.Error());
+        QVERIFY(!insert->Execute({10}));
+        QCOMPARE(seams.messages.last(), QString("1 values for 2 placeholders"));
+        QCOMPARE(seams.messages.size(), 4);
+
+        QVERIFY(insert->Execute({10, "NEW10"}));
+        QCOMPARE(ConnessioneDB.ErrorMessage(), QString());
+        QCOMPARE(db.value("select codice from prodotti where id=?", {10}).toString(), QString("NEW10"));
+        QCOMPARE(db.count("prodotti"), 4);
+
+        // An unconnected connection prepares nothing, quietly.
+        SQLiteDatabase unconnected;
+        QVERIFY(!unconnected.Prepare("select 1"));
+        QCOMPARE(seams.messages.size(), 4);
+    }
+
+    // One statement for many rows inside a transaction: all of them go in, or none.
+    void preparedStatementWritesManyRowsInOneTransaction()
+    {
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        QVERIFY(db.exec("create table t (n integer unique, s text)"));
+        {
+            Transaction tx(ConnessioneDB);
+            QVERIFY(tx.IsActive());
+            const auto insert = ConnessioneDB.Prepare("insert into t (n, s) values (?, ?)");
+            QVERIFY(insert);
+            for (int i = 1; i <= 1000; ++i)
+                QVERIFY(insert->Execute({i, QString::number(i)}));
+            QVERIFY(tx.Commit());
+        }
+        QCOMPARE(db.count("t"), 1000);
+        QCOMPARE(db.value("select sum(n) from t where s=cast(n as text)").toLongLong(), 500500);
+
+        {
+            Transaction tx(ConnessioneDB);
+            const auto insert = ConnessioneDB.Prepare("insert into t (n, s) values (?, ?)");
+            QVERIFY(insert);
+            bool failed = false;
+            for (int i = 1001; i <= 1100 && !failed; ++i)
+                failed = !insert->Execute({i == 1050 ? 7 : i, "more"});
+            QVERIFY(failed);
+        }
+        QCOMPARE(db.count("t"), 1000);
+        QCOMPARE(seams.messages, QStringList{"UNIQUE constraint failed: t.n"});
+    }
+
     void failedWriteShowsTheDatabaseMessage()
     {
         TestDb db;
