@@ -111,7 +111,7 @@ void scriviCella(ListBox* l, int row, int col, const QString& testo)
 
 void tieni(QWidget& w, const QString& nome)
 {
-    const QString cartella = qEnvironmentVariable("PANDIX_SHOTS_DIR");
+    const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
     if (!cartella.isEmpty()) w.grab().save(cartella + "/" + nome);
 }
 
@@ -1161,7 +1161,7 @@ private slots:
         QVERIFY(testo.contains("citofono 2"));
         QVERIFY(testo.indexOf("Bianchi Luca") < testo.indexOf("Città Bianca") &&
                 testo.indexOf("Città Bianca") < testo.indexOf("Rossi Mario"));
-        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS_DIR");
+        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
         if (!cartella.isEmpty()) {
             QFile::remove(cartella + "/customer-cards.pdf");
             QFile::copy(file, cartella + "/customer-cards.pdf");

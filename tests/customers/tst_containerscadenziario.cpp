@@ -283,7 +283,7 @@ private slots:
         p.RecuperadatidadbElencoMese();
         p.ListaMese()->SetListIndex(2);
         QCoreApplication::processEvents();
-        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS_DIR");
+        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
         if (!cartella.isEmpty()) p.grab().save(cartella + "/schedule.png");
     }
 };

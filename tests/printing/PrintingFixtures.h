@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <memory>
 
-// Keeps a copy of a PDF for looking at, in the folder PANDIX_SHOTS_DIR names, when it names one.
+// Keeps a copy of a PDF for looking at, in the folder PANDIX_SHOTS names, when it names one.
 inline void keep(const QString& file, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("PANDIX_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("PANDIX_SHOTS");
     if (!folder.isEmpty()) {
         QFile::remove(folder + "/" + name);
         QFile::copy(file, folder + "/" + name);
