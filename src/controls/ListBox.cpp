@@ -322,6 +322,8 @@ void ListBox::DeleteAllRows()
     m_model->clear();
     --m_quietSelection;
     m_lastIndex = -1;
+    // The rows that come next are a new list: it is read from its first row.
+    verticalScrollBar()->setValue(0);
     applyWidths();
 }
 

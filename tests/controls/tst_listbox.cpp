@@ -251,6 +251,25 @@ private slots:
         QCOMPARE(changes, (QList<int>{2, 3, -1}));
     }
 
+    void refillStartsAtTheTop()
+    {
+        ShownList s;
+        s.list->SetColumnCount(1);
+        for (int i = 0; i < 200; ++i)
+            s.list->AddRow({QString::number(i)});
+        QCoreApplication::processEvents();
+        QScrollBar* bar = s.list->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QVERIFY(bar->value() > 0);
+
+        // A new day or a new search shows its list from the first row, not where the old one was.
+        s.list->DeleteAllRows();
+        for (int i = 0; i < 200; ++i)
+            s.list->AddRow({"new " + QString::number(i)});
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+    }
+
     void clickEventAnswerDecidesTheSelection()
     {
         ShownList s;
