@@ -5,6 +5,7 @@
 #include "controls/Anchor.h"
 #include "controls/ListBox.h"
 #include "controls/ListBoxModificabili.h"
+#include "core/BusyCursor.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -1136,6 +1137,7 @@ void ContainerCalendario::BevelButton10_Action(QPushButton*)
         return;
     }
 
+    BusyCursor occupato;
     const bool fatto = [&] {
         const auto clienti = ConnessioneDB.SQLSelect("select id from clienti");
         if (!clienti) {

@@ -1,6 +1,7 @@
 #include "core/Seams.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -8,7 +9,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 Seams realSeams;
 Seams* installed = nullptr;
 
@@ -16,6 +18,25 @@ QWidget* dialogParent(QWidget* parent)
 {
     return parent ? parent : QApplication::activeWindow();
 }
+
+// A dialog that waits for the user shows the normal cursor, also in the middle of a long run.
+class NormalCursor
+{
+public:
+    NormalCursor() : m_busy(QApplication::overrideCursor() != nullptr)
+    {
+        if (m_busy) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~NormalCursor()
+    {
+        if (m_busy) QApplication::restoreOverrideCursor();
+    }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+private:
+    bool m_busy;
+};
 } // namespace
 
 Seams& Seams::current()
@@ -30,6 +51,7 @@ void Seams::install(Seams* seams)
 
 void Seams::message(const QString& text, QWidget* parent)
 {
+    NormalCursor cursor;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     dialogParent(parent));
     box.exec();
@@ -37,11 +59,12 @@ void Seams::message(const QString& text, QWidget* parent)
 
 int Seams::ask(const Question& question, QWidget* parent)
 {
-    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Warning, QMessageBox::Critical,
-                                              QMessageBox::Information};
+    NormalCursor cursor;
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Warning,
+                                              QMessageBox::Critical, QMessageBox::Information};
     const int icon = question.icon >= 0 && question.icon < 4 ? question.icon : 0;
-    QMessageBox box(icons[icon], QApplication::applicationDisplayName(), question.message, QMessageBox::NoButton,
-                    dialogParent(parent));
+    QMessageBox box(icons[icon], QApplication::applicationDisplayName(), question.message,
+                    QMessageBox::NoButton, dialogParent(parent));
     box.setInformativeText(question.explanation);
     QList<QAbstractButton*> buttons;
     for (const QString& caption : question.buttons)
@@ -77,6 +100,7 @@ QDate Seams::today()
 
 bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
 {
+    NormalCursor cursor;
     // The dialog writes its choice into the printer only through exec().
     QPageSetupDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
@@ -84,6 +108,7 @@ bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
 
 bool Seams::printDialog(QPrinter& printer, QWidget* parent)
 {
+    NormalCursor cursor;
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

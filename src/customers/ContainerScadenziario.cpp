@@ -2,6 +2,7 @@
 
 #include "controls/Anchor.h"
 #include "controls/ListBox.h"
+#include "core/BusyCursor.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -73,6 +74,7 @@ void ContainerScadenziario::Event_Open()
 
 void ContainerScadenziario::RecuperadatidadbElencoMese()
 {
+    BusyCursor occupato; // years of unpaid purchases can take a moment
     ++reloads;
     m_ListaMese->DeleteAllRows();
 

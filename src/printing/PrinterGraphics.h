@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BusyCursor.h"
 #include "printing/PainterGraphics.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ protected:
     void started() override;
 
 private:
+    BusyCursor busy_; // from the accepted printer dialog to the end of the job
     QPrinter& printer_;
     double width_;
     double height_;
