@@ -85,12 +85,17 @@ void Seams::beep()
 
 bool Seams::openUrl(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    // Without a browser or mail program the desktop opens nothing: say so rather than seem to work.
+    if (QDesktopServices::openUrl(url)) return true;
+    message(QStringLiteral("No program on this computer could open %1.").arg(url.toDisplayString()), nullptr);
+    return false;
 }
 
 bool Seams::openFile(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
+    message(QStringLiteral("No program on this computer could open %1.").arg(path), nullptr);
+    return false;
 }
 
 QDate Seams::today()
