@@ -74,12 +74,6 @@ QLabel* etichetta(QWidget* genitore, const QString& testo)
     return l;
 }
 
-// The weekday number of the program: 1 Sunday .. 7 Saturday.
-int numeroGiornoSettimana(const QDate& d)
-{
-    return d.dayOfWeek() % 7 + 1;
-}
-
 // --- what a row of a list last stored
 //
 // A row that names a record keeps, in its row tag, the texts of its written cells as they were
@@ -628,7 +622,7 @@ void ContainerCalendario::caricaMese()
         const QDate data(int(y), int(m), d);
         QStringList c(12);
         c[1] = locale.toString(data, QLocale::LongFormat);
-        c[colMarcatore] = QString::number(numeroGiornoSettimana(data));
+        c[colMarcatore] = QString::number(NumeroGiornoSettimana(data));
         m_ListaMese->AddRow(c);
         const int r = m_ListaMese->LastIndex();
         m_ListaMese->SetCellBold(r, 1, true);
@@ -971,9 +965,7 @@ void ContainerCalendario::BevelButton14_Action(QPushButton*)
 
 QColor ContainerCalendario::ColoreSfondoMese(const QString& marcatore, bool selezionata)
 {
-    if (marcatore == QLatin1String("1")) return QColor(255, 136, 136);
-    if (marcatore == QLatin1String("7")) return QColor(136, 136, 255);
-    return selezionata ? QColor(102, 102, 102) : QColor(255, 255, 255);
+    return GrigliaMese::ColoreSfondo(marcatore, selezionata);
 }
 
 bool ContainerCalendario::ListaMese_CellBackgroundPaint(ListBox* lista, QPainter& g, int row, int column)

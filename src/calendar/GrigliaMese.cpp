@@ -12,6 +12,13 @@ bool RigaAcquisto(const ListBox* lista, int row)
     return lista && row >= 0 && row < lista->ListCount() && lista->Cell(row, ColonnaMarcatore).isEmpty();
 }
 
+QColor ColoreSfondo(const QString& marcatore, bool selezionata)
+{
+    if (marcatore == QLatin1String("1")) return QColor(255, 136, 136);
+    if (marcatore == QLatin1String("7")) return QColor(136, 136, 255);
+    return selezionata ? QColor(102, 102, 102) : QColor(255, 255, 255);
+}
+
 bool ListaMese_CellKeyDown2(ListBox* lista, int row, int column, const QString& key,
                             RicevitoreSelezioneArticolo* ricevitore)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class ListBox;
@@ -23,6 +24,10 @@ inline const QString MarcatoreChiusura = QStringLiteral("999");
 
 // True for a purchase row (one with an empty marker).
 bool RigaAcquisto(const ListBox* lista, int row);
+
+// The background of a month-grid row from its marker: Sundays light red, Saturdays light blue, a
+// selected row dark grey, any other row white.
+QColor ColoreSfondo(const QString& marcatore, bool selezionata);
 
 // The key handler of a month grid's editable cells (its CellKeyDown2):
 // - a row with a marker takes no typed key at all (true: the key is used up);

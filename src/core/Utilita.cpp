@@ -3,6 +3,7 @@
 #include "core/GestioneDB.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -74,5 +75,10 @@ QString TestoNumero(double valore)
 QString NormalizzaZona(const QString& zona)
 {
     return zona.trimmed().toUpper();
+}
+
+int NumeroGiornoSettimana(const QDate& data)
+{
+    return data.dayOfWeek() % 7 + 1;
 }
 } // namespace Utilita

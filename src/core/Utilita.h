@@ -3,6 +3,7 @@
 #include <QString>
 
 class DatabaseField;
+class QDate;
 class QComboBox;
 class QLineEdit;
 
@@ -39,10 +40,14 @@ QString TestoNumero(double valore);
 
 // A delivery zone as it is stored: trimmed, in upper case (also for letters beyond ASCII).
 QString NormalizzaZona(const QString& zona);
+
+// The weekday as the program numbers it in its lists and default weeks: 1 Sunday .. 7 Saturday.
+int NumeroGiornoSettimana(const QDate& data);
 } // namespace Utilita
 
 using Utilita::LeggiNumero;
 using Utilita::NormalizzaZona;
+using Utilita::NumeroGiornoSettimana;
 using Utilita::PulisciCampoPerSQL;
 using Utilita::PulisciStringaPerSQL;
 using Utilita::SelezionaVocePopup;

@@ -513,7 +513,7 @@ void ContainerClienti::RecuperadatidadbElencoMese()
         const QDate giorno(anno, mese, d);
         QStringList celle(11);
         celle[ColDescrizione] = locale.toString(giorno, QLocale::LongFormat);
-        celle[ColMarcatore] = QString::number(giorno.dayOfWeek() % 7 + 1); // 1 Sunday .. 7 Saturday
+        celle[ColMarcatore] = QString::number(NumeroGiornoSettimana(giorno));
         m_ListaMese->AddRow(celle);
         const int r = m_ListaMese->LastIndex();
         m_ListaMese->SetCellBold(r, ColDescrizione, true);
@@ -562,15 +562,8 @@ void ContainerClienti::RecuperadatidadbElencoMese()
 bool ContainerClienti::ListaMese_CellBackgroundPaint(QPainter& g, int row, int column)
 {
     if (row < 0 || row >= m_ListaMese->ListCount() || column >= 7) return false;
-    const QString marcatore = m_ListaMese->Cell(row, ColMarcatore);
-    QColor colore(255, 255, 255);
-    if (marcatore == QLatin1String("1"))
-        colore = QColor(255, 136, 136);
-    else if (marcatore == QLatin1String("7"))
-        colore = QColor(136, 136, 255);
-    else if (m_ListaMese->Selected(row))
-        colore = QColor(102, 102, 102);
-    g.fillRect(QRect(QPoint(0, 0), m_ListaMese->PaintCellSize()), colore);
+    g.fillRect(QRect(QPoint(0, 0), m_ListaMese->PaintCellSize()),
+               GrigliaMese::ColoreSfondo(m_ListaMese->Cell(row, ColMarcatore), m_ListaMese->Selected(row)));
     return true;
 }
 
@@ -584,7 +577,7 @@ bool ContainerClienti::ListaMese_CellKeyDown2(int row, int column, const QString
 void ContainerClienti::ListaMese_Change()
 {
     const int riga = m_ListaMese->ListIndex();
-    if (riga >= 0 && m_ListaMese->Selected(riga) && m_ListaMese->Cell(riga, ColMarcatore).isEmpty())
+    if (riga >= 0 && m_ListaMese->Selected(riga) && GrigliaMese::RigaAcquisto(m_ListaMese, riga))
         IdRigaMese = m_ListaMese->Cell(riga, ColId);
     else
         IdRigaMese.clear();
@@ -597,7 +590,7 @@ void ContainerClienti::ListaMese_CellLostFocus(int row, int)
 
 void ContainerClienti::ListaMese_CellTextChange(int row, int)
 {
-    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
+    if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
     m_ListaMese->SetCell(row, ColTotale,
                          TotaleRiga(m_ListaMese->Cell(row, ColPrezzo), m_ListaMese->Cell(row, ColQuantita)));
 }
@@ -607,14 +600,14 @@ void ContainerClienti::ModificaRigaMese(int row)
     // Only a purchase row is ever written, into its own purchase (the id in its hidden cell),
     // whichever row is selected.
     if (row < 0 || row >= m_ListaMese->ListCount()) return;
-    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
+    if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
     ScritturaRiga::Scrivi(*m_ListaMese, row, "acquisti", ColId, celleScritte);
 }
 
 void ContainerClienti::ListaMese_CellAction(int row, int column)
 {
     if (column != ColConsegnato && column != ColPagato) return;
-    if (!m_ListaMese->Cell(row, ColMarcatore).isEmpty()) return;
+    if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
     ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, "acquisti", ColId,
                                 column == ColConsegnato ? "consegnato" : "pagato");
 }
@@ -640,7 +633,7 @@ void ContainerClienti::InserisciSelezioneArtMese(const QString& codice, const QS
                                                  int riga)
 {
     if (lista != m_ListaMese || riga < 0 || riga >= m_ListaMese->ListCount()) return;
-    if (!m_ListaMese->Cell(riga, ColMarcatore).isEmpty() || m_ListaMese->Cell(riga, ColId).isEmpty()) return;
+    if (!GrigliaMese::RigaAcquisto(m_ListaMese, riga) || m_ListaMese->Cell(riga, ColId).isEmpty()) return;
     // An editor still open would later write its own text over the product.
     m_ListaMese->CommitEdit();
     m_ListaMese->SetCell(riga, ColCodice, codice);

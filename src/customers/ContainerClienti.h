@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/GrigliaMese.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
 #include <QList>
@@ -121,7 +122,7 @@ public:
     void InserisciSelezioneArtMese(const QString& codice, const QString& descrizione, const QString& prezzo,
                                    const QString& id, ListBox* lista, int riga) override;
 
-    // The month list's columns.
+    // The month list's columns: the month grids' common layout.
     enum ColonneMese {
         ColCodice = 0,
         ColDescrizione = 1,
@@ -130,9 +131,9 @@ public:
         ColTotale = 4,
         ColConsegnato = 5,
         ColPagato = 6,
-        ColId = 7,
-        ColIdProdotto = 8,
-        ColMarcatore = 10
+        ColId = GrigliaMese::ColonnaIdAcquisto,
+        ColIdProdotto = GrigliaMese::ColonnaIdProdotto,
+        ColMarcatore = GrigliaMese::ColonnaMarcatore
     };
 
 protected:

@@ -56,12 +56,6 @@ QDate normalizzata(int anno, int mese, int giorno)
     return QDate(anno, mese, 1).addDays(giorno - 1);
 }
 
-// The weekday as the calendar counts it: 1 Sunday .. 7 Saturday.
-int giornoSettimana(const QDate& d)
-{
-    return d.dayOfWeek() % 7 + 1;
-}
-
 QStringList righe(const QString& testo)
 {
     return testo.split(QLatin1Char('\r'));
@@ -321,7 +315,7 @@ void ContainerCalendarioGiorno::update()
     m_PopupYear->setCurrentIndex(whichDate.year() - primoAnno());
 
     const int lunghezza = whichDate.daysInMonth();
-    const int primo = giornoSettimana(QDate(whichDate.year(), whichDate.month(), 1));
+    const int primo = NumeroGiornoSettimana(QDate(whichDate.year(), whichDate.month(), 1));
     for (int i = 0; i < int(m_BevelButton1.size()); ++i) {
         ElementoBevelButton1* b = m_BevelButton1[size_t(i)];
         const int giorno = i - primo + 2;

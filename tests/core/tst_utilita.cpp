@@ -6,6 +6,7 @@
 #include "core/Utilita.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 
 // Number text, number reading, escaping for SQL, pop-up selection and zones.
@@ -218,6 +219,24 @@ private slots:
     {
         QFETCH(QString, zone);
         QTEST(NormalizzaZona(zone), "stored");
+    }
+
+    // The lists and default weeks count the weekdays from Sunday, not from Qt's Monday.
+    void weekdayNumbers_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("number");
+        QTest::newRow("Sunday") << QDate(2024, 2, 11) << 1;
+        QTest::newRow("Monday") << QDate(2024, 2, 12) << 2;
+        QTest::newRow("Wednesday") << QDate(2024, 2, 14) << 4;
+        QTest::newRow("Saturday") << QDate(2024, 2, 17) << 7;
+        QTest::newRow("leap day, a Thursday") << QDate(2024, 2, 29) << 5;
+    }
+
+    void weekdayNumbers()
+    {
+        QFETCH(QDate, date);
+        QTEST(NumeroGiornoSettimana(date), "number");
     }
 };
 
