@@ -290,12 +290,7 @@ void ContainerCalendario::_CreateControls1()
     m_Elimina[6] = meno("BottoneEliminaRigaGiorno111111", {288, 551, 13, 23});
 
     m_ListaMese = nellaScheda(new ListBoxModificabili(mese), "ListaMese", {35, 284, 548, 265}, tutti);
-    dimensioneCarattere(m_ListaMese, 10);
-    m_ListaMese->SetColumnCount(12);
-    m_ListaMese->SetColumnWidths("10%,30%,20%,15%,*,5%,5%,0,0,0,0,0");
-    m_ListaMese->SetHasHeading(true);
-    m_ListaMese->SetHeadings(Lingua::kProdottiTableHead());
-    m_ListaMese->SetSelectionType(ListBox::SelectionSingle);
+    GrigliaMese::ImpostaLista(m_ListaMese);
 
     m_MenuMese = nellaScheda(new QComboBox(mese), "MenuMese", {35, 258, 58, 20}, sinistraAlto);
     m_MenuMese->setFont(QFont());

@@ -1,11 +1,26 @@
 #include "calendar/GrigliaMese.h"
 
 #include "controls/ListBox.h"
+#include "core/Lingua.h"
 #include "products/FinestraSelezioneArticolo.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
+#include <QFont>
+
 namespace GrigliaMese
 {
+
+void ImpostaLista(ListBox* lista)
+{
+    QFont font = lista->font();
+    font.setPointSize(10);
+    lista->setFont(font);
+    lista->SetColumnCount(12);
+    lista->SetColumnWidths(QStringLiteral("10%,30%,20%,15%,*,5%,5%,0,0,0,0,0"));
+    lista->SetHasHeading(true);
+    lista->SetHeadings(Lingua::kProdottiTableHead());
+    lista->SetSelectionType(ListBox::SelectionSingle);
+}
 
 bool RigaAcquisto(const ListBox* lista, int row)
 {

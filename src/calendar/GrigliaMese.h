@@ -22,6 +22,10 @@ constexpr int ColonnaMarcatore = 10;
 // The marker of the rows that close the month.
 inline const QString MarcatoreChiusura = QStringLiteral("999");
 
+// Gives `lista` the month grids' columns: 12 of them, the product-table headings, the widths
+// "10%,30%,20%,15%,*,5%,5%,0,0,0,0,0" (7 to 11 never shown), one row selectable, text size 10.
+void ImpostaLista(ListBox* lista);
+
 // True for a purchase row (one with an empty marker).
 bool RigaAcquisto(const ListBox* lista, int row);
 

@@ -239,14 +239,9 @@ void ContainerClienti::CreateControls0()
 
     m_ListaMese = add(Anchor::place(new ListBoxModificabili(mese), "ListaMese", {35, 277, 548, 259},
                                     L | T | R | B, m_TabPanel1, pannelloProgetto));
-    m_ListaMese->SetColumnCount(12);
-    m_ListaMese->SetHasHeading(true);
-    m_ListaMese->SetHeadings(Lingua::kProdottiTableHead());
-    m_ListaMese->SetColumnWidths("10%,30%,20%,15%,*,5%,5%,0,0,0,0,0");
-    m_ListaMese->SetSelectionType(ListBox::SelectionSingle);
+    GrigliaMese::ImpostaLista(m_ListaMese);
     m_ListaMese->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ListaMese->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ListaMese->setFont(dimensione10(m_ListaMese->font()));
 
     m_Label1 = etichetta(dati, "Label1", Lingua::kCostoServizioMensile(), {203, 429, 211, 20}, L | T);
     m_Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "customers/ContainerScadenziario.h"
 
+#include "calendar/GrigliaMese.h"
 #include "controls/Anchor.h"
 #include "controls/ListBox.h"
 #include "core/BusyCursor.h"
@@ -43,14 +44,9 @@ ContainerScadenziario::ContainerScadenziario(QWidget* parent) : QWidget(parent)
     m_ListaMese =
         Anchor::place(new ListBox(this), "ListaMese", {28, 14, 562, 534},
                       Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom, dimensioneProgetto);
-    m_ListaMese->SetColumnCount(12);
-    m_ListaMese->SetHasHeading(true);
-    m_ListaMese->SetHeadings(Lingua::kProdottiTableHead());
-    m_ListaMese->SetColumnWidths("10%,30%,20%,15%,*,5%,5%,0,0,0,0,0");
-    m_ListaMese->SetSelectionType(ListBox::SelectionSingle);
+    GrigliaMese::ImpostaLista(m_ListaMese);
     m_ListaMese->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ListaMese->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ListaMese->setFont(dimensione10(m_ListaMese->font()));
 
     m_BevelButton3 = Anchor::place(new QPushButton(Lingua::kStampa(), this), "BevelButton3",
                                    {530, 560, 60, 20}, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
