@@ -139,21 +139,59 @@ bool DatabaseField::BooleanValue() const
     return ok && d != 0;
 }
 
+namespace
+{
+// The number written with `count` digits at `from` of `t`, or -1.
+int digits(const QString& t, int from, int count)
+{
+    int n = 0;
+    for (int i = from; i < from + count; ++i) {
+        const QChar c = t[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" (also with a "T"); false for anything else. Read by hand:
+// lists read thousands of dates, and neither a format parser nor the local time zone is needed.
+bool parseStoredDate(const QString& text, QDate* date, QTime* time)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 10 && t.size() != 19) return false;
+    if (t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return false;
+    const int year = digits(t, 0, 4), month = digits(t, 5, 2), day = digits(t, 8, 2);
+    if (year < 0 || month < 0 || day < 0) return false;
+    const QDate d(year, month, day);
+    if (!d.isValid()) return false;
+    QTime h(0, 0);
+    if (t.size() == 19) {
+        if ((t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) || t[13] != QLatin1Char(':') ||
+            t[16] != QLatin1Char(':'))
+            return false;
+        h = QTime(digits(t, 11, 2), digits(t, 14, 2), digits(t, 17, 2));
+        if (!h.isValid()) return false;
+    }
+    *date = d;
+    *time = h;
+    return true;
+}
+} // namespace
+
 QDateTime DatabaseField::DateTimeValue() const
 {
-    if (m_storage != Text) return {};
-    const QString t = m_text.trimmed();
-    const QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid()) return {};
-    if (t.size() == 10) return QDateTime(date, QTime(0, 0));
-    if (t.size() != 19 || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T'))) return {};
-    const QTime time = QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss"));
-    return time.isValid() ? QDateTime(date, time) : QDateTime();
+    QDate date;
+    QTime time;
+    if (m_storage != Text || !parseStoredDate(m_text, &date, &time)) return {};
+    return QDateTime(date, time);
 }
 
 QDate DatabaseField::DateValue() const
 {
-    return DateTimeValue().date();
+    QDate date;
+    QTime time;
+    if (m_storage != Text || !parseStoredDate(m_text, &date, &time)) return {};
+    return date;
 }
 
 QVariant DatabaseField::Value() const

@@ -93,8 +93,7 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
             MsgBox(ConnessioneDB.ErrorMessage(), this);
         } else {
             // Fields by their place in the select, counted from 1: the rows are many. Days repeat
-            // across customers, and reading a date is slow: each stored day is turned into its
-            // text once.
+            // across customers: each stored day is put into the locale's words once.
             QHash<QString, QString> testiData;
             for (; !rs->AtEnd(); rs->MoveNext()) {
                 Acquisto a;

@@ -197,6 +197,14 @@ private slots:
                                  << "01/11/2022" << qint64(1) << 1.0 << false << QDate();
         QTest::newRow("impossible date") << "'2022-02-30'"
                                          << "2022-02-30" << qint64(2022) << 2022.0 << false << QDate();
+        QTest::newRow("date with an impossible time")
+            << "'2022-11-01 25:00:00'"
+            << "2022-11-01 25:00:00" << qint64(2022) << 2022.0 << false << QDate();
+        QTest::newRow("letters in the year") << "'2O22-11-01'"
+                                             << "2O22-11-01" << qint64(2) << 2.0 << false << QDate();
+        QTest::newRow("date with a T")
+            << "'2024-02-29T07:30:00'"
+            << "2024-02-29T07:30:00" << qint64(2024) << 2024.0 << false << QDate(2024, 2, 29);
         QTest::newRow("text true") << "'True'"
                                    << "True" << qint64(0) << 0.0 << true << QDate();
     }
