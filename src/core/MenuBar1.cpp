@@ -158,10 +158,21 @@ QAction* MenuBar1::addItem(const QString& menuName, const QString& name, const Q
                    : kind == AboutItem ? QAction::AboutRole
                                        : QAction::NoRole);
     if (caption == "-") {
+        // A separator is drawn as a plain line: a text would show as an item of its own.
+        a->setText(QString());
         a->setSeparator(true);
     } else {
         if (!shortcut.isEmpty())
             a->setShortcut(QKeySequence::fromString(shortcut, QKeySequence::PortableText));
+        if (kind == QuitItem) {
+            // The platform's own quit keys (Ctrl+Q on Linux desktops), from every window of the
+            // program; the quit still goes through the main window's question.
+            QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+            // A platform with a Windows-style key scheme (or none, headless) names no quit key.
+            if (keys.isEmpty()) keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+            a->setShortcuts(keys);
+            a->setShortcutContext(Qt::ApplicationShortcut);
+        }
         connect(a, &QAction::triggered, this, [this, name] { trigger(name); });
     }
     m->addAction(a);

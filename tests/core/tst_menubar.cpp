@@ -99,16 +99,17 @@ private slots:
                 << QString(menu) << QString(menuCaption) << position << QString(name) << QString(caption)
                 << QString(shortcut) << separator << role;
         };
-        row("FileMenu", "File", 0, "FileQuit", "Esci", "", false, QAction::QuitRole);
+        // The quit item has the platform's quit keys; separators are lines with no text.
+        row("FileMenu", "File", 0, "FileQuit", "Esci", "Ctrl+Q", false, QAction::QuitRole);
         row("FileMenu", "File", 1, "ArchivioFormatodistampa", "Page Setup", "Ctrl+Shift+P");
         row("FileMenu", "File", 2, "ArchivioInfosuPandix", "About Pandix", "", false, QAction::AboutRole);
         row("EditMenu", "Edit", 0, "EditUndo", "Undo", "Ctrl+Z");
-        row("EditMenu", "Edit", 1, "UntitledMenu1", "-", "", true);
+        row("EditMenu", "Edit", 1, "UntitledMenu1", "", "", true);
         row("EditMenu", "Edit", 2, "EditCut", "Cut", "Ctrl+X");
         row("EditMenu", "Edit", 3, "EditCopy", "Copy", "Ctrl+C");
         row("EditMenu", "Edit", 4, "EditPaste", "Paste", "Ctrl+V");
         row("EditMenu", "Edit", 5, "EditClear", "Elimina", "");
-        row("EditMenu", "Edit", 6, "UntitledMenu0", "-", "", true);
+        row("EditMenu", "Edit", 6, "UntitledMenu0", "", "", true);
         row("EditMenu", "Edit", 7, "EditSelectAll", "Select All", "Ctrl+A");
         row("ManutenzioneMenu", "Maintenance", 0, "ManutenzioneConsolidazone", "Consolidate areas", "");
     }

@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("answer"); // -1: no button (Escape, or the question closed)
         QTest::addColumn<bool>("closes");
-        for (const char* way : {"close box", "File > Esci"}) {
+        for (const char* way : {"close box", "File > Esci", "Ctrl+Q"}) {
             QTest::addRow("%s, Cancel", way) << QString(way) << 0 << false;
             QTest::addRow("%s, Quit!", way) << QString(way) << 1 << true;
             QTest::addRow("%s, Escape", way) << QString(way) << -1 << false;
@@ -68,6 +68,8 @@ private slots:
         QPointer<Window1> guard(w);
         if (way == "close box")
             w->close();
+        else if (way == "Ctrl+Q")
+            QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
         else
             IstanzaMenuBar1()->item("FileQuit")->trigger();
 
