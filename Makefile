@@ -1,5 +1,6 @@
 # make run   - installs what is missing, builds and starts Pandix
 # make test  - installs what is missing, builds with sanitizers and runs every test headless
+# make test-release - the same tests built and run optimised (Release), as CI does too
 
 PACKAGES      := cmake g++ make ninja-build qt6-base-dev libsqlite3-dev sqlite3 fonts-liberation2 \
                  fonts-dejavu-core xvfb xauth poppler-utils
@@ -7,7 +8,7 @@ RUN_PACKAGES  := qt6-webengine-dev
 JOBS          ?= $(shell nproc 2>/dev/null || echo 4)
 SUDO          := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build build-test bench setup setup-run clean
+.PHONY: run test test-release build build-test build-release bench setup setup-run clean
 
 define install_missing
 	@missing=""; for p in $(1); do \
@@ -37,11 +38,21 @@ run: build
 	else ./build/pandix; fi
 
 build-test: setup
-	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANDIX_SANITIZE=ON -DWITH_WEBENGINE=OFF
+	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANDIX_SANITIZE=ON -DWITH_WEBENGINE=OFF \
+	      -DPANDIX_REQUIRE_PDF_TOOLS=ON
 	cmake --build build-test -j$(JOBS)
 
 test: build-test
 	ctest --test-dir build-test --output-on-failure -j$(JOBS)
+
+# Optimised builds warn about things a Debug build does not see (-Werror holds there too).
+build-release: setup
+	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWITH_WEBENGINE=OFF \
+	      -DPANDIX_REQUIRE_PDF_TOOLS=ON
+	cmake --build build-release -j$(JOBS)
+
+test-release: build-release
+	ctest --test-dir build-release --output-on-failure -j$(JOBS)
 
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPANDIX_TESTS=OFF -DWITH_WEBENGINE=OFF
@@ -49,4 +60,4 @@ bench: setup
 	./build-bench/bench/pandix-bench
 
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-release build-bench

@@ -60,8 +60,7 @@ class TstStampaMese : public QObject
 private slots:
     void initTestCase()
     {
-        if (!StrumentiPdf::Disponibile("PDFTOTEXT") || !StrumentiPdf::Disponibile("PDFINFO"))
-            QSKIP("pdftotext and pdfinfo are needed");
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO");
     }
     void cleanup() { chiudiFinestre(); }
 

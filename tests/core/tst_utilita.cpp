@@ -181,7 +181,8 @@ private slots:
         QTest::addColumn<double>("value");
         for (const char* locale : {"en_US", "it_IT", "de_CH", "fr_FR"}) {
             for (double v : {2.5, 3.0, 1234.5, 1234567.125, 0.1 + 0.2, -12.75, 0.0}) {
-                QTest::addRow("%s %g", locale, v) << QString(locale) << v;
+                const QByteArray name = QByteArray(locale) + ' ' + QByteArray::number(v, 'g', 6);
+                QTest::newRow(name.constData()) << QString(locale) << v;
             }
         }
     }

@@ -1131,7 +1131,7 @@ private slots:
 
     void cardsPrintToPdf()
     {
-        if (!StrumentiPdf::Disponibile("PDFTOTEXT")) QSKIP("pdftotext is not installed");
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
         TestDb db;
         RecordingSeams seams;
         QTemporaryDir dir;

@@ -97,8 +97,7 @@ class TstEtichettePdf : public QObject
 private slots:
     void initTestCase()
     {
-        if (!StrumentiPdf::Disponibile("PDFTOTEXT") || !StrumentiPdf::Disponibile("PDFINFO"))
-            QSKIP("pdftotext and pdfinfo are needed");
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO");
     }
 
     // The label printer: one 89 x 36 mm page a label, from the stored page setup.

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // The poppler tools the tests use to read back a printed PDF file. The build passes their paths
 // in PDFTOTEXT, PDFINFO and PDFTOPPM; without them the tool is looked for on the PATH.
@@ -21,6 +22,21 @@ inline QString Programma(const char* variabile)
 inline bool Disponibile(const char* variabile)
 {
     return !QStandardPaths::findExecutable(Programma(variabile)).isEmpty();
+}
+
+// True when a missing tool must fail the test instead of skipping it: under CI, and in the builds
+// whose set-up installs the tools (PANDIX_REQUIRE_PDF_TOOLS).
+inline bool Obbligatori()
+{
+    return !qEnvironmentVariableIsEmpty("CI") || !qEnvironmentVariableIsEmpty("PANDIX_REQUIRE_PDF_TOOLS");
+}
+
+// The first of the named tools that cannot be run, or nothing.
+inline QString Mancante(std::initializer_list<const char*> variabili)
+{
+    for (const char* variabile : variabili)
+        if (!Disponibile(variabile)) return Programma(variabile);
+    return QString();
 }
 
 // What the program writes to its standard output; empty when it could not run or failed.
@@ -49,3 +65,15 @@ inline int Pagine(const QString& file)
     return re.match(Esegui("PDFINFO", {file})).captured(1).toInt();
 }
 } // namespace StrumentiPdf
+
+// Ends the running test when one of the named tools is missing: a failure where the tools are
+// required, a skip elsewhere.
+#define RICHIEDI_STRUMENTI_PDF(...)                                                                        \
+    do {                                                                                                   \
+        const QString mancante_ = StrumentiPdf::Mancante({__VA_ARGS__});                                   \
+        if (!mancante_.isEmpty()) {                                                                        \
+            const QByteArray motivo_ = (mancante_ + QStringLiteral(" is not installed")).toUtf8();         \
+            if (StrumentiPdf::Obbligatori()) QFAIL(motivo_.constData());                                   \
+            QSKIP(motivo_.constData());                                                                    \
+        }                                                                                                  \
+    } while (false)
