@@ -68,12 +68,12 @@ inline int Pagine(const QString& file)
 
 // Ends the running test when one of the named tools is missing: a failure where the tools are
 // required, a skip elsewhere.
-#define RICHIEDI_STRUMENTI_PDF(...)                                                                        \
-    do {                                                                                                   \
-        const QString mancante_ = StrumentiPdf::Mancante({__VA_ARGS__});                                   \
-        if (!mancante_.isEmpty()) {                                                                        \
-            const QByteArray motivo_ = (mancante_ + QStringLiteral(" is not installed")).toUtf8();         \
-            if (StrumentiPdf::Obbligatori()) QFAIL(motivo_.constData());                                   \
-            QSKIP(motivo_.constData());                                                                    \
-        }                                                                                                  \
+#define RICHIEDI_STRUMENTI_PDF(...)                                                                          \
+    do {                                                                                                     \
+        const QString mancante_ = StrumentiPdf::Mancante({__VA_ARGS__});                                     \
+        if (!mancante_.isEmpty()) {                                                                          \
+            const QByteArray motivo_ = (mancante_ + QStringLiteral(" is not installed")).toUtf8();           \
+            if (StrumentiPdf::Obbligatori()) QFAIL(motivo_.constData());                                     \
+            QSKIP(motivo_.constData());                                                                      \
+        }                                                                                                    \
     } while (false)
