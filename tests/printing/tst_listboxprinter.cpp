@@ -339,6 +339,41 @@ private slots:
         QCOMPARE(drawn(g, "Code")[1].bold, true);
     }
 
+    void rowEndingAtTheBottomStaysOnItsPage_data()
+    {
+        QTest::addColumn<double>("pageHeight");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("y");
+        // Row 1 starts at 29 and is three lines (36) high: it ends at 65.
+        QTest::newRow("ends on the bottom edge") << 65.0 << 1 << 29 + 9.0;
+        QTest::newRow("one unit past it") << 64.0 << 2 << 15 + 9.0;
+    }
+    void rowEndingAtTheBottomStaysOnItsPage()
+    {
+        QFETCH(double, pageHeight);
+        QFETCH(int, page);
+        QFETCH(double, y);
+        RecordingSeams seams;
+        RecordPrinterPages pages(500, pageHeight);
+        QTemporaryDir dir;
+        seams.onPrintDialog = [&dir](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("unused.pdf"));
+            return true;
+        };
+        auto list = sixColumns(2);
+        list->at(1, 1).text = "wrapped text that takes three lines";
+        ListboxPrinter printer;
+        printer.printColonne(list, true, 4, 10);
+        QCOMPARE(int(pages.jobs.size()), 1);
+        RecordingGraphics& g = *pages.jobs.front();
+
+        QCOMPARE(drawn(g, "r0c0").first().page, 1);
+        const GraphicsCall tall = drawn(g, "r1c0").first();
+        QCOMPARE(tall.page, page);
+        QCOMPARE(tall.number(2), y);
+    }
+
     void rowTallerThanAPageIsDrawnWhereItStarts()
     {
         // A row that fits no page is not pushed on for ever: first on its page, it prints there.

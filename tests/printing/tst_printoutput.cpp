@@ -81,6 +81,81 @@ private slots:
         QVERIFY(!all.contains("ID0"));
     }
 
+    void listStandsWhereItsColumnsAndRowsSayOnThePaper()
+    {
+        // A4 with 36 pt margins: the printable area is 523 x 770 pt from (36, 36).
+        QTemporaryDir dir;
+        const QString file = dir.filePath("placed.pdf");
+        RecordingSeams seams;
+        seams.onPrintDialog = [file](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                              QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+            return true;
+        };
+        ListBox list;
+        list.resize(600, 400);
+        list.SetColumnCount(4);
+        list.SetHeadings("Name\tTown\tPhone\tid");
+        list.SetHasHeading(true);
+        list.SetColumnWidths("50%,25%,25%,0");
+        list.SetColumnAlignment(2, ListBox::AlignRight);
+        for (int i = 1; i <= 80; ++i)
+            list.AddRow({QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0')), "Milano",
+                         QStringLiteral("02-%1").arg(1000 + i), QString::number(i)});
+        ListboxPrinter printer;
+        printer.printColonne(list, true, 2, 10);
+        QVERIFY(seams.messages.isEmpty());
+        keep(file, "listplaced.pdf");
+
+        const QList<StrumentiPdf::Parola> words = StrumentiPdf::Parole(file);
+        QVERIFY(!words.isEmpty());
+        const auto find = [&](const QString& text) {
+            for (const StrumentiPdf::Parola& w : words)
+                if (w.testo == text) return w;
+            return StrumentiPdf::Parola{};
+        };
+        // The columns stretched over the printable width: 261.5, 130.75 and 130.75 pt.
+        const double w0 = 523.0 * list.ColumnWidthActual(0) /
+                          (list.ColumnWidthActual(0) + list.ColumnWidthActual(1) + list.ColumnWidthActual(2));
+        const double left = 36;
+        const StrumentiPdf::Parola name = find("Name01"), town = find("Milano"), phone = find("02-1001");
+        QCOMPARE(name.pagina, 1);
+        QVERIFY2(qAbs(name.box.left() - (left + 3)) < 1.5, qPrintable(QString::number(name.box.left())));
+        QVERIFY2(qAbs(town.box.left() - (left + w0 + 3)) < 2, qPrintable(QString::number(town.box.left())));
+        // Right-aligned, 3 pt inside the printable area's right edge.
+        QVERIFY2(qAbs(phone.box.right() - (left + 523 - 3)) < 2,
+                 qPrintable(QString::number(phone.box.right())));
+        // Headings above the first row, at the top of the printable area.
+        const StrumentiPdf::Parola heading = find("Name");
+        QVERIFY2(heading.box.top() >= 36 && heading.box.top() < 40,
+                 qPrintable(QString::number(heading.box.top())));
+        QVERIFY(name.box.top() > heading.box.bottom());
+
+        // Rows a line of 10 pt text (plus 2) apart, down to the printable area's bottom, then on
+        // the next page under the headings again.
+        QList<StrumentiPdf::Parola> firstColumn;
+        for (const StrumentiPdf::Parola& w : words)
+            if (w.testo.startsWith("Name") && w.testo != "Name") firstColumn << w;
+        QCOMPARE(firstColumn.size(), 80);
+        const double pitch = firstColumn[1].box.top() - firstColumn[0].box.top();
+        QVERIFY2(pitch >= 12 && pitch <= 15, qPrintable(QString::number(pitch)));
+        int lastOnPage1 = 0;
+        for (int i = 1; i < firstColumn.size() && firstColumn[i].pagina == 1; ++i) {
+            QVERIFY(qAbs(firstColumn[i].box.top() - firstColumn[i - 1].box.top() - pitch) < 0.5);
+            lastOnPage1 = i;
+        }
+        QVERIFY2(firstColumn[lastOnPage1].box.bottom() <= 36 + 770,
+                 qPrintable(QString::number(firstColumn[lastOnPage1].box.bottom())));
+        QVERIFY2(firstColumn[lastOnPage1].box.bottom() > 36 + 770 - 2 * pitch,
+                 qPrintable(QString::number(firstColumn[lastOnPage1].box.bottom())));
+        const StrumentiPdf::Parola next = firstColumn[lastOnPage1 + 1];
+        QCOMPARE(next.pagina, 2);
+        QVERIFY(qAbs(next.box.top() - name.box.top()) < 0.5);
+        QVERIFY(qAbs(next.box.left() - name.box.left()) < 0.5);
+    }
+
     void contextOnWhichNothingIsDrawnSendsNoJob()
     {
         QTemporaryDir dir;

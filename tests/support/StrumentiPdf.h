@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -56,6 +58,35 @@ inline QString Testo(const QString& file, int da = 1, int a = 0)
     if (a > 0) argomenti << "-l" << QString::number(a);
     argomenti << file << "-";
     return Esegui("PDFTOTEXT", argomenti);
+}
+
+// A word of a printed page and its box, in points from the paper's top left corner.
+struct Parola {
+    int pagina = 0;
+    QString testo;
+    QRectF box;
+};
+
+// Every word of a PDF file with its page and box, as pdftotext -bbox reads them.
+inline QList<Parola> Parole(const QString& file)
+{
+    const QString html = Esegui("PDFTOTEXT", {"-bbox", file, "-"});
+    static const QRegularExpression re(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+        "yMax=\"([\\d.]+)\">([^<]*)</word>");
+    QList<Parola> parole;
+    int pagina = 0;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(5).isNull() && m.captured(1).isNull()) {
+            ++pagina;
+            continue;
+        }
+        const QPointF da(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble());
+        parole << Parola{pagina, m.captured(5), QRectF(da, a)};
+    }
+    return parole;
 }
 
 // The number of pages of a PDF file; 0 when it cannot be read.
