@@ -417,8 +417,7 @@ void ContainerCalendario::Event_Open()
 {
     for (::ListaGiorno* l : m_ListaGiorno)
         l->SettaggioParametri("", "4");
-    // Column 11 is hidden but would otherwise take the editor on Tab, where typing is lost.
-    m_ListaMese->SettaggioParametri("", "4,5,6,7,8,9,10,11");
+    m_ListaMese->SettaggioParametri("", "4,5,6,7,8,9,10");
     CancellazioneRigaInCorso = false;
     m_ListaMese->SetColumnType(5, ListBox::TypeCheckbox);
     m_ListaMese->SetColumnType(6, ListBox::TypeCheckbox);

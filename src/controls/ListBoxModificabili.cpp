@@ -54,6 +54,13 @@ bool ListBoxModificabili::ControllaSeData(qint64 column) const
     return ColonneData.contains(column);
 }
 
+bool ListBoxModificabili::editabile(qint64 column) const
+{
+    // A column of no width cannot be seen: what is typed there would vanish.
+    return !ControllaSeVietata(column) && column >= 0 && column < ColumnCount() &&
+           ColumnWidthActual(int(column)) > 0;
+}
+
 void ListBoxModificabili::SelezionaUltimaRIgaInserita(qint64 row, qint64 column)
 {
     if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) {
@@ -72,7 +79,7 @@ void ListBoxModificabili::openEvent()
 
 bool ListBoxModificabili::cellClickEvent(int row, int col, int x, int y)
 {
-    if (!ControllaSeVietata(col)) SelezionaUltimaRIgaInserita(row, col);
+    if (editabile(col)) SelezionaUltimaRIgaInserita(row, col);
     return CellClick2 ? CellClick2(row, col, x, y) : false;
 }
 
@@ -81,29 +88,29 @@ bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
     const qint64 last = ColumnCount() - 1;
     if (key == QString(KeyTab)) {
         // Both searches stay inside the list's columns, so a list whose columns are all
-        // forbidden simply keeps its editor where it is.
+        // forbidden or unseen simply keeps its editor where it is.
         if (!ShiftKeyDown()) {
             qint64 k = qint64(col) + 1;
-            while (k <= last && ControllaSeVietata(k))
+            while (k <= last && !editabile(k))
                 ++k;
             if (k <= last) {
                 SelezionaUltimaRIgaInserita(row, k);
             } else if (row < ListCount() - 1) {
                 for (qint64 j = 0; j <= last; ++j)
-                    if (!ControllaSeVietata(j)) {
+                    if (editabile(j)) {
                         SelezionaUltimaRIgaInserita(row + 1, j);
                         break;
                     }
             }
         } else {
             qint64 k = qint64(col) - 1;
-            while (k >= 0 && ControllaSeVietata(k))
+            while (k >= 0 && !editabile(k))
                 --k;
             if (k >= 0) {
                 SelezionaUltimaRIgaInserita(row, k);
             } else {
                 for (qint64 u = last; u >= 0; --u)
-                    if (!ControllaSeVietata(u)) {
+                    if (editabile(u)) {
                         if (row > 0) SelezionaUltimaRIgaInserita(row - 1, u);
                         break;
                     }
@@ -117,9 +124,14 @@ bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
     } else if (key == QString(KeyUp) && ShiftKeyDown()) {
         if (row > 0) SelezionaUltimaRIgaInserita(row - 1, col);
     } else if (key == QString(KeyLeft) && ShiftKeyDown()) {
-        if (col > 0 && !ControllaSeVietata(col - 1)) SelezionaUltimaRIgaInserita(row, col - 1);
+        if (col > 0 && editabile(col - 1)) SelezionaUltimaRIgaInserita(row, col - 1);
     } else if (key == QString(KeyRight) && ShiftKeyDown()) {
-        if (col < last && !ControllaSeVietata(col + 1)) SelezionaUltimaRIgaInserita(row, col + 1);
+        if (col < last && editabile(col + 1)) SelezionaUltimaRIgaInserita(row, col + 1);
     }
-    return CellKeyDown2 ? CellKeyDown2(row, col, key) : false;
+    const bool used = CellKeyDown2 ? CellKeyDown2(row, col, key) : false;
+    // The line editor has no use for these keys; passed on, they would reach the list, which
+    // would close the editor and move the selection. Only the owner may act on them.
+    const bool navigazione = key == QString(KeyUp) || key == QString(KeyDown) || key == QString(KeyPageUp) ||
+                             key == QString(KeyPageDown);
+    return used || navigazione;
 }

@@ -5,9 +5,10 @@
 #include <QList>
 
 // The list box of the pages whose rows are edited in place. A click opens the clicked cell's
-// editor unless its column is forbidden; Tab and Shift+Tab move the editor to the next or
-// previous allowed cell, wrapping between rows; Shift with an arrow moves it by one cell; a date
-// column's editor takes the date mask.
+// editor unless its column is forbidden or has no width; Tab and Shift+Tab move the editor to the
+// next or previous allowed cell, wrapping between rows; Shift with an arrow moves it by one cell;
+// Up, Down, Page Up and Page Down without Shift leave the editor and the selection where they
+// are; a date column's editor takes the date mask.
 //
 // It answers the list box's Open, CellClick and CellKeyDown itself and offers its owner Open,
 // CellClick2 and CellKeyDown2 in their place. Every other list box event reaches the owner
@@ -41,6 +42,8 @@ public:
 
 protected:
     void openEvent() override;
+    // Not forbidden and wide enough to be seen: a column the editor may move to.
+    bool editabile(qint64 column) const;
     bool cellClickEvent(int row, int col, int x, int y) override;
     bool cellKeyDownEvent(int row, int col, const QString& key) override;
 };

@@ -76,7 +76,7 @@ private slots:
         // Five rows in every list; the month lists have zero-width columns 7 to 11.
         const QString month = "10%,30%,20%,15%,*,5%,5%,0,0,0,0,0";
         const int tab = Qt::Key_Tab, left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up,
-                  down = Qt::Key_Down;
+                  down = Qt::Key_Down, pageUp = Qt::Key_PageUp, pageDown = Qt::Key_PageDown;
         QTest::newRow("week: Tab from the last allowed column wraps")
             << 5 << "4"
             << "" << tab << false << Cell(2, 3) << Cell(3, 0);
@@ -89,12 +89,24 @@ private slots:
                                                          << "" << tab << false << Cell(4, 3) << Cell(4, 3);
         QTest::newRow("week: Shift+Tab on row 0 stays") << 5 << "4"
                                                         << "" << tab << true << Cell(0, 0) << Cell(0, 0);
-        QTest::newRow("month: Tab skips to a zero-width column")
-            << 12 << "4,5,6,7,8,9,10" << month << tab << false << Cell(1, 3) << Cell(1, 11);
+        // Column 11 is not forbidden, but it has no width: typing there would vanish.
+        QTest::newRow("month: Tab skips the zero-width column 11")
+            << 12 << "4,5,6,7,8,9,10" << month << tab << false << Cell(1, 3) << Cell(2, 0);
         QTest::newRow("month: Tab from column 11 wraps")
             << 12 << "4,5,6,7,8,9,10" << month << tab << false << Cell(1, 11) << Cell(2, 0);
-        QTest::newRow("month: Shift+Tab wraps to column 11")
-            << 12 << "4,5,6,7,8,9,10" << month << tab << true << Cell(1, 0) << Cell(0, 11);
+        QTest::newRow("month: Shift+Tab wraps past column 11")
+            << 12 << "4,5,6,7,8,9,10" << month << tab << true << Cell(1, 0) << Cell(0, 3);
+        QTest::newRow("zero width: Tab over it") << 5 << ""
+                                                 << "25%,25%,0,25%,*" << tab << false << Cell(1, 1) << Cell(1, 3);
+        QTest::newRow("zero width: Shift+Tab over it")
+            << 5 << ""
+            << "25%,25%,0,25%,*" << tab << true << Cell(1, 3) << Cell(1, 1);
+        QTest::newRow("zero width: Shift+Right refuses it")
+            << 5 << ""
+            << "25%,25%,0,25%,*" << right << true << Cell(1, 1) << Cell(1, 1);
+        QTest::newRow("zero width: Shift+Left refuses it")
+            << 5 << ""
+            << "25%,25%,0,25%,*" << left << true << Cell(1, 3) << Cell(1, 3);
         QTest::newRow("seven: Tab over the forbidden column")
             << 7 << "4"
             << "" << tab << false << Cell(1, 3) << Cell(1, 5);
@@ -130,6 +142,18 @@ private slots:
         QTest::newRow("an arrow without Shift moves nothing")
             << 5 << "4"
             << "" << right << false << Cell(1, 2) << Cell(1, 2);
+        // Without Shift the keys that move a list's selection keep the editor and the selection.
+        QTest::newRow("Up without Shift moves nothing") << 5 << "4"
+                                                        << "" << up << false << Cell(2, 1) << Cell(2, 1);
+        QTest::newRow("Down without Shift moves nothing")
+            << 5 << "4"
+            << "" << down << false << Cell(2, 1) << Cell(2, 1);
+        QTest::newRow("Page Up without Shift moves nothing")
+            << 5 << "4"
+            << "" << pageUp << false << Cell(2, 1) << Cell(2, 1);
+        QTest::newRow("Page Down without Shift moves nothing")
+            << 5 << "4"
+            << "" << pageDown << false << Cell(2, 1) << Cell(2, 1);
     }
     void keysMoveTheEditor()
     {
