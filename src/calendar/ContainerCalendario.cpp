@@ -201,6 +201,7 @@ void ContainerCalendario::_CreateControls0()
     m_CampoRicerca = Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, largoInAlto, this,
                                    rettangoloPagina);
     m_CampoRicerca->installEventFilter(this);
+    SenzaLimiteDiLunghezza(m_CampoRicerca);
 
     m_BevelButton1 = Anchor::place(bottone(this, Lingua::kCercaBottone()), "BevelButton1",
                                    {495, 188, 103, 22}, Anchor::Top | Anchor::Right, this, rettangoloPagina);
@@ -303,6 +304,7 @@ void ContainerCalendario::_CreateControls1()
     m_MenuAnno->setEditable(true);
     // A typed year is shown, not added to the years found in the purchases.
     m_MenuAnno->setInsertPolicy(QComboBox::NoInsert);
+    SenzaLimiteDiLunghezza(m_MenuAnno->lineEdit());
 
     m_BevelButton10 =
         bottoneMese("BevelButton10", Lingua::kAutoImpostaMese(), {35, 555, 186, 22}, largoInBasso);

@@ -1,9 +1,11 @@
 #include "controls/CampiPerDataBase.h"
 
 #include "core/GestioneDB.h"
+#include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
+#include <QLabel>
 #include <QSet>
 
 namespace
@@ -60,7 +62,7 @@ bool recordFromFields(QWidget* page, const QString& table, const DatabaseRecord&
         bool ok = false;
         const double value = LeggiNumero(text, &ok);
         if (!ok) {
-            MsgBox(CampiPerDataBase::NotANumberMessage(column, text), page);
+            MsgBox(CampiPerDataBase::NotANumberMessage(field->Caption(), text), page);
             field->setFocus();
             return false;
         }
@@ -73,9 +75,13 @@ bool recordFromFields(QWidget* page, const QString& table, const DatabaseRecord&
 
 } // namespace
 
-CampiPerDataBase::CampiPerDataBase(QWidget* parent) : QLineEdit(parent) {}
+CampiPerDataBase::CampiPerDataBase(QWidget* parent) : QLineEdit(parent)
+{
+    // A column's text goes in and out whole, however long it is.
+    SenzaLimiteDiLunghezza(this);
+}
 
-CampiPerDataBase::CampiPerDataBase(const QString& columnName, QWidget* parent) : QLineEdit(parent)
+CampiPerDataBase::CampiPerDataBase(const QString& columnName, QWidget* parent) : CampiPerDataBase(parent)
 {
     setObjectName(columnName);
 }
@@ -86,9 +92,20 @@ QList<CampiPerDataBase*> CampiPerDataBase::Fields(QWidget* page)
     return page->findChildren<CampiPerDataBase*>();
 }
 
-QString CampiPerDataBase::NotANumberMessage(const QString& column, const QString& text)
+QString CampiPerDataBase::Caption() const
 {
-    return QStringLiteral("Il campo %1 contiene \"%2\", che non è un numero: correggere.").arg(column, text);
+    for (const QLabel* label : window()->findChildren<QLabel*>()) {
+        if (label->buddy() != this) continue;
+        QString caption = label->text().trimmed();
+        if (caption.endsWith(u':')) caption.chop(1);
+        return caption.trimmed();
+    }
+    return objectName();
+}
+
+QString CampiPerDataBase::NotANumberMessage(const QString& caption, const QString& text)
+{
+    return Lingua::kCampoNonNumerico().arg(caption, text);
 }
 
 std::unique_ptr<RecordSet> CampiPerDataBase::LoadRecord(QWidget* page, const QString& table,

@@ -45,6 +45,10 @@ public:
     // Every field's text becomes empty.
     static void ClearFields(QWidget* page);
 
-    // The message for a number field that holds no number.
-    static QString NotANumberMessage(const QString& column, const QString& text);
+    // What the user reads as this field's name: the text of the label that has it as its buddy,
+    // without a closing colon; the column name when no label names it.
+    QString Caption() const;
+
+    // The message, in the interface's language, for a number field that holds no number.
+    static QString NotANumberMessage(const QString& caption, const QString& text);
 };

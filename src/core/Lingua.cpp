@@ -448,4 +448,10 @@ QString kContattaci(const QString&)
     return lookup("Lingua.kContattaci", "Contact us");
 }
 
+QString kCampoNonNumerico(const QString&)
+{
+    return lookup("Lingua.kCampoNonNumerico",
+                  "The field \"%1\" contains \"%2\", which is not a valid number: please correct it.");
+}
+
 } // namespace Lingua

@@ -96,4 +96,6 @@ QString kArchivio(const QString& lingua = {});
 QString kEtichetteA4NEW(const QString& lingua = {});
 QString kAltriProgrammi(const QString& lingua = {});
 QString kContattaci(const QString& lingua = {});
+// A form field that holds no number: %1 the field's caption, %2 the text it holds.
+QString kCampoNonNumerico(const QString& lingua = {});
 } // namespace Lingua

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <cmath>
+#include <limits>
+
 namespace Utilita
 {
 QString StringaDaCampo(const DatabaseField& campo)
@@ -59,6 +62,8 @@ double LeggiNumero(const QString& testo, bool* ok)
     if (!t.isEmpty()) {
         value = QLocale().toDouble(t, &read);
         if (!read) value = QLocale::c().toDouble(t, &read);
+        // "nan", "inf" and numbers too large to keep their cents are no amount or quantity.
+        if (read && !(std::fabs(value) < LimiteNumero)) read = false;
         if (!read) value = 0;
     }
     if (ok) *ok = read;
@@ -70,6 +75,11 @@ QString TestoNumero(double valore)
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(valore, 'f', QLocale::FloatingPointShortest);
+}
+
+void SenzaLimiteDiLunghezza(QLineEdit* campo)
+{
+    if (campo) campo->setMaxLength(std::numeric_limits<int>::max());
 }
 
 QString NormalizzaZona(const QString& zona)

@@ -30,13 +30,21 @@ void SelezionaVocePopup(const QString& testo, QComboBox* popup);
 //   "nome like ? escape '\\'" bound to "%" + TestoPerLike(typed) + "%".
 QString TestoPerLike(const QString& testo);
 
+// The size below which a number still keeps its cents in a double.
+constexpr double LimiteNumero = 1e13;
+
 // Reads a number typed in a form or a list cell: the user's locale with or without group
-// separators, then "." as the decimal mark. Blank text reads 0. Text that is no number sets
-// *ok to false and gives 0.
+// separators, then "." as the decimal mark. Blank text reads 0. Text that is no number, and a
+// number that is not finite or not below LimiteNumero in size ("nan", "inf", "1e13"), sets *ok to
+// false and gives 0.
 double LeggiNumero(const QString& testo, bool* ok = nullptr);
 // A stored number as a form field shows it: the user's locale, no grouping, every digit needed to
 // read the same number back with LeggiNumero.
 QString TestoNumero(double valore);
+
+// Lifts Qt's default limit of 32,767 characters from a text field (also a combo box's editor), so
+// that it never cuts what is typed into it or loaded into it. nullptr is left alone.
+void SenzaLimiteDiLunghezza(QLineEdit* campo);
 
 // A delivery zone as it is stored: trimmed, in upper case (also for letters beyond ASCII).
 QString NormalizzaZona(const QString& zona);
@@ -51,6 +59,7 @@ using Utilita::NumeroGiornoSettimana;
 using Utilita::PulisciCampoPerSQL;
 using Utilita::PulisciStringaPerSQL;
 using Utilita::SelezionaVocePopup;
+using Utilita::SenzaLimiteDiLunghezza;
 using Utilita::StringaDaCampo;
 using Utilita::TestoNumero;
 using Utilita::TestoPerLike;

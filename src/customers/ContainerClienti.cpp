@@ -63,6 +63,7 @@ QComboBox* comboScrivibile(QWidget* parent)
     auto* c = new QComboBox(parent);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    SenzaLimiteDiLunghezza(c->lineEdit());
     c->completer()->setCompletionMode(QCompleter::InlineCompletion);
     c->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     return c;
@@ -170,6 +171,7 @@ void ContainerClienti::CreateControls0()
 
     m_CampoRicerca = add(Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 314, 22}, L | R | B,
                                        dimensioneProgetto));
+    SenzaLimiteDiLunghezza(m_CampoRicerca);
 
     m_BevelButton1 = add(Anchor::place(bottone(this, Lingua::kCercaBottone()), "BevelButton1",
                                        {495, 188, 103, 22}, R | B, dimensioneProgetto));
@@ -248,6 +250,8 @@ void ContainerClienti::CreateControls0()
 
     m_costoservizio = campo("costoservizio", {426, 427, 152, 22}, R | B);
     m_costoservizio->setText(" ");
+    // The caption names the field, also in the message about a cost that is no number.
+    m_Label1->setBuddy(m_costoservizio);
 
     m_BevelButton7 = add(Anchor::place(bottone(mese, Lingua::kStampa()), "BevelButton7", {534, 251, 49, 22},
                                        R | T, m_TabPanel1, pannelloProgetto));

@@ -64,6 +64,7 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     m_CampoRicerca = Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, largoInBasso,
                                    dimensioneProgetto);
     m_CampoRicerca->installEventFilter(this);
+    SenzaLimiteDiLunghezza(m_CampoRicerca);
 
     m_BevelButton1 =
         bottone(this, "BevelButton1", {495, 188, 103, 22}, destraInBasso, Lingua::kCercaBottone());
@@ -73,6 +74,10 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     m_prezzo = campo(this, "prezzo", {421, 262, 177, 22}, destraInBasso);
     m_StaticText3 = etichetta(this, "StaticText3", {20, 290, 191, 20}, largoInBasso, Lingua::kDescrizione());
     m_StaticText4 = etichetta(this, "StaticText4", {421, 239, 87, 20}, largoInBasso, Lingua::kPrezzo());
+    // Each caption names its field, also in the messages about it.
+    m_StaticText2->setBuddy(m_codice);
+    m_StaticText3->setBuddy(m_descrizione);
+    m_StaticText4->setBuddy(m_prezzo);
     m_BevelButton2 =
         bottone(this, "BevelButton2", {20, 555, 170, 22}, Anchor::Left | Anchor::Bottom, Lingua::kAzzera());
     m_BevelButton3 = bottone(this, "BevelButton3", {223, 555, 170, 22}, largoInBasso, Lingua::kElimina());

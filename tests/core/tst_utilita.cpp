@@ -161,6 +161,16 @@ private slots:
                                                          << "1.234" << true << 1234.0;
         QTest::newRow("it no number") << "it_IT"
                                       << "12,5,0" << false << 0.0;
+        // No amount is infinite, undefined, or too large to keep its cents.
+        for (const char* locale : {"en_US", "it_IT"}) {
+            for (const char* t : {"nan", "NaN", "inf", "-inf", "+inf", "infinity", "1e308", "1e400", "1e13",
+                                  "-1e13", "10000000000000"})
+                QTest::addRow("%s %s", locale, t) << QString(locale) << QString(t) << false << 0.0;
+        }
+        QTest::newRow("en just below the limit") << "en_US"
+                                                 << "9999999999999.99" << true << 9999999999999.99;
+        QTest::newRow("en negative below the limit") << "en_US"
+                                                     << "-9999999999999" << true << -9999999999999.0;
     }
 
     void leggiNumero()

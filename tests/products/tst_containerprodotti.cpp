@@ -311,7 +311,7 @@ private slots:
         seleziona(p, "FOC");
         scrivi(p.prezzo(), "2,80 euro");
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
-        QCOMPARE(seams.messages, QStringList{CampiPerDataBase::NotANumberMessage("prezzo", "2,80 euro")});
+        QCOMPARE(seams.messages, QStringList{CampiPerDataBase::NotANumberMessage("Price", "2,80 euro")});
         QCOMPARE(db.value("select prezzo from prodotti where codice='FOC'"), QVariant(2.8));
         QCOMPARE(campi(p), QStringList({"FOC", "Focaccia all'olio", "2,80 euro"}));
         QVERIFY(!p.IdProdottoSelezionato.isEmpty());

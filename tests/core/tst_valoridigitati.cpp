@@ -1,0 +1,330 @@
+#include "calendar/ContainerCalendario.h"
+#include "controls/CampiPerDataBase.h"
+#include "controls/ListBox.h"
+#include "controls/ListBoxModificabili.h"
+#include "core/GestioneDB.h"
+#include "customers/ContainerClienti.h"
+#include "daily/ContainerCalendarioGiorno.h"
+#include "products/ContainerProdotti.h"
+
+#include "../calendar/CalendarioFixture.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+// What the user types reaches the file as typed, on every page that takes it: numbers that are no
+// amount are refused the same way everywhere, and no field or cell cuts a long text.
+namespace
+{
+// Sets the user's locale while it lives; the pages read it when they are built.
+struct Locale {
+    explicit Locale(const QString& nome) { QLocale::setDefault(QLocale(nome)); }
+    ~Locale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    Locale(const Locale&) = delete;
+    Locale& operator=(const Locale&) = delete;
+};
+
+// The texts typed into a number field or cell, with what must be stored: a number, or nothing.
+void testiNumerici()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("numero");
+    QTest::addColumn<double>("valore");
+    for (const char* t : {"nan", "inf", "-inf", "1e308", "1e13", "-1e13"})
+        QTest::addRow("%s", t) << "en_US" << QString(t) << false << 0.0;
+    QTest::newRow("it_IT 12,50") << "it_IT"
+                                 << "12,50" << true << 12.5;
+    QTest::newRow("en_US 12,50") << "en_US"
+                                 << "12,50" << false << 0.0;
+    QTest::newRow("en_US 12.50") << "en_US"
+                                 << "12.50" << true << 12.5;
+    // Large, and its total at 2.50 a piece still keeps its cents.
+    QTest::newRow("en_US 999999999999") << "en_US"
+                                        << "999999999999" << true << 999999999999.0;
+}
+
+// The message of a number field that holds no number, in English, naming the field's caption.
+QString messaggioNonNumero(const QString& didascalia, const QString& testo)
+{
+    return QStringLiteral("The field \"%1\" contains \"%2\", which is not a valid number: please correct it.")
+        .arg(didascalia, testo);
+}
+
+int rigaCon(const ListBox* l, int col, const QString& testo)
+{
+    for (int r = 0; r < l->ListCount(); ++r)
+        if (l->Cell(r, col) == testo) return r;
+    return -1;
+}
+
+void scrivi(QLineEdit* campo, const QString& testo)
+{
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
+    QTest::keyClicks(campo, testo);
+}
+
+// Types into a cell's editor in place of its text and ends the edit.
+void scriviCella(ListBox* l, int r, int c, const QString& testo)
+{
+    l->EditCell(r, c);
+    QLineEdit* e = l->ActiveCell();
+    QVERIFY(e);
+    scrivi(e, testo);
+    l->CommitEdit();
+}
+
+// A stored number, or NaN for NULL (SQLite keeps a NaN as NULL).
+double numero(const TestDb& db, const QString& sql, qint64 id)
+{
+    const QVariant v = db.value(sql, {id});
+    return v.isNull() ? std::nan("") : v.toDouble();
+}
+
+// The sample's purchase 1: D'Amico's 2 bread at 2.50 on 1 November 2022, total 5.00.
+constexpr qint64 acquistoPane = 1;
+
+// After a quantity was typed into a grid row of purchase 1: the file and what the user was told.
+void verificaQuantita(const TestDb& db, const RecordingSeams& seams, const ListBox* l, int riga,
+                      const QString& locale)
+{
+    QFETCH(bool, numero);
+    QFETCH(double, valore);
+    const double quantita = ::numero(db, "select quantita from acquisti where id=?", acquistoPane);
+    const double totale = ::numero(db, "select totale from acquisti where id=?", acquistoPane);
+    if (numero) {
+        QCOMPARE(quantita, valore);
+        QCOMPARE(totale, 2.5 * valore);
+        QCOMPARE(seams.beeps, 0);
+    } else {
+        // Refused with one beep; the row shows and keeps what is stored.
+        QCOMPARE(quantita, 2.0);
+        QCOMPARE(totale, 5.0);
+        QCOMPARE(seams.beeps, 1);
+        const QLocale loc(locale);
+        QCOMPARE(l->Cell(riga, 3), loc.toString(2.0, 'f', 2));
+        QCOMPARE(l->Cell(riga, 4), loc.toString(5.0, 'f', 2));
+    }
+    QVERIFY(seams.messages.isEmpty());
+}
+
+QString testoLungo(int lunghezza)
+{
+    QString t;
+    t.reserve(lunghezza);
+    for (int i = 0; i < lunghezza; ++i)
+        t += QChar(u'a' + i % 26);
+    return t;
+}
+} // namespace
+
+class TstValoriDigitati : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Calendario::chiudiFinestre(); }
+
+    // ------------------------------------------------------------------------------- numbers
+
+    void prezzoDelProdotto_data() { testiNumerici(); }
+    void prezzoDelProdotto()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, testo);
+        QFETCH(bool, numero);
+        QFETCH(double, valore);
+        Locale l(locale);
+        RecordingSeams seams;
+        TestDb db;
+        ContainerProdotti p;
+        p.ElencoProdotti()->SetListIndex(rigaCon(p.ElencoProdotti(), 0, "PAN01"));
+        scrivi(p.prezzo(), testo);
+        QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
+        const double prezzo = ::numero(db, "select prezzo from prodotti where id=?", TestDb::Pane);
+        if (numero) {
+            QCOMPARE(prezzo, valore);
+            QVERIFY(seams.messages.isEmpty());
+        } else {
+            QCOMPARE(prezzo, 2.5);
+            QCOMPARE(seams.messages, QStringList{messaggioNonNumero("Price", testo)});
+            // The form keeps what was typed, for the user to correct.
+            QCOMPARE(p.prezzo()->text(), testo);
+        }
+        QCOMPARE(db.count("prodotti"), 3);
+    }
+
+    void costoDelServizio_data() { testiNumerici(); }
+    void costoDelServizio()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, testo);
+        QFETCH(bool, numero);
+        QFETCH(double, valore);
+        Locale l(locale);
+        RecordingSeams seams;
+        TestDb db;
+        ContainerClienti p;
+        p.ElencoClienti()->SetListIndex(rigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        QVERIFY(!p.IdClienteSelezionato.isEmpty());
+        scrivi(p.costoservizio(), testo);
+        QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
+        const double costo = ::numero(db, "select costoservizio from clienti where id=?", TestDb::DAmico);
+        if (numero) {
+            QCOMPARE(costo, valore);
+            QVERIFY(seams.messages.isEmpty());
+        } else {
+            QCOMPARE(costo, 5.0);
+            QCOMPARE(seams.messages, QStringList{messaggioNonNumero("Monthly service cost", testo)});
+            QCOMPARE(p.costoservizio()->text(), testo);
+        }
+        QCOMPARE(db.count("clienti"), 4);
+    }
+
+    void quantitaDellaSettimana_data() { testiNumerici(); }
+    void quantitaDellaSettimana()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, testo);
+        QFETCH(bool, numero);
+        QFETCH(double, valore);
+        Locale l(locale);
+        RecordingSeams seams;
+        TestDb db;
+        auto page = Calendario::apriPagina();
+        Calendario::selezionaCliente(*page, TestDb::DAmico);
+        ListBox* lunedi = page->ListaGiorno(1);
+        const int r = Calendario::rigaSettimana(lunedi, 1);
+        QVERIFY(r >= 0);
+        scriviCella(lunedi, r, 3, testo);
+        const QString sql = "select %1 from giornisettimana where id=?";
+        if (numero) {
+            QCOMPARE(::numero(db, sql.arg("quantita"), 1), valore);
+            QCOMPARE(::numero(db, sql.arg("totale"), 1), 2.5 * valore);
+            QCOMPARE(seams.beeps, 0);
+        } else {
+            QCOMPARE(::numero(db, sql.arg("quantita"), 1), 2.0);
+            QCOMPARE(::numero(db, sql.arg("totale"), 1), 5.0);
+            QCOMPARE(seams.beeps, 1);
+            QCOMPARE(lunedi->Cell(r, 3), QLocale(locale).toString(2.0, 'f', 2));
+            QCOMPARE(lunedi->Cell(r, 4), QLocale(locale).toString(5.0, 'f', 2));
+        }
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void quantitaDellaGrigliaMese_data() { testiNumerici(); }
+    void quantitaDellaGrigliaMese()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, testo);
+        Locale l(locale);
+        RecordingSeams seams;
+        TestDb db;
+        auto page = Calendario::apriPagina();
+        Calendario::selezionaCliente(*page, TestDb::DAmico);
+        Calendario::mostraMese(*page, 11, 2022);
+        const int r = Calendario::rigaAcquisto(page->ListaMese(), acquistoPane);
+        QVERIFY(r >= 0);
+        scriviCella(page->ListaMese(), r, 3, testo);
+        verificaQuantita(db, seams, page->ListaMese(), r, locale);
+    }
+
+    void quantitaDellaGrigliaClienti_data() { testiNumerici(); }
+    void quantitaDellaGrigliaClienti()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, testo);
+        Locale l(locale);
+        RecordingSeams seams;
+        TestDb db;
+        ContainerClienti p;
+        p.ElencoClienti()->SetListIndex(rigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        p.MenuAnno()->setEditText("2022");
+        p.MenuMese()->setCurrentIndex(10);
+        const int r = rigaCon(p.ListaMese(), 7, QString::number(acquistoPane));
+        QVERIFY(r >= 0);
+        scriviCella(p.ListaMese(), r, 3, testo);
+        verificaQuantita(db, seams, p.ListaMese(), r, locale);
+    }
+
+    void quantitaDellElencoDelGiorno_data() { testiNumerici(); }
+    void quantitaDellElencoDelGiorno()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, testo);
+        Locale l(locale);
+        RecordingSeams seams;
+        TestDb db;
+        ContainerCalendarioGiorno page;
+        page.whichDate = QDate(2022, 11, 1);
+        page.RigeneraElencoGiorno();
+        const int r = rigaCon(page.ListaGiorno(), 6, QString::number(acquistoPane));
+        QVERIFY(r >= 0);
+        scriviCella(page.ListaGiorno(), r, 3, testo);
+        verificaQuantita(db, seams, page.ListaGiorno(), r, locale);
+    }
+
+    // ---------------------------------------------------------------------------- long texts
+
+    void unTestoLungoTornaIntero()
+    {
+        RecordingSeams seams;
+        TestDb db;
+        const QString lungo = testoLungo(40000);
+        QVERIFY(db.exec("update prodotti set descrizione=? where id=?", {lungo, TestDb::Pane}));
+        QVERIFY(db.exec("update clienti set nome=? where id=?", {lungo, TestDb::Rossi}));
+        QVERIFY(db.exec("update acquisti set descrizione=? where id=?", {lungo, acquistoPane}));
+
+        // A form loads it whole and saves it back unchanged.
+        ContainerProdotti prodotti;
+        prodotti.ElencoProdotti()->SetListIndex(rigaCon(prodotti.ElencoProdotti(), 0, "PAN01"));
+        QCOMPARE(prodotti.descrizione()->text().size(), lungo.size());
+        QTest::mouseClick(prodotti.BevelButton4(), Qt::LeftButton);
+        QCOMPARE(db.value("select descrizione from prodotti where id=?", {TestDb::Pane}).toString(), lungo);
+
+        ContainerClienti clienti;
+        clienti.ElencoClienti()->SetListIndex(rigaCon(clienti.ElencoClienti(), 0, lungo));
+        QCOMPARE(clienti.nome()->text().size(), lungo.size());
+        QTest::mouseClick(clienti.BevelButton4(), Qt::LeftButton);
+        QCOMPARE(db.value("select nome from clienti where id=?", {TestDb::Rossi}).toString(), lungo);
+        QVERIFY(seams.messages.isEmpty());
+
+        // A cell editor holds the whole cell: one letter typed at its end is one letter more.
+        ContainerCalendarioGiorno giorno;
+        giorno.whichDate = QDate(2022, 11, 1);
+        giorno.RigeneraElencoGiorno();
+        ListBox* l = giorno.ListaGiorno();
+        const int r = rigaCon(l, 6, QString::number(acquistoPane));
+        QVERIFY(r >= 0);
+        l->EditCell(r, 1);
+        QVERIFY(l->ActiveCell());
+        QCOMPARE(l->ActiveCell()->text().size(), lungo.size());
+        QTest::keyClick(l->ActiveCell(), Qt::Key_End);
+        QTest::keyClicks(l->ActiveCell(), "Z");
+        l->CommitEdit();
+        QCOMPARE(db.value("select descrizione from acquisti where id=?", {acquistoPane}).toString(),
+                 lungo + "Z");
+
+        // Search fields and the typed boxes take it whole too.
+        auto calendario = Calendario::apriPagina();
+        QList<QLineEdit*> campi{prodotti.CampoRicerca(),          clienti.CampoRicerca(),
+                                calendario->CampoRicerca(),       calendario->MenuAnno()->lineEdit(),
+                                clienti.MenuAnno()->lineEdit(),   clienti.zona()->lineEdit(),
+                                clienti.ZonaRicerca()->lineEdit()};
+        for (QLineEdit* campo : campi) {
+            campo->setText(lungo);
+            QCOMPARE(campo->text().size(), lungo.size());
+        }
+    }
+};
+
+PANDIX_TEST_MAIN(TstValoriDigitati)
+#include "tst_valoridigitati.moc"
