@@ -103,6 +103,11 @@ QDate Seams::today()
     return QDate::currentDate();
 }
 
+QDateTime Seams::now()
+{
+    return QDateTime::currentDateTime();
+}
+
 bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
 {
     NormalCursor cursor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -9,7 +10,7 @@ class QPrinter;
 class QWidget;
 
 // Everything that waits for the user or reaches outside the program (message boxes, questions,
-// beeps, print and page-setup dialogs, links, file launches, today's date) passes through one
+// beeps, print and page-setup dialogs, links, file launches, today's date and the clock) passes through one
 // replaceable object, so that the whole program can be driven headless. The program uses the real
 // one; a test installs a recorder in its place.
 class Seams
@@ -34,6 +35,8 @@ public:
     virtual bool openUrl(const QUrl& url);
     virtual bool openFile(const QString& path);
     virtual QDate today();
+    // The current date and time, for what the program stores as the moment of an action.
+    virtual QDateTime now();
     // The page-setup dialog on `printer`; true when the user confirmed it.
     virtual bool pageSetup(QPrinter& printer, QWidget* parent);
     // The printer dialog on `printer`; true when the user chose to print.

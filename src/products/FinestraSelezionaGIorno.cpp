@@ -84,7 +84,8 @@ void FinestraSelezionaGIorno::BevelButton1_Action()
     }
 
     DatabaseRecord record;
-    record.DateTimeColumn("data", QDateTime(data, QTime::currentTime()));
+    // The row keeps the moment of "Ok" as its time of day.
+    record.DateTimeColumn("data", QDateTime(data, Seams::current().now().time()));
     record.IntegerColumn("giorno", data.day());
     record.IntegerColumn("mese", data.month());
     record.IntegerColumn("anno", data.year());

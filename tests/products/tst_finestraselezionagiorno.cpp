@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -153,10 +152,11 @@ private slots:
         QTest::addColumn<int>("anno");
         QTest::addColumn<QString>("idCliente");
         QTest::addColumn<qlonglong>("idcli");
-        QTest::newRow("15 March 2025") << 15 << 3 << 2025 << "12" << 12LL;
-        QTest::newRow("day 1 as offered") << 1 << 11 << 2022 << "2" << 2LL;
-        QTest::newRow("29 February 2024") << 29 << 2 << 2024 << "1" << 1LL;
-        QTest::newRow("customer id that is no number") << 10 << 1 << 2025 << "abc" << 0LL;
+        QTest::addColumn<QTime>("ora"); // the clock when "Ok" is pressed
+        QTest::newRow("15 March 2025") << 15 << 3 << 2025 << "12" << 12LL << QTime(9, 41, 27);
+        QTest::newRow("day 1 as offered") << 1 << 11 << 2022 << "2" << 2LL << QTime(17, 5, 8);
+        QTest::newRow("29 February 2024") << 29 << 2 << 2024 << "1" << 1LL << QTime(23, 59, 59);
+        QTest::newRow("customer id that is no number") << 10 << 1 << 2025 << "abc" << 0LL << QTime(0, 0, 1);
     }
     void okInsertsOnePurchaseOnTheChosenDay()
     {
@@ -165,7 +165,10 @@ private slots:
         QFETCH(int, anno);
         QFETCH(QString, idCliente);
         QFETCH(qlonglong, idcli);
+        QFETCH(QTime, ora);
         RecordingSeams seams;
+        seams.fixedToday = QDate(2021, 6, 30); // the day the user works on is not the purchase's day
+        seams.fixedTime = ora;
         TestDb db;
         QPointer<FinestraSelezionaGIorno> f = IstanzaFinestraSelezionaGIorno();
         QVERIFY(f->isVisible());
@@ -181,9 +184,8 @@ private slots:
         QCOMPARE(a.anno, QVariant(qlonglong(anno)));
         QCOMPARE(a.idcli, QVariant(idcli));
         QCOMPARE(a.descrizione, QVariant(QString("New row")));
-        const QString giornoTesto = QDate(anno, mese, giorno).toString("yyyy-MM-dd");
-        QVERIFY2(QRegularExpression("^" + giornoTesto + " \\d\\d:\\d\\d:\\d\\d$").match(a.data).hasMatch(),
-                 qPrintable(a.data));
+        // The chosen day at the time of "Ok".
+        QCOMPARE(a.data, QDate(anno, mese, giorno).toString("yyyy-MM-dd") + ora.toString(" HH:mm:ss"));
         for (const QVariant& vuota :
              {a.idprodotto, a.codice, a.prezzo, a.quantita, a.totale, a.consegnato, a.pagato})
             QVERIFY(vuota.isNull());

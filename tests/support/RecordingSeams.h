@@ -25,6 +25,7 @@ public:
     QStringList files;
     bool openResult = true;
     QDate fixedToday = QDate(2024, 2, 14);
+    QTime fixedTime = QTime(9, 41, 27); // now() is fixedToday at this time
     int pageSetups = 0;
     int printDialogs = 0;
     // Answers of the two printing dialogs; they may change the printer (a PDF file, a page size).
@@ -66,6 +67,7 @@ public:
         return openResult;
     }
     QDate today() override { return fixedToday; }
+    QDateTime now() override { return QDateTime(fixedToday, fixedTime); }
     bool pageSetup(QPrinter& printer, QWidget*) override
     {
         ++pageSetups;
