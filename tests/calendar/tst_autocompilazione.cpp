@@ -93,6 +93,36 @@ private slots:
         QCOMPARE(seams.messages, QStringList({conferma, conferma}));
     }
 
+    // A customer counts as filled only by purchases of the same month of the same year: the
+    // sample's November 2022 keeps customers 1 and 2 out of November 2022 only.
+    void aMonthOfAnotherYearDoesNotCount_data()
+    {
+        QTest::addColumn<int>("anno");
+        QTest::addColumn<int>("damico");
+        QTest::addColumn<int>("rossi");
+        QTest::newRow("the year already filled") << 2022 << 2 << 2;
+        // November 2023: Mondays 6, 13, 20, 27; Wednesdays 1, 8, 15, 22, 29; Sundays 5, 12, 19, 26.
+        QTest::newRow("the next year") << 2023 << 9 << 4;
+        // November 2021: Mondays 1, 8, 15, 22, 29; Wednesdays 3, 10, 17, 24; Sundays 7, 14, 21, 28.
+        QTest::newRow("the year before") << 2021 << 9 << 4;
+    }
+    void aMonthOfAnotherYearDoesNotCount()
+    {
+        QFETCH(int, anno);
+        QFETCH(int, damico);
+        QFETCH(int, rossi);
+        TestDb db;
+        RecordingSeams seams;
+        auto page = apriPagina();
+        mostraMese(*page, 11, anno);
+        QCOMPARE(page->ControlloSeGiaInseritoMese(QString::number(TestDb::DAmico)), anno == 2022);
+        page->BevelButton10_Action(page->BevelButton10());
+        QCOMPARE(seams.messages, QStringList{conferma});
+        QCOMPARE(acquisti(TestDb::DAmico, 11, anno).size(), damico);
+        QCOMPARE(acquisti(TestDb::Rossi, 11, anno).size(), rossi);
+        QCOMPARE(db.count("acquisti", "mese=11 and anno=2022"), 4); // the sample's month as it was
+    }
+
     // The selected customer's grid shows the new month at once; the month filled is the one
     // in the year box, even when the typed year was not confirmed yet.
     void theGridShowsTheFilledMonth()

@@ -289,6 +289,35 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
     }
 
+    // Every copy names the product of its Monday row, not the row's own id and not none.
+    void repeatedRowsKeepTheirProduct()
+    {
+        TestDb db(TestDb::NoSample);
+        db.exec("insert into clienti (id, nome) values (7, 'Verdi')");
+        // Row ids 20 and 21 hold products 3 and 2: an id mixed up with the other shows.
+        db.exec(
+            "insert into giornisettimana (id, idcliente, idprodotto, giornosett, codice, prezzo, quantita, "
+            "totale) values (20, 7, 3, 2, 'CRO03', 1.1, 2, 2.2), (21, 7, 2, 2, 'FOC02', 3.2, 1, 3.2)");
+        RecordingSeams seams;
+        auto page = apriPagina();
+        selezionaCliente(*page, 7);
+        QTest::mouseClick(page->BevelButton14(), Qt::LeftButton);
+        QStringList atteso{"2:CRO03:3", "2:FOC02:2"};
+        for (int g = 3; g <= 7; ++g)
+            atteso << QString("%1:CRO03:3").arg(g) << QString("%1:FOC02:2").arg(g);
+        QStringList prodotti;
+        const auto rs = ConnessioneDB.SQLSelect(
+            "select giornosett, codice, idprodotto from giornisettimana where idcliente=7 order by id");
+        for (; rs && !rs->AtEnd(); rs->MoveNext())
+            prodotti << rs->IdxField(1).StringValue() + ":" + rs->IdxField(2).StringValue() + ":" +
+                            rs->IdxField(3).StringValue();
+        QCOMPARE(prodotti, atteso);
+        QCOMPARE(
+            db.value("select typeof(idprodotto) from giornisettimana where giornosett=7 limit 1").toString(),
+            QString("integer"));
+        QVERIFY(seams.messages.isEmpty());
+    }
+
     // The copies are made together or not at all; without a customer or Monday rows nothing is made.
     void repeatForAllWeekIsOneStep()
     {
