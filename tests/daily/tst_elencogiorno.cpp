@@ -98,26 +98,34 @@ private slots:
     {
         RecordingSeams seams;
         Giorno g;
+        // Ids that do not follow the names: the newest customer comes first by name, and Bianchi
+        // (id 4) before D'Amico (id 1).
+        const qint64 abate = cliente(g.db, "Abate Forno");
+        acquisto(g.db, abate, giornoProva, "CRO03", "Croissant", 1, 1);
+        acquisto(g.db, TestDb::Bianchi, giornoProva, "FOC02", "Focaccia all'olio", 3.2, 2);
         ContainerCalendarioGiorno page;
         mostra(page, giornoProva);
         const ListBox* l = page.ListaGiorno();
-        QCOMPARE(righe(l), QStringList({"|D'Amico & Figli 10%|||", "FOC02|Focaccia all'olio|3.20|1.00|3.20",
+        QCOMPARE(righe(l), QStringList({"|Abate Forno|||", "CRO03|Croissant|1.00|1.00|1.00",
+                                        "|Bianchi Luca|||", "FOC02|Focaccia all'olio|3.20|2.00|6.40",
+                                        "|D'Amico & Figli 10%|||", "FOC02|Focaccia all'olio|3.20|1.00|3.20",
                                         "|Rossi Mario|||", "PAN01|Pane comune|2.50|2.00|5.00",
                                         "CRO03|Croissant|1.13|3.00|3.38", "|Zeta Bar|||",
-                                        "PAN01|Pane comune|2.50|4.00|10.00", "||||-------", "||||21.58"}));
+                                        "PAN01|Pane comune|2.50|4.00|10.00", "||||-------", "||||28.98"}));
         QCOMPARE(page.DataSelezionata()->text(), QString("Friday, March 5, 2021"));
         // Hidden cells: the purchase and the customer on purchase rows only.
-        QCOMPARE(riga(l, 1).mid(6), QStringList({QString::number(g.damicoFocaccia), "1"}));
-        QCOMPARE(riga(l, 4).mid(6), QStringList({QString::number(g.rossiCroissant), "2"}));
-        for (int r : {0, 2, 5, 7, 8})
+        QCOMPARE(riga(l, 5).mid(6), QStringList({QString::number(g.damicoFocaccia), "1"}));
+        QCOMPARE(riga(l, 8).mid(6), QStringList({QString::number(g.rossiCroissant), "2"}));
+        QCOMPARE(riga(l, 1).mid(7), QStringList{QString::number(abate)});
+        for (int r : {0, 2, 4, 6, 9, 11, 12})
             QCOMPARE(riga(l, r).mid(6), QStringList({"", ""}));
         // Names, separator and total bold, without a box; the boxes show what is stored.
-        QVERIFY(l->CellBold(0, 1) && l->CellBold(7, 4) && l->CellBold(8, 4) && !l->CellBold(1, 1));
-        for (int r : {0, 2, 5, 7, 8})
+        QVERIFY(l->CellBold(4, 1) && l->CellBold(11, 4) && l->CellBold(12, 4) && !l->CellBold(5, 1));
+        for (int r : {0, 2, 4, 6, 9, 11, 12})
             QCOMPARE(l->EffectiveCellType(r, 5), int(ListBox::TypeNormal));
-        QCOMPARE(l->EffectiveCellType(1, 5), int(ListBox::TypeCheckbox));
+        QCOMPARE(l->EffectiveCellType(5, 5), int(ListBox::TypeCheckbox));
         QCOMPARE(
-            QList<bool>({l->CellCheck(1, 5), l->CellCheck(3, 5), l->CellCheck(4, 5), l->CellCheck(6, 5)}),
+            QList<bool>({l->CellCheck(5, 5), l->CellCheck(7, 5), l->CellCheck(8, 5), l->CellCheck(10, 5)}),
             QList<bool>({false, true, false, true}));
         QVERIFY(seams.messages.isEmpty());
     }
