@@ -216,6 +216,33 @@ QString kPezzi(const QString&)
     return lookup("Lingua.kPezzi", "No.");
 }
 
+QString kNienteDaStampare(const QString&)
+{
+    return lookup("Lingua.kNienteDaStampare", "There is nothing to print.");
+}
+
+QString kCartaEtichetteA4(const QString&)
+{
+    return lookup("Lingua.kCartaEtichetteA4",
+                  "The label sheets are A4, but the page setup is for smaller paper. Choose A4 portrait in "
+                  "File > Page Setup, then print the labels again.");
+}
+
+QString kStampaInCorso(const QString&)
+{
+    return lookup("Lingua.kStampaInCorso", "Printing...");
+}
+
+QString kPagineStampate(const QString&)
+{
+    return lookup("Lingua.kPagineStampate", "Pages printed: %1");
+}
+
+QString kAnnulla(const QString&)
+{
+    return lookup("Lingua.kAnnulla", "Cancel");
+}
+
 QString kOpzioniStampaEtichetta(const QString&)
 {
     return lookup(

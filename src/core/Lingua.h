@@ -51,6 +51,12 @@ QString kOggi(const QString& lingua = {});
 QString kEtichette(const QString& lingua = {});
 QString kStampa(const QString& lingua = {});
 QString kPezzi(const QString& lingua = {});
+// Printing: a run with nothing in it, label sheets on paper too small, the progress of a job.
+QString kNienteDaStampare(const QString& lingua = {});
+QString kCartaEtichetteA4(const QString& lingua = {});
+QString kStampaInCorso(const QString& lingua = {});
+QString kPagineStampate(const QString& lingua = {}); // "%1": the pages printed so far
+QString kAnnulla(const QString& lingua = {});
 QString kOpzioniStampaEtichetta(const QString& lingua = {});
 QString kZona(const QString& lingua = {});
 QString kSelezionaTutti(const QString& lingua = {});

@@ -1,12 +1,17 @@
 #include "core/Seams.h"
 
+#include "core/Lingua.h"
+
+#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace
@@ -36,6 +41,45 @@ public:
 
 private:
     bool m_busy;
+};
+
+// A modal dialog with Cancel that shows once the job has taken longer than the delay.
+class DialogProgress : public Seams::Progress
+{
+public:
+    DialogProgress(const QString& label, QWidget* parent, int delayMs)
+        : m_label(label), m_parent(parent), m_delay(delayMs)
+    {
+        m_clock.start();
+    }
+
+    bool Step(int done) override
+    {
+        if (!m_dialog) {
+            if (m_clock.elapsed() < m_delay) return true;
+            m_cursor = std::make_unique<NormalCursor>();
+            m_dialog =
+                std::make_unique<QProgressDialog>(m_label, Lingua::kAnnulla(), 0, 0, dialogParent(m_parent));
+            m_dialog->setWindowTitle(QApplication::applicationDisplayName());
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setAutoClose(false);
+            m_dialog->setAutoReset(false);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->show();
+        }
+        m_dialog->setLabelText(m_label + QLatin1Char('\n') + Lingua::kPagineStampate().arg(done));
+        // The job runs in the handler that started it: this is where Cancel gets its click.
+        QCoreApplication::processEvents();
+        return !m_dialog->wasCanceled();
+    }
+
+private:
+    QString m_label;
+    QWidget* m_parent;
+    int m_delay;
+    QElapsedTimer m_clock;
+    std::unique_ptr<NormalCursor> m_cursor;
+    std::unique_ptr<QProgressDialog> m_dialog;
 };
 } // namespace
 
@@ -120,7 +164,17 @@ bool Seams::printDialog(QPrinter& printer, QWidget* parent)
 {
     NormalCursor cursor;
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printer.setPrintRange(QPrinter::AllPages);
+    return true;
+}
+
+std::unique_ptr<Seams::Progress> Seams::progress(const QString& label, QWidget* parent)
+{
+    return std::make_unique<DialogProgress>(label, parent, progressDelayMs);
 }
 
 void MsgBox(const QString& text, QWidget* parent)

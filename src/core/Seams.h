@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class QPrinter;
 class QWidget;
 
@@ -27,6 +29,15 @@ public:
         int icon = 1; // 0 none, 1 caution, 2 stop, 3 note
     };
 
+    // How a long job goes, and the user's way to stop it.
+    class Progress
+    {
+    public:
+        virtual ~Progress() = default;
+        // Another step (a printed page) is done, `done` in all; false once the user asked to stop.
+        virtual bool Step(int done) = 0;
+    };
+
     virtual ~Seams() = default;
 
     virtual void message(const QString& text, QWidget* parent);
@@ -40,7 +51,13 @@ public:
     // The page-setup dialog on `printer`; true when the user confirmed it.
     virtual bool pageSetup(QPrinter& printer, QWidget* parent);
     // The printer dialog on `printer`; true when the user chose to print.
+    // Every print sends all its pages, so the dialog offers no page range, selection or current
+    // page.
     virtual bool printDialog(QPrinter& printer, QWidget* parent);
+    // The progress of a job that starts now: nothing shows for its first `progressDelayMs`, so a
+    // short job goes unnoticed; then a dialog with `label` and Cancel stays until the job ends.
+    virtual std::unique_ptr<Progress> progress(const QString& label, QWidget* parent);
+    int progressDelayMs = 1000;
 
     static Seams& current();
     // Puts `seams` in place of the real one; nullptr puts the real one back. Not owned.

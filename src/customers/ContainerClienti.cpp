@@ -673,7 +673,10 @@ void ContainerClienti::BevelButton6_Action()
         MsgBox(ConnessioneDB.ErrorMessage(), this);
         return;
     }
-    if (rs->AtEnd()) return;
+    if (rs->AtEnd()) {
+        MsgBox(Lingua::kNienteDaStampare(), this);
+        return;
+    }
     StampaSchedaCliente(rs.get());
 }
 

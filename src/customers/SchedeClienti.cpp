@@ -32,6 +32,7 @@ void DisegnaSchede(Graphics& g, const QStringList& schede)
         double h = g.StringHeight(testo, larghezza - 10);
         if (y + h >= altezza && !primaDellaPagina) {
             g.NextPage();
+            if (g.Cancelled()) return;
             y = 20;
         }
         g.DrawString(testo, 5, y, larghezza - 5);

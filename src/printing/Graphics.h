@@ -53,8 +53,15 @@ public:
     virtual void FillRoundRect(double x, double y, double width, double height, double arcWidth,
                                double arcHeight) = 0;
 
+    // Nothing is drawn outside the rectangle from now on (on a page, nothing outside the page
+    // either), until the next SetClip or ClearClip; the clip holds across NextPage.
+    virtual void SetClip(double x, double y, double width, double height) = 0;
+    virtual void ClearClip() = 0;
+
     // Ends the current page and starts the next one; a picture has one page only.
     virtual void NextPage() = 0;
+    // True once the user has stopped the job: nothing more is drawn, and the caller stops.
+    virtual bool Cancelled() { return false; }
     // The drawable width and height.
     virtual double Width() = 0;
     virtual double Height() = 0;

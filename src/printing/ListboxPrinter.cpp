@@ -1,5 +1,6 @@
 #include "printing/ListboxPrinter.h"
 
+#include "core/Lingua.h"
 #include "core/Seams.h"
 #include "printing/DynaPDFGraphics.h"
 #include "printing/Graphics.h"
@@ -52,6 +53,25 @@ std::shared_ptr<Graphics> openJob(QPrinter& printer)
     if (!Seams::current().pageSetup(printer, nullptr)) return nullptr;
     if (!Seams::current().printDialog(printer, nullptr)) return nullptr;
     return OpenPrinterGraphics(printer);
+}
+
+// The user stopped the job (its progress dialog's Cancel); the PDF layer has no such dialog.
+bool cancelled(Graphics& g)
+{
+    return g.Cancelled();
+}
+
+bool cancelled(DynaPDFGraphics&)
+{
+    return false;
+}
+
+// A list without rows prints nothing, and says so.
+bool nothingToPrint(const PrintableList& list)
+{
+    if (list.ListCount() > 0) return false;
+    MsgBox(Lingua::kNienteDaStampare());
+    return true;
 }
 
 std::shared_ptr<const PrintableList> printable(ListBox& list)
@@ -247,6 +267,7 @@ void ListboxPrinter::drawRows(G& g, const QList<int>& columnX, const QList<int>&
         if (pageHasRows && y + measureRow(g, row, widths, textSize, fontName) > g.Height()) {
             columnLines();
             g.NextPage();
+            if (cancelled(g)) return;
             y = startPage();
         }
         int tallest = 0;
@@ -260,6 +281,7 @@ void ListboxPrinter::drawRows(G& g, const QList<int>& columnX, const QList<int>&
         if (g.TextAscent() + y > g.Height()) {
             columnLines();
             g.NextPage();
+            if (cancelled(g)) return;
             y = startPage();
             pageHasRows = false;
         }
@@ -274,7 +296,7 @@ void ListboxPrinter::printTable(std::shared_ptr<const PrintableList> list, bool 
 {
     QList<int> columnX;
     source = std::move(list);
-    if (!source) return;
+    if (!source || nothingToPrint(*source)) return;
 
     QPrinter printer(QPrinter::HighResolution);
     const std::shared_ptr<Graphics> page = openJob(printer);
@@ -289,12 +311,12 @@ void ListboxPrinter::printTable(std::shared_ptr<const PrintableList> list, bool 
 
     const auto startPage = [&]() {
         tableTop = 0;
-        if (!headingText) return printHeaders(0, g, factor, columnX, 0) + 3;
+        if (!headingText) return printHeaders(0, g, factor, columnX, 0, last) + 3;
         g.SetTextSize(double(StringaIntestazioneDimensione));
         g.SetBold(true);
         g.DrawString(StringaIntestazione, 0, 15, g.Width() - 10);
         tableTop = truncated(g.StringHeight(StringaIntestazione, g.Width() - 10) + 15);
-        return tableTop + printHeaders(0, g, factor, columnX, tableTop) + 5;
+        return tableTop + printHeaders(0, g, factor, columnX, tableTop, last) + 5;
     };
     const auto columnLines = [&]() { drawColumnLines(g, columnX, tableTop, g.Height()); };
     drawRows(g, columnX, cellWidths(last, double(factor)), textSize, fontName, startPage, columnLines);
@@ -321,11 +343,11 @@ void ListboxPrinter::printColonne(std::shared_ptr<const PrintableList> list, boo
     printTable(std::move(list), scale, lastColumn, textSize, true);
 }
 
-int ListboxPrinter::printHeaders(int firstColumn, Graphics& g, float factor, QList<int>& columnX, int topY)
+int ListboxPrinter::printHeaders(int firstColumn, Graphics& g, float factor, QList<int>& columnX, int topY,
+                                 int lastColumn)
 {
-    // Every column of the list is headed, also those whose cells do not print.
-    return drawHeadings(g, firstColumn, factor, columnX, topY, source->ColumnCount() - 1, 10,
-                        source->TextFont());
+    // Only the printed columns are headed: those after them would stand past the page's right edge.
+    return drawHeadings(g, firstColumn, factor, columnX, topY, lastColumn, 10, source->TextFont());
 }
 
 void ListboxPrinter::printCell(int row, int column, Graphics& g, int x, int y, int width, int& rowHeight,
@@ -383,7 +405,7 @@ void ListboxPrinter::printModificato(std::shared_ptr<const PrintableList> list, 
                                      int lineLength, int textSize)
 {
     source = std::move(list);
-    if (!source) return;
+    if (!source || nothingToPrint(*source)) return;
     QPrinter printer(QPrinter::HighResolution);
     const std::shared_ptr<Graphics> page = openJob(printer);
     if (page) printSheet(*page, scale, topY, lineLength, -1, 10, textSize);

@@ -41,7 +41,8 @@ public:
     void constructor();
     // Shows the page-setup and printer dialogs on a new page setup and prints columns 0 to
     // `lastColumn` of every row; `scale` stretches those columns over the printable width. The
-    // headings print at size 10, the cells at `textSize`. Cancelling either dialog prints nothing.
+    // headings print at size 10, the cells at `textSize`. Cancelling either dialog prints nothing;
+    // a list without rows shows a message instead of the dialogs.
     void printColonne(ListBox& list, bool scale, int lastColumn, int textSize);
     void printColonne(std::shared_ptr<const PrintableList> list, bool scale, int lastColumn, int textSize);
     // Every column on a print job of its own, the table at `topY` on every page; headings at
@@ -66,7 +67,8 @@ public:
 
 private:
     void printCell(int row, int column, Graphics& g, int x, int y, int width, int& rowHeight, int textSize);
-    int printHeaders(int firstColumn, Graphics& g, float factor, QList<int>& columnX, int topY);
+    int printHeaders(int firstColumn, Graphics& g, float factor, QList<int>& columnX, int topY,
+                     int lastColumn);
     int printHeadersModificato(int firstColumn, Graphics& g, float factor, QList<int>& columnX, int topY,
                                int lastColumn, int textSize);
     int printHeadersModificatoPDF(int firstColumn, DynaPDFGraphics& g, float factor, QList<int>& columnX,

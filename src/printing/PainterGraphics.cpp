@@ -27,6 +27,7 @@ bool PainterGraphics::startPainting()
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     started();
+    applyClip();
     return true;
 }
 
@@ -134,4 +135,33 @@ void PainterGraphics::FillRoundRect(double x, double y, double width, double hei
     painter_.setBrush(ForeColor());
     painter_.drawRoundedRect(rect(x, y, width, height), arcWidth / 2 * scale_, arcHeight / 2 * scale_);
     painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterGraphics::setPageClip(const QRectF& deviceRect)
+{
+    pageClip_ = deviceRect;
+    if (painting()) applyClip();
+}
+
+void PainterGraphics::SetClip(double x, double y, double width, double height)
+{
+    clip_ = rect(x, y, width, height);
+    hasClip_ = true;
+    if (painting()) applyClip();
+}
+
+void PainterGraphics::ClearClip()
+{
+    hasClip_ = false;
+    if (painting()) applyClip();
+}
+
+void PainterGraphics::applyClip()
+{
+    QRectF clip = pageClip_;
+    if (hasClip_) clip = clip.isEmpty() ? clip_ : clip.intersected(clip_);
+    if (!hasClip_ && pageClip_.isEmpty())
+        painter_.setClipping(false);
+    else
+        painter_.setClipRect(clip);
 }

@@ -30,6 +30,8 @@ public:
                        double arcHeight) override;
     void FillRoundRect(double x, double y, double width, double height, double arcWidth,
                        double arcHeight) override;
+    void SetClip(double x, double y, double width, double height) override;
+    void ClearClip() override;
 
     // True once painting has started; false also when the device refused to start.
     bool painting() const { return state_ == State::Painting; }
@@ -47,6 +49,8 @@ protected:
     virtual void startFailed() {}
     // Called once right after painting has started.
     virtual void started() {}
+    // What lies outside `deviceRect` (in device pixels) never shows, whatever clip is set.
+    void setPageClip(const QRectF& deviceRect);
 
 private:
     enum class State { Idle, Painting, Failed, Ended };
@@ -54,6 +58,7 @@ private:
     DeviceText& text();
     QRectF rect(double x, double y, double width, double height) const;
     void setPen(double thickness);
+    void applyClip();
 
     QPaintDevice* device_;
     double scale_;
@@ -63,4 +68,7 @@ private:
     QString appliedFont_;
     double appliedSize_ = -1;
     int appliedStyle_ = -1;
+    QRectF pageClip_; // device pixels; empty: the device's own edges
+    QRectF clip_;     // device pixels, when hasClip_
+    bool hasClip_ = false;
 };

@@ -1,7 +1,9 @@
 #include "printing/PrinterGraphics.h"
 
+#include "core/Lingua.h"
 #include "core/Seams.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -20,6 +22,7 @@ PrinterGraphics::PrinterGraphics(QPrinter& printer)
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
     width_ = printable.width();
     height_ = printable.height();
+    progress_ = Seams::current().progress(Lingua::kStampaInCorso(), nullptr);
 }
 
 PrinterGraphics::~PrinterGraphics()
@@ -29,6 +32,7 @@ PrinterGraphics::~PrinterGraphics()
 
 void PrinterGraphics::NextPage()
 {
+    if (cancelled_) return;
     // Pages asked for before anything was drawn come out once something is, so that a run that
     // draws nothing sends no job.
     if (!painting()) {
@@ -36,12 +40,24 @@ void PrinterGraphics::NextPage()
         return;
     }
     printer_.newPage();
+    ++pagesDone_;
+    if (progress_ && !progress_->Step(pagesDone_)) cancel();
+}
+
+void PrinterGraphics::cancel()
+{
+    cancelled_ = true;
+    printer_.abort();
+    endPainting();
+    // A printer that writes a file cannot abort: the half-written file is no print anybody asked for.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        QFile::remove(printer_.outputFileName());
 }
 
 void PrinterGraphics::started()
 {
     // What falls outside the printable area is not printed, on paper or in a file.
-    painter().setClipRect(QRectF(0, 0, printer_.width(), printer_.height()));
+    setPageClip(QRectF(0, 0, printer_.width(), printer_.height()));
     for (; pendingPages_ > 0; --pendingPages_)
         printer_.newPage();
 }

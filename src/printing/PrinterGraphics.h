@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BusyCursor.h"
+#include "core/Seams.h"
 #include "printing/PainterGraphics.h"
 
 #include <functional>
@@ -9,9 +10,10 @@
 class QPrinter;
 
 // The pages of a print job, in points (72 to the inch) from the top left corner of the printable
-// area. Width and height are the printable area's, read when the context is made, that is after
-// the printer dialog was accepted. The job starts with the first thing drawn and ends when the
-// context is destroyed; the printer must outlive the context.
+// area (of the paper, for a printer in full-page mode). Width and height are the printable area's,
+// read when the context is made, that is after the printer dialog was accepted. The job starts
+// with the first thing drawn and ends when the context is destroyed; the printer must outlive the
+// context. A long job shows its progress, and once the user cancels it nothing more is printed.
 class PrinterGraphics : public PainterGraphics
 {
 public:
@@ -19,6 +21,7 @@ public:
     ~PrinterGraphics() override;
 
     void NextPage() override;
+    bool Cancelled() override { return cancelled_; }
     double Width() override { return width_; }
     double Height() override { return height_; }
 
@@ -27,11 +30,16 @@ protected:
     void started() override;
 
 private:
+    void cancel();
+
     BusyCursor busy_; // from the accepted printer dialog to the end of the job
     QPrinter& printer_;
     double width_;
     double height_;
     int pendingPages_ = 0;
+    int pagesDone_ = 0;
+    bool cancelled_ = false;
+    std::unique_ptr<Seams::Progress> progress_;
 };
 
 // The drawing context of the first page of `printer`'s job, once the printer dialog was accepted.

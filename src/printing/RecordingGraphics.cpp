@@ -167,6 +167,16 @@ void RecordingGraphics::FillRoundRect(double x, double y, double width, double h
     record(QStringLiteral("FillRoundRect"), {x, y, width, height, arcWidth, arcHeight});
 }
 
+void RecordingGraphics::SetClip(double x, double y, double width, double height)
+{
+    record(QStringLiteral("SetClip"), {x, y, width, height});
+}
+
+void RecordingGraphics::ClearClip()
+{
+    record(QStringLiteral("ClearClip"), {});
+}
+
 void RecordingGraphics::NextPage()
 {
     record(QStringLiteral("NextPage"), {});

@@ -38,6 +38,8 @@ public:
     double ascentAt10 = 9;
 
     QList<GraphicsCall> calls;
+    // What Cancelled() answers, as if the user had stopped the job.
+    bool cancelled = false;
     QList<GraphicsCall> callsNamed(const QString& name) const;
     int pageCount() const { return page_; }
 
@@ -63,7 +65,10 @@ public:
                        double arcHeight) override;
     void FillRoundRect(double x, double y, double width, double height, double arcWidth,
                        double arcHeight) override;
+    void SetClip(double x, double y, double width, double height) override;
+    void ClearClip() override;
     void NextPage() override;
+    bool Cancelled() override { return cancelled; }
     double Width() override;
     double Height() override;
 

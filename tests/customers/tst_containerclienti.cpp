@@ -1112,14 +1112,15 @@ private slots:
         QCOMPARE(pagine.jobs[1]->callsNamed("DrawString").size(), 1);
         QCOMPARE(p.ElencoClienti()->ListCount(), 4);
 
-        // Nobody matches: no dialog, no message, no job.
+        // Nobody matches: said, with no dialog and no job.
         seams.pageSetups = seams.printDialogs = 0;
         p.CampoRicerca()->setText("nessuno");
         QTest::mouseClick(p.BevelButton6(), Qt::LeftButton);
         QCOMPARE(seams.pageSetups, 0);
         QCOMPARE(seams.printDialogs, 0);
         QCOMPARE(int(pagine.jobs.size()), 2);
-        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(seams.messages, QStringList("There is nothing to print."));
+        seams.messages.clear();
 
         // The printer dialog cancelled: nothing printed.
         seams.onPrintDialog = [](QPrinter&) { return false; };

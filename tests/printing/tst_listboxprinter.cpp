@@ -109,9 +109,9 @@ private slots:
         QTest::addColumn<QList<double>>("columnX");
         QTest::addColumn<QList<double>>("cellWidths");
         // 500 / 300 in single precision: 100 -> 166, 50 -> 83, 40 -> 66.
-        QTest::newRow("stretched") << true << QList<double>{0, 166, 249, 332, 415, 498}
+        QTest::newRow("stretched") << true << QList<double>{0, 166, 249, 332, 415}
                                    << QList<double>{166, 83, 83, 83, 83};
-        QTest::newRow("on-screen") << false << QList<double>{0, 100, 150, 200, 250, 300}
+        QTest::newRow("on-screen") << false << QList<double>{0, 100, 150, 200, 250}
                                    << QList<double>{100, 50, 50, 50, 50};
     }
     void columnPositionsAndScale()
@@ -124,7 +124,7 @@ private slots:
         printer.printColonne(sixColumns(3), scale, 4, 10);
         RecordingGraphics& g = run.only();
 
-        // A line at the left edge of every column, the unprinted one included, down to the bottom.
+        // A line at the left edge of every printed column, down to the bottom.
         QCOMPARE(columnLinesOn(g, 1), columnX);
         for (const GraphicsCall& line : g.callsNamed("DrawLine"))
             if (line.number(0) == line.number(2)) {
@@ -142,8 +142,8 @@ private slots:
             }
         QCOMPARE(xs, columnX.mid(0, 5));
         QCOMPARE(widths, cellWidths);
-        // Column 5 is headed but its cells do not print.
-        QCOMPARE(drawn(g, "Paid").size(), 1);
+        // Column 5 does not print, nor does its heading (it would stand past the right edge).
+        QVERIFY(drawn(g, "Paid").isEmpty());
         QVERIFY(drawn(g, "r0c5").isEmpty());
     }
 
@@ -169,9 +169,11 @@ private slots:
             double x;
         };
         // Centred when narrower than the column, else 3 from its left edge.
-        const QList<Expect> headings = {{"Code", 71},        {"Description of goods", 169},
-                                        {"Price", 249 + 26}, {"Q.ty", 332 + 29},
-                                        {"Ok", 415 + 35},    {"Paid", 498 + 21}};
+        const QList<Expect> headings = {{"Code", 71},
+                                        {"Description of goods", 169},
+                                        {"Price", 249 + 26},
+                                        {"Q.ty", 332 + 29},
+                                        {"Ok", 415 + 35}};
         for (const Expect& e : headings) {
             const QList<GraphicsCall> calls = drawn(g, e.text);
             QCOMPARE(calls.size(), 1);
@@ -181,6 +183,7 @@ private slots:
             QCOMPARE(calls[0].font, QString("Arial"));
         }
         QCOMPARE(drawn(g, "Description of goods")[0].number(3), 83.0);
+        QVERIFY(drawn(g, "Paid").isEmpty());
 
         // The rule under the tallest heading, across the page, then the text colour again.
         int rule = 0;
@@ -289,9 +292,9 @@ private slots:
             QStringList headings;
             for (const GraphicsCall& s : stringsOn(g, page))
                 if (s.number(2) == 9) headings << s.text();
-            QCOMPARE(headings, QStringList({"Code", "Description", "Price", "Q.ty", "Ok", "Paid"}));
+            QCOMPARE(headings, QStringList({"Code", "Description", "Price", "Q.ty", "Ok"}));
             // The column lines close every page before the next one begins.
-            QCOMPARE(columnLinesOn(g, page).size(), 6);
+            QCOMPARE(columnLinesOn(g, page).size(), 5);
         }
         const QList<int> firstRows = {0, 20, 40};
         for (int r = 0; r < 45; ++r) {
@@ -310,8 +313,8 @@ private slots:
         RecordingGraphics& g = run.only();
 
         QCOMPARE(g.pageCount(), 3);
-        QCOMPARE(stringsOn(g, 3).size(), 6); // the headings only
-        QCOMPARE(columnLinesOn(g, 3).size(), 6);
+        QCOMPARE(stringsOn(g, 3).size(), 5); // the headings only
+        QCOMPARE(columnLinesOn(g, 3).size(), 5);
     }
 
     void rowThatDoesNotFitMovesToTheNextPage()
@@ -331,7 +334,7 @@ private slots:
         QCOMPARE(tall.page, 2);
         QCOMPARE(tall.number(2), 15 + 9.0);
         QCOMPARE(drawn(g, "r18c0").first().page, 2);
-        QCOMPARE(columnLinesOn(g, 1).size(), 6);
+        QCOMPARE(columnLinesOn(g, 1).size(), 5);
         for (const GraphicsCall& fill : onPage(g.callsNamed("FillRect"), 1))
             QVERIFY(fill.number(1) + fill.number(3) <= 300);
         // The heading row on the new page takes the style the last printed cell left, not that of
