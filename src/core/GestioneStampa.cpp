@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cmath>
+
 namespace GestioneStampa
 {
 QByteArray FormatoDiStampa;
@@ -66,6 +68,21 @@ bool runDialog(QByteArray* shown)
     return confirmed;
 }
 
+// A stored setup that cannot be applied (damaged, cut short, of another version, empty) serves
+// no print: it counts as none.
+bool usable(const QByteArray& formato)
+{
+    QPrinter scratch;
+    scratch.setOutputFormat(QPrinter::PdfFormat);
+    return ApplicaFormatoDiStampa(formato, scratch);
+}
+
+bool storedUsable()
+{
+    QByteArray formato;
+    return readStored(&formato) && usable(formato);
+}
+
 bool imposta(QByteArray* stored)
 {
     QByteArray shown;
@@ -74,8 +91,9 @@ bool imposta(QByteArray* stored)
         FormatoDiStampa = shown;
         store(shown);
         *stored = shown;
-    } else if (!QFileInfo::exists(FileFormatoDiStampa())) {
-        // Cancelled with nothing stored yet: the setup the dialog opened with becomes the stored one.
+    } else if (!storedUsable()) {
+        // Cancelled with no usable setup stored: the setup the dialog opened with becomes the
+        // stored one.
         store(shown);
         *stored = shown;
     }
@@ -98,10 +116,7 @@ bool ImpostaFormatoDiStampa()
 QByteArray CaricaFormatoDiStampa()
 {
     QByteArray formato;
-    if (QFileInfo::exists(FileFormatoDiStampa())) {
-        readStored(&formato);
-        return formato;
-    }
+    if (readStored(&formato) && usable(formato)) return formato;
     QByteArray stored;
     imposta(&stored);
     if (readStored(&formato)) return formato;
@@ -130,13 +145,18 @@ QByteArray TestoFormatoDiStampa(const QPrinter& printer)
 
 bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer)
 {
-    const QList<QByteArray> lines = formato.split('\n');
+    // A text cut short lacks its last line end or one of its lines.
+    if (!formato.endsWith('\n')) return false;
+    const QList<QByteArray> lines = formato.chopped(1).split('\n');
     if (lines.isEmpty() || lines.first() != kHeader) return false;
     QHash<QByteArray, QByteArray> values;
     for (const QByteArray& line : lines) {
         const int eq = line.indexOf('=');
         if (eq > 0) values.insert(line.left(eq), line.mid(eq + 1));
     }
+    for (const char* key :
+         {"printer", "size", "sizeName", "width", "height", "sizeUnits", "orientation", "units", "margins"})
+        if (!values.contains(key)) return false;
     bool ok = true;
     auto integer = [&](const char* key, int low, int high) {
         bool read = false;
@@ -147,7 +167,7 @@ bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer)
     auto real = [&](const QByteArray& text) {
         bool read = false;
         const double v = text.toDouble(&read);
-        if (!read || v < 0) ok = false;
+        if (!read || !std::isfinite(v) || v < 0) ok = false;
         return v;
     };
     const int sizeId = integer("size", 0, QPageSize::LastPageSize);
@@ -166,6 +186,14 @@ bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer)
                                            decoded(values.value("sizeName")), QPageSize::ExactMatch)
                                : QPageSize(QPageSize::PageSizeId(sizeId));
     if (!size.isValid()) return false;
+    const QSizeF points = size.sizePoints();
+    if (points.width() > 100000 || points.height() > 100000) return false;
+    // The margins leave some of the paper to print on.
+    QSizeF paper = size.size(QPageSize::Unit(units));
+    if (orientation == QPageLayout::Landscape) paper.transpose();
+    if (margins.left() + margins.right() >= paper.width() ||
+        margins.top() + margins.bottom() >= paper.height())
+        return false;
 
     const QString name = decoded(values.value("printer"));
     if (printer.outputFormat() == QPrinter::NativeFormat && !name.isEmpty() &&

@@ -17,18 +17,20 @@ namespace GestioneStampa
 extern QByteArray FormatoDiStampa;
 
 // Shows the page-setup dialog, opened on FormatoDiStampa when there is one. Confirming keeps the
-// choice in FormatoDiStampa and stores it in the file. Cancelling changes nothing already stored;
-// only when no file exists yet is the setup the dialog opened with stored, so that a setup is there
-// from then on. True when the user confirmed.
+// choice in FormatoDiStampa and stores it in the file. Cancelling changes no usable setup already
+// stored; only when none is stored yet is the setup the dialog opened with stored, so that a setup
+// is there from then on. True when the user confirmed.
 bool ImpostaFormatoDiStampa();
 
-// The stored setup, byte for byte. With no file it shows the dialog once (ImpostaFormatoDiStampa)
-// and returns what that stored. An empty file gives an empty setup without a dialog.
+// The stored setup, byte for byte. With no file, or one that holds no usable setup (empty, damaged,
+// cut short, of another version), it shows the dialog once (ImpostaFormatoDiStampa) and returns
+// what that stored in its place.
 QByteArray CaricaFormatoDiStampa();
 
-// The setup of `printer` as text, and back. Applying text that is empty or not ours leaves the
-// printer as it was and answers false. A printer that prints to a file keeps doing so: the stored
-// printer name is chosen only for a printer that prints to a real printer already.
+// The setup of `printer` as text, and back. Applying text that is empty, not ours or not whole, or
+// whose margins leave nothing of the paper, leaves the printer as it was and answers false. A printer that
+// prints to a file keeps doing so: the stored printer name is chosen only for a printer that prints to a real
+// printer already.
 QByteArray TestoFormatoDiStampa(const QPrinter& printer);
 bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer);
 

@@ -3,10 +3,10 @@
 
 #include "core/GestioneStampa.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-
 
 // The page setup: its text form, the dialog and the stored file.
 namespace
@@ -155,7 +155,10 @@ private slots:
 
     void cancelKeepsTheStoredSetup()
     {
-        const QByteArray stored("A\0\xff stored by an earlier run", 28);
+        QPrinter earlier;
+        pdfPrinter(earlier, m_home->path());
+        QVERIFY(earlier.setPageLayout(a5Landscape()));
+        const QByteArray stored = TestoFormatoDiStampa(earlier);
         QDir().mkpath(m_home->filePath("config"));
         writeFile(GestioneStampa::FileFormatoDiStampa(), stored);
         RecordingSeams seams;
@@ -196,22 +199,58 @@ private slots:
         QVERIFY(!seen.isEquivalentTo(a5Landscape()));
     }
 
-    void storedBytesComeBackAsTheyAre_data()
+    // A stored file that holds no usable setup is asked again, once, and rewritten; a usable one
+    // comes back byte for byte.
+    void unusableFileIsAskedAgain_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QPrinter a4;
+        a4.setOutputFormat(QPrinter::PdfFormat);
+        a4.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        const QByteArray whole = TestoFormatoDiStampa(a4);
         QTest::newRow("not text") << QByteArray("A\0\xff\xfe\r\n", 6);
         QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("cut short") << whole.left(whole.size() - 3);
+        QTest::newRow("cut at a line") << whole.left(whole.indexOf("orientation="));
+        QTest::newRow("other version") << QByteArray(whole).replace("PandixPageSetup 1", "PandixPageSetup 2");
+        QTest::newRow("huge margins") << QByteArray(whole).replace("margins=0,0,0,0", "margins=1e308,0,0,0");
+        QTest::newRow("margins wider than the paper")
+            << QByteArray(whole).replace("margins=0,0,0,0", "margins=300,0,300,0");
+        QTest::newRow("margins not a number")
+            << QByteArray(whole).replace("margins=0,0,0,0", "margins=nan,0,0,0");
     }
 
-    void storedBytesComeBackAsTheyAre()
+    void unusableFileIsAskedAgain()
     {
         QFETCH(QByteArray, bytes);
         QDir().mkpath(m_home->filePath("config"));
         writeFile(GestioneStampa::FileFormatoDiStampa(), bytes);
         RecordingSeams seams;
-        QCOMPARE(CaricaFormatoDiStampa(), bytes);
-        QCOMPARE(seams.pageSetups, 0);
+        seams.onPageSetup = cancel;
+        const QByteArray got = CaricaFormatoDiStampa();
+        QCOMPARE(seams.pageSetups, 1);
+        QVERIFY(got != bytes);
+        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), got);
+        QPrinter p;
+        pdfPrinter(p, m_home->path());
+        QVERIFY(ApplicaFormatoDiStampa(got, p));
+        // Rewritten: the next print asks nothing.
+        QCOMPARE(CaricaFormatoDiStampa(), got);
+        QCOMPARE(seams.pageSetups, 1);
         QVERIFY(FormatoDiStampa.isEmpty());
+    }
+
+    void usableFileComesBackAsItIs()
+    {
+        QPrinter p;
+        pdfPrinter(p, m_home->path());
+        QVERIFY(p.setPageLayout(a5Landscape()));
+        const QByteArray stored = TestoFormatoDiStampa(p);
+        QDir().mkpath(m_home->filePath("config"));
+        writeFile(GestioneStampa::FileFormatoDiStampa(), stored);
+        RecordingSeams seams;
+        QCOMPARE(CaricaFormatoDiStampa(), stored);
+        QCOMPARE(seams.pageSetups, 0);
     }
 
     void folderThatCannotBeWritten()
