@@ -31,21 +31,17 @@ QImage AnteprimaVuota(const QSize& dimensione)
 }
 
 void DisegnaAnteprima(Graphics& g, const ClienteEtichetta& cliente, int stile, int opzione,
-                      const QString& rigaProdotto, const QStringList& prodotti)
+                      const RigaEtichetta& rigaProdotto, const QList<RigaEtichetta>& prodotti)
 {
     sfondo(g);
-    const QPoint origine(5, 15);
-    DisegnaBloccoCliente(g, cliente, stile, origine);
-    if (opzione == 0) {
-        g.SetTextSize(10);
-        g.DrawString(rigaProdotto, origine.x(), origine.y() + 45);
-    } else {
-        DisegnaElencoProdotti(g, prodotti.mid(0, 5), origine);
-    }
+    const PostoEtichetta posto{QPoint(5, 15), QRectF(0, 0, g.Width(), g.Height())};
+    DisegnaBloccoCliente(g, cliente, stile, posto.origine);
+    // Option 0's one line stands where the first line of a list does.
+    DisegnaElencoProdotti(g, opzione == 0 ? QList<RigaEtichetta>{rigaProdotto} : prodotti.mid(0, 5), posto);
 }
 
 QImage AnteprimaEtichetta(const QSize& dimensione, const ClienteEtichetta& cliente, int stile, int opzione,
-                          const QString& rigaProdotto, const QStringList& prodotti)
+                          const RigaEtichetta& rigaProdotto, const QList<RigaEtichetta>& prodotti)
 {
     QImage immagine = nuovaImmagine(dimensione);
     {

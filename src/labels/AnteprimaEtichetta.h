@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QSize>
-#include <QStringList>
+
+#include "labels/Etichetta.h"
 
 class Graphics;
-struct ClienteEtichetta;
 
 // The label preview, drawn in pixels with the numbers of the printed label's points.
 
@@ -15,8 +16,9 @@ QImage AnteprimaVuota(const QSize& dimensione);
 
 // A label on the blank label background: the customer block at (5, 15) in `stile`, then with
 // option 0 the one product line `rigaProdotto` at (5, 60), with any other option the first five
-// lines of `prodotti` from (5, 60) down, 10 apart, with no mark for the lines left out.
+// lines of `prodotti` from (5, 60) down, 10 apart, with no mark for the lines left out. Lines are
+// fitted to the label's width as on the printed label.
 void DisegnaAnteprima(Graphics& g, const ClienteEtichetta& cliente, int stile, int opzione,
-                      const QString& rigaProdotto, const QStringList& prodotti);
+                      const RigaEtichetta& rigaProdotto, const QList<RigaEtichetta>& prodotti);
 QImage AnteprimaEtichetta(const QSize& dimensione, const ClienteEtichetta& cliente, int stile, int opzione,
-                          const QString& rigaProdotto, const QStringList& prodotti);
+                          const RigaEtichetta& rigaProdotto, const QList<RigaEtichetta>& prodotti);

@@ -27,13 +27,13 @@ void ContainerCalendarioGiorno::RidisegnaAnteprima()
     LettoreEtichette lettore(true, this);
     const QString idCliente = m_ListaGiorno->Cell(riga, ColIdCliente);
     const ClienteEtichetta cliente = lettore.Cliente(idCliente);
-    const QStringList prodotti = lettore.RigheProdotti(idCliente, m_giornoElenco);
+    const QList<RigaEtichetta> prodotti = lettore.RigheProdotti(idCliente, m_giornoElenco);
 
     const int opzione = m_ImpostazioneEtichetta->currentIndex();
     if (opzione < 0) return;
-    const QString rigaProdotto =
-        RigaProdotto(m_ListaGiorno->Cell(riga, ColCodice), m_ListaGiorno->Cell(riga, ColDescrizione),
-                     m_ListaGiorno->Cell(riga, ColPrezzo), m_ListaGiorno->Cell(riga, ColQuantita));
+    const RigaEtichetta rigaProdotto{
+        m_ListaGiorno->Cell(riga, ColCodice), m_ListaGiorno->Cell(riga, ColDescrizione),
+        m_ListaGiorno->Cell(riga, ColPrezzo), m_ListaGiorno->Cell(riga, ColQuantita)};
     m_CanvasAnteprima->SetBackdrop(AnteprimaEtichetta(m_CanvasAnteprima->size(), cliente,
                                                       m_StileEtichetta->currentIndex(), opzione, rigaProdotto,
                                                       prodotti));

@@ -22,6 +22,26 @@ QString RigaProdotto(const QString& codice, const QString& descrizione, const QS
            QStringLiteral(" x ") + quantita + Lingua::kPezzi();
 }
 
+QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
+{
+    const QString intera = Testo();
+    if (g.StringWidth(intera) <= larghezza) return intera;
+    const QString coda = QStringLiteral(" - ") + prezzo + QStringLiteral(" x ") + quantita + Lingua::kPezzi();
+    // The product part as TroncaRigaPerStampa leaves it, without its "...".
+    const QList<uint> parte = (codice + QLatin1Char(' ') + descrizione).toUcs4();
+    const int lunga = parte.size() > 35 ? 32 : int(parte.size());
+    const int codiceIntero = std::min(int(codice.toUcs4().size()), lunga);
+    const auto prime = [&parte](int n) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), n).trimmed();
+    };
+    QString testo;
+    for (int n = lunga - 1; n >= codiceIntero; --n) {
+        testo = prime(n) + QStringLiteral("...") + coda;
+        if (g.StringWidth(testo) <= larghezza) return testo;
+    }
+    return testo.isEmpty() ? intera : testo;
+}
+
 LettoreEtichette::LettoreEtichette(bool unaSolaSegnalazione, QWidget* finestra)
     : m_unaSola(unaSolaSegnalazione), m_finestra(finestra)
 {
@@ -53,9 +73,9 @@ ClienteEtichetta LettoreEtichette::Cliente(const QString& idCliente)
     return cliente;
 }
 
-QStringList LettoreEtichette::RigheProdotti(const QString& idCliente, const QDate& giorno)
+QList<RigaEtichetta> LettoreEtichette::RigheProdotti(const QString& idCliente, const QDate& giorno)
 {
-    QStringList righe;
+    QList<RigaEtichetta> righe;
     // Stepping through the rows shows its own message, so after a failure nothing more is asked.
     if (m_unaSola && m_fallito) return righe;
     const auto rs = ConnessioneDB.SQLSelect(
@@ -67,9 +87,9 @@ QStringList LettoreEtichette::RigheProdotti(const QString& idCliente, const QDat
         return righe;
     }
     for (; !rs->AtEnd(); rs->MoveNext())
-        righe << RigaProdotto(StringaDaCampo(rs->IdxField(1)), StringaDaCampo(rs->IdxField(2)),
-                              FormattaNumero(rs->IdxField(3).DoubleValue()),
-                              FormattaNumero(rs->IdxField(4).DoubleValue()));
+        righe << RigaEtichetta{StringaDaCampo(rs->IdxField(1)), StringaDaCampo(rs->IdxField(2)),
+                               FormattaNumero(rs->IdxField(3).DoubleValue()),
+                               FormattaNumero(rs->IdxField(4).DoubleValue())};
     // A read that broke off has shown its message already; half a list would mislead.
     if (rs->Failed()) {
         m_fallito = true;
@@ -97,20 +117,23 @@ void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stil
     }
 }
 
-int DisegnaElencoProdotti(Graphics& g, const QStringList& righe, QPoint origine, int altezzaPagina)
+PostoEtichetta DisegnaElencoProdotti(Graphics& g, const QList<RigaEtichetta>& righe, PostoEtichetta posto,
+                                     const std::function<PostoEtichetta()>& prossimo)
 {
     g.SetTextSize(10);
-    int pagine = 0;
     int n = 1;
-    for (const QString& riga : righe) {
-        if (altezzaPagina < n * 10 + 50) {
-            g.NextPage();
-            ++pagine;
-            g.DrawString(QStringLiteral("%"), origine.x(), origine.y() + 35);
+    for (const RigaEtichetta& riga : righe) {
+        if (posto.origine.y() + 35 + 10 * n > posto.cella.bottom()) {
+            if (!prossimo) break;
+            posto = prossimo();
+            if (g.Cancelled()) break;
+            g.SetTextSize(10);
+            g.DrawString(QStringLiteral("%"), posto.origine.x(), posto.origine.y() + 35);
             n = 1;
         }
-        g.DrawString(riga, origine.x(), origine.y() + 35 + 10 * n);
+        const double larghezza = posto.cella.right() - 5 - posto.origine.x();
+        g.DrawString(riga.Adattata(g, larghezza), posto.origine.x(), posto.origine.y() + 35 + 10 * n);
         ++n;
     }
-    return pagine;
+    return posto;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
-#include <climits>
+#include <functional>
 
 class Graphics;
 class QWidget;
@@ -23,10 +25,28 @@ QString TroncaRigaPerStampa(const QString& riga);
 QString RigaProdotto(const QString& codice, const QString& descrizione, const QString& prezzo,
                      const QString& quantita);
 
+// A product line, kept in its parts so that a line too wide for its label can lose the end of its
+// description instead of its price or quantity.
+struct RigaEtichetta {
+    QString codice;
+    QString descrizione;
+    QString prezzo;
+    QString quantita;
+
+    // The whole line, as RigaProdotto makes it.
+    QString Testo() const { return RigaProdotto(codice, descrizione, prezzo, quantita); }
+    // The line as it fits in `larghezza` at the current font of `g`: when the whole line is wider,
+    // the description is cut further and ends in "..."; the code, price, quantity and unit stay
+    // whole (a line that cannot fit even so is left to the label's clip).
+    QString Adattata(Graphics& g, double larghezza) const;
+    bool operator==(const RigaEtichetta&) const = default;
+};
+
 // The customer's block: the name, and the address as two lines (street; zip, town and province).
 struct ClienteEtichetta {
     QString nome;
     QString indirizzo;
+    bool operator==(const ClienteEtichetta&) const = default;
 };
 
 // Reads the customer and the products of a label from the database. A query that fails shows the
@@ -41,7 +61,7 @@ public:
     // The customer with this clienti id; empty texts when there is none.
     ClienteEtichetta Cliente(const QString& idCliente);
     // The product lines of the customer's purchases of that day, in the order the database gives.
-    QStringList RigheProdotti(const QString& idCliente, const QDate& giorno);
+    QList<RigaEtichetta> RigheProdotti(const QString& idCliente, const QDate& giorno);
 
     bool Fallito() const { return m_fallito; }
 
@@ -58,7 +78,17 @@ private:
 // the origin. Bold is off afterwards.
 void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile, QPoint origine);
 
+// Where a label is drawn: its origin, and the cell (a label printer's page, a cell of a sheet, the
+// preview) that holds it and cuts what passes its edges.
+struct PostoEtichetta {
+    QPoint origine;
+    QRectF cella;
+};
+
 // A product list under the customer block, at size 10: line n (from 1) stands 35 + 10 n below the
-// origin. When a line would pass `altezzaPagina` (n x 10 + 50 above it, the label origin left out)
-// the list goes on on a new page under "%", at the same origin. Returns the pages it started.
-int DisegnaElencoProdotti(Graphics& g, const QStringList& righe, QPoint origine, int altezzaPagina = INT_MAX);
+// origin, fitted to the cell's width (5 points kept free on the right). A line whose baseline
+// would pass the bottom of the cell goes on at the next place that `prossimo` gives (the next
+// label), under "%" 35 below its origin and without the customer block; without `prossimo` the
+// list stops at the bottom of the cell. Returns the place of the list's last line.
+PostoEtichetta DisegnaElencoProdotti(Graphics& g, const QList<RigaEtichetta>& righe, PostoEtichetta posto,
+                                     const std::function<PostoEtichetta()>& prossimo = {});

@@ -1,28 +1,51 @@
 #include "labels/FoglioEtichette.h"
 
-FoglioEtichette::FoglioEtichette(int etichettePerPagina, int righe, int sinistra, int alto,
-                                 QList<int> scostamentiColonna, int passoRiga)
-    : m_perPagina(etichettePerPagina), m_righe(righe), m_sinistra(sinistra), m_alto(alto),
-      m_colonne(std::move(scostamentiColonna)), m_passoRiga(passoRiga)
+#include <QPageSize>
+
+namespace
 {
+constexpr double puntiPerMm = 72 / 25.4;
+} // namespace
+
+FoglioEtichette::FoglioEtichette(int etichettePerPagina, QList<double> colonne, int righe, double alto,
+                                 double passoRiga, QSizeF cella, QPoint rientro)
+    : m_perPagina(etichettePerPagina), m_colonne(std::move(colonne)), m_righe(righe), m_alto(alto),
+      m_passoRiga(passoRiga), m_cella(cella), m_rientro(rientro)
+{
+}
+
+QRectF FoglioEtichette::Cella(qint64 n) const
+{
+    const int indice = int(n - 1);
+    const int colonne = int(m_colonne.size());
+    return QRectF(QPointF(m_colonne.value(indice % colonne), m_alto + m_passoRiga * (indice / colonne)),
+                  m_cella);
 }
 
 QPoint FoglioEtichette::Origine(qint64 n) const
 {
-    const int indice = int(n - 1);
-    const int colonne = int(m_colonne.size());
-    return QPoint(m_sinistra + m_colonne.value(indice % colonne), m_alto + m_passoRiga * (indice / colonne));
+    const QPointF angolo = Cella(n).topLeft();
+    return QPoint(int(angolo.x() + m_rientro.x()), int(angolo.y() + m_rientro.y()));
+}
+
+QSizeF FoglioEtichette::Carta()
+{
+    return QPageSize(QPageSize::A4).sizePoints();
 }
 
 const FoglioEtichette& FoglioEtichette::A4_89x36()
 {
-    // The eighth row exists on the sheet but is left free: a page takes fourteen labels.
-    static const FoglioEtichette foglio(14, 8, 10, 20, {0, 297}, 104);
+    // Origins (10, 20) and (307, 20), then every 104 points down. The eighth row exists on the
+    // sheet but is left free: a page takes fourteen labels.
+    static const FoglioEtichette foglio(14, {5, 302}, 8, 5, 104, QSizeF(89 * puntiPerMm, 36 * puntiPerMm),
+                                        QPoint(5, 15));
     return foglio;
 }
 
 const FoglioEtichette& FoglioEtichette::A4_70x36()
 {
-    static const FoglioEtichette foglio(24, 8, 10, 20, {0, 198, 396}, 104);
+    // Three 70 mm cells side by side fill the 210 mm of the paper; origins at x 10, 208 and 406.
+    static const FoglioEtichette foglio(24, {0, 70 * puntiPerMm, 140 * puntiPerMm}, 8, 5, 104,
+                                        QSizeF(70 * puntiPerMm, 36 * puntiPerMm), QPoint(10, 15));
     return foglio;
 }

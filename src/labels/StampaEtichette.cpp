@@ -2,6 +2,7 @@
 
 #include "controls/ListBox.h"
 #include "core/GestioneStampa.h"
+#include "core/Lingua.h"
 #include "core/Seams.h"
 #include "labels/Etichetta.h"
 #include "labels/FoglioEtichette.h"
@@ -9,6 +10,7 @@
 #include "printing/PrinterGraphics.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QPrinter>
 
 #include <memory>
@@ -39,18 +41,27 @@ void StampaEtichette::SuFoglio(const FoglioEtichette& foglio, const Posiziona& p
 
 void StampaEtichette::esegui(const FoglioEtichette* foglio, const Posiziona& posiziona)
 {
+    if (!faEtichette()) {
+        MsgBox(Lingua::kNienteDaStampare(), m_finestra);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     ApplicaFormatoDiStampa(CaricaFormatoDiStampa(), printer);
+    if (foglio && !cartaPerFoglio(printer)) return;
     if (!Seams::current().printDialog(printer, m_finestra)) return;
-    if (m_opzione < 0 || m_opzione > 2) return;
+    if (foglio) {
+        // The dialog may have changed the paper.
+        if (!cartaPerFoglio(printer)) return;
+        // A sheet is laid out on the paper, not on the printable area the margins leave.
+        printer.setFullPage(true);
+    }
 
     // Every label is read before the job opens: a query that fails has shown its message once, and
     // the run ends there with nothing sent to the printer rather than labels without their customer
     // or products.
     struct Dati {
         ClienteEtichetta cliente;
-        QStringList prodotti; // options 1 and 2
-        QString riga;         // option 0: the row's own product
+        QList<RigaEtichetta> prodotti; // option 0: the row's own product
     };
     QList<Dati> etichette;
     LettoreEtichette lettore(true, m_finestra);
@@ -65,37 +76,62 @@ void StampaEtichette::esegui(const FoglioEtichette* foglio, const Posiziona& pos
         Dati d;
         d.cliente = lettore.Cliente(idCliente);
         if (m_opzione == 0)
-            d.riga = RigaProdotto(m_lista.Cell(riga, 0), m_lista.Cell(riga, 1), m_lista.Cell(riga, 2),
-                                  m_lista.Cell(riga, 3));
+            d.prodotti = {RigaEtichetta{m_lista.Cell(riga, 0), m_lista.Cell(riga, 1), m_lista.Cell(riga, 2),
+                                        m_lista.Cell(riga, 3)}};
         else
             d.prodotti = lettore.RigheProdotti(idCliente, m_giorno);
         if (lettore.Fallito()) return;
         etichette.append(d);
     }
-    if (etichette.isEmpty()) return;
 
-    // The page height is the one of the paper chosen in the dialog.
     const std::shared_ptr<Graphics> g = OpenPrinterGraphics(printer);
-    const int altezzaPagina = int(g->Height());
-    int contatore = 1; // the position the next label takes on the current sheet
-    for (qsizetype i = 0; i < etichette.size(); ++i) {
-        const Dati& d = etichette[i];
+    // The next label's place: on a sheet the next position, a new page once a page's positions are
+    // used; on the label printer a page of its own (the first label takes the first page).
+    int contatore = 1;
+    bool primo = true;
+    const auto prossimo = [&]() {
+        PostoEtichetta posto;
         if (foglio) {
             if (contatore > foglio->EtichettePerPagina()) {
                 g->NextPage();
                 contatore = 1;
             }
-        } else if (i > 0) {
-            g->NextPage();
-        }
-        const QPoint origine = foglio ? posiziona(contatore) : OrigineEtichettatrice;
-        DisegnaBloccoCliente(*g, d.cliente, m_stile, origine);
-        if (m_opzione == 0) {
-            g->SetTextSize(10);
-            g->DrawString(d.riga, origine.x(), origine.y() + 45);
+            posto = {posiziona(contatore), foglio->Cella(contatore)};
+            ++contatore;
         } else {
-            DisegnaElencoProdotti(*g, d.prodotti, origine, altezzaPagina);
+            if (!primo) g->NextPage();
+            // The page height is the one of the paper chosen in the dialog.
+            posto = {OrigineEtichettatrice, QRectF(0, 0, g->Width(), g->Height())};
         }
-        ++contatore;
+        primo = false;
+        // Nothing of a label reaches its neighbour, nor passes the paper's edge.
+        g->SetClip(posto.cella.x(), posto.cella.y(), posto.cella.width(), posto.cella.height());
+        return posto;
+    };
+    for (const Dati& d : std::as_const(etichette)) {
+        const PostoEtichetta posto = prossimo();
+        if (g->Cancelled()) return;
+        DisegnaBloccoCliente(*g, d.cliente, m_stile, posto.origine);
+        // A list longer than its label goes on at the next label under "%".
+        DisegnaElencoProdotti(*g, d.prodotti, posto, prossimo);
+        if (g->Cancelled()) return;
     }
+}
+
+bool StampaEtichette::faEtichette() const
+{
+    if (m_opzione < 0 || m_opzione > 2) return false;
+    for (int riga = 0; riga < m_lista.ListCount(); ++riga)
+        if (!m_lista.Cell(riga, ColonnaCliente).isEmpty()) return true;
+    return false;
+}
+
+bool StampaEtichette::cartaPerFoglio(const QPrinter& printer) const
+{
+    // Half a point of play for sizes stored in other units.
+    const QSizeF carta = printer.pageLayout().fullRectPoints().size();
+    const QSizeF a4 = FoglioEtichette::Carta();
+    if (carta.width() + 0.5 >= a4.width() && carta.height() + 0.5 >= a4.height()) return true;
+    MsgBox(Lingua::kCartaEtichetteA4(), m_finestra);
+    return false;
 }

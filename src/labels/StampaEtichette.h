@@ -7,6 +7,7 @@
 
 class FoglioEtichette;
 class ListBox;
+class QPrinter;
 class QWidget;
 
 // One print run of the day's delivery labels: the stored page setup, the printer dialog, then one
@@ -19,8 +20,11 @@ class QWidget;
 //
 // On the label printer every label is a page of its own with its origin at (5, 15); on a sheet
 // each label takes the next position, and a new page starts once a page's positions are used.
-// A long product list goes on on a new page under "%". A cancelled printer dialog, a list that
-// makes no label, or a query that fails (its message shown once) sends no job.
+// Each label is cut at its cell's edges, and a product list too long for its label goes on at the
+// next label (the next page on the label printer, the next position on a sheet) under "%",
+// without the customer block. A sheet needs A4 paper in the page setup: smaller paper is said and
+// nothing is printed. A list that makes no label is said before any dialog; a cancelled printer
+// dialog or a query that fails (its message shown once) sends no job.
 class StampaEtichette
 {
 public:
@@ -36,6 +40,10 @@ public:
 
 private:
     void esegui(const FoglioEtichette* foglio, const Posiziona& posiziona);
+    // True when some row of the list makes a label in the chosen option.
+    bool faEtichette() const;
+    // True when the printer's paper takes the sheet; otherwise says so.
+    bool cartaPerFoglio(const QPrinter& printer) const;
 
     const ListBox& m_lista;
     int m_opzione;

@@ -278,28 +278,44 @@ private slots:
         QCOMPARE(testi(*pages.jobs[1]).first(), "1:10,20:Cliente 01");
     }
 
-    // On a sheet a list that passes the page goes on on the next page at the same position; the
-    // next label takes the next position there.
-    void sheetListGoesOnOnTheNextPage()
+    // On a sheet a list longer than its label goes on at the next positions under "%", without the
+    // customer block; the next customer takes the position after. Every label is cut at its cell.
+    void sheetListGoesOnAtTheNextPosition()
     {
         Giorno g;
         for (int i = 1; i <= 10; ++i)
             acquisto(g.db, g.bianchi, giornoProva, QString("P%1").arg(i), "x", 1, 1);
         Pagina p(1, 1);
         p.page.RadioA4()->setChecked(true);
-        RecordPrinterPages pages(595, 150); // line n passes the page when 150 < 10 n + 50: from 11 on
+        RecordPrinterPages pages(595, 842);
         p.page.BevelButton2_Action();
         const QStringList t = stampato(pages);
-        QCOMPARE(t.first(), QString("1:10,35:Bianchi")); // the big name, 15 below the origin
-        QVERIFY(t.contains("1:10,155:" + prodotto("P9 x - 1.00 x 1.00")));
-        QCOMPARE(
-            t.filter(QRegularExpression("^2:")),
-            QStringList({"2:10,55:%", "2:10,65:" + prodotto("P10 x - 1.00 x 1.00"), "2:307,35:Rossi Mario",
-                         "2:307,65:" + prodotto("PAN01 Pane comune - 2.50 x 2.00"),
-                         "2:307,75:" + prodotto("CRO03 Croissant - 1.10 x 3.00")}));
+        const QString foc = prodotto("FOC02 Focaccia - 3.20 x 1.00");
+        const auto riga = [](int i) { return prodotto(QString("P%1 x - 1.00 x 1.00").arg(i)); };
+        QCOMPARE(t, QStringList(
+                        {// Bianchi: the big name and five lines at position 1
+                         "1:10,35:Bianchi", "1:10,65:" + foc, "1:10,75:" + riga(1), "1:10,85:" + riga(2),
+                         "1:10,95:" + riga(3), "1:10,105:" + riga(4),
+                         // five more at position 2, the last one at position 3
+                         "1:307,55:%", "1:307,65:" + riga(5), "1:307,75:" + riga(6), "1:307,85:" + riga(7),
+                         "1:307,95:" + riga(8), "1:307,105:" + riga(9), "1:10,159:%", "1:10,169:" + riga(10),
+                         // Rossi at position 4
+                         "1:307,139:Rossi Mario", "1:307,169:" + prodotto("PAN01 Pane comune - 2.50 x 2.00"),
+                         "1:307,179:" + prodotto("CRO03 Croissant - 1.10 x 3.00")}));
+        QCOMPARE(pages.jobs[0]->pageCount(), 1);
+        // Each label is cut at its own cell, 89 x 36 mm from 5 above and 15 left of its origin.
+        QStringList celle;
+        for (const GraphicsCall& c : pages.jobs[0]->callsNamed("SetClip"))
+            celle << QString("%1,%2 %3x%4")
+                         .arg(c.number(0))
+                         .arg(c.number(1))
+                         .arg(c.number(2), 0, 'f', 1)
+                         .arg(c.number(3), 0, 'f', 1);
+        QCOMPARE(celle, QStringList({"5,5 252.3x102.0", "302,5 252.3x102.0", "5,109 252.3x102.0",
+                                     "302,109 252.3x102.0"}));
     }
 
-    // Nothing is sent when the dialog is cancelled or when no row makes a label.
+    // Nothing is sent when the dialog is cancelled or when no row makes a label; the latter is said.
     void nothingToPrintSendsNoJob()
     {
         Giorno g;
@@ -314,15 +330,17 @@ private slots:
         QVERIFY(p.seams.messages.isEmpty());
         QVERIFY(g.db.exec("alter table altri rename to clienti"));
 
+        // No option, or a day without purchases: said at once, without the printer dialog.
         p.seams.onPrintDialog = [](QPrinter&) { return true; };
         p.page.ImpostazioneEtichetta()->setCurrentIndex(-1);
         p.page.StampaEtichetteDymo();
         p.page.ImpostazioneEtichetta()->setCurrentIndex(0);
         p.page.whichDate = giornoProva.addDays(1);
-        p.page.RigeneraElencoGiorno(); // a day without purchases
+        p.page.RigeneraElencoGiorno();
         p.page.StampaEtichetteA4NEW();
         QVERIFY(pages.jobs.empty());
-        QCOMPARE(p.seams.printDialogs, 4);
+        QCOMPARE(p.seams.printDialogs, 2);
+        QCOMPARE(p.seams.messages, QStringList(2, "There is nothing to print."));
     }
 
     // A query that fails shows the database's message once and abandons the run: no job is sent,
@@ -412,15 +430,14 @@ private slots:
         QVERIFY(p.seams.messages.first().contains("integer overflow"));
         const ClienteEtichetta rossi{"Rossi Mario", indirizzoRossi};
         QCOMPARE(p.page.CanvasAnteprima()->Backdrop(),
-                 AnteprimaEtichetta(QSize(252, 102), rossi, 0, 2, QString(), {}));
+                 AnteprimaEtichetta(QSize(252, 102), rossi, 0, 2, {}, {}));
 
         // Customer and products both unreadable: still one message, and a blank block.
         QVERIFY(g.db.exec("alter table clienti rename to altri"));
         p.seams.messages.clear();
         p.page.StileEtichetta()->setCurrentIndex(1);
         QCOMPARE(p.seams.messages.size(), 1);
-        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(),
-                 AnteprimaEtichetta(QSize(252, 102), {}, 1, 2, QString(), {}));
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(), AnteprimaEtichetta(QSize(252, 102), {}, 1, 2, {}, {}));
     }
 
     // The labels list the products of the day the list shows, also once the calendar has moved
@@ -457,11 +474,10 @@ private slots:
 
         const int pane = rigaCon(l, 0, "PAN01"), croissant = rigaCon(l, 0, "CRO03");
         const ClienteEtichetta rossi{"Rossi Mario", indirizzoRossi};
-        const QStringList tutti = {prodotto("PAN01 Pane comune - 2.50 x 2.00"),
-                                   prodotto("CRO03 Croissant - 1.10 x 3.00")};
+        const QList<RigaEtichetta> tutti = {{"PAN01", "Pane comune", "2.50", "2.00"},
+                                            {"CRO03", "Croissant", "1.10", "3.00"}};
         l->SetListIndex(pane);
-        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(),
-                 AnteprimaEtichetta(size, rossi, 1, 2, QString(), tutti));
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(), AnteprimaEtichetta(size, rossi, 1, 2, {}, tutti));
         // Options 1 and 2 draw the same for every row of the customer.
         l->SetListIndex(croissant);
         const QImage elenco = p.page.CanvasAnteprima()->Backdrop();
@@ -485,11 +501,13 @@ private slots:
         QTest::addColumn<int>("righe");
         QTest::addColumn<QStringList>("attesi"); // after the background
         QTest::newRow("one product") << 0 << 0 << 0
-                                     << QStringList({"1:5,15:N", "1:5,30:A\nB", "1:5,60:riga del prodotto"});
+                                     << QStringList({"1:5,15:N", "1:5,30:A\nB",
+                                                     "1:5,60:riga del prodotto - 3 x 4No."});
         QTest::newRow("big name, no products") << 1 << 1 << 0 << QStringList({"1:5,30:N"});
         QTest::newRow("seven products, five shown")
             << 1 << 2 << 7
-            << QStringList({"1:5,30:N", "1:5,60:p1", "1:5,70:p2", "1:5,80:p3", "1:5,90:p4", "1:5,100:p5"});
+            << QStringList({"1:5,30:N", "1:5,60:p1  - 1 x 2No.", "1:5,70:p2  - 1 x 2No.",
+                            "1:5,80:p3  - 1 x 2No.", "1:5,90:p4  - 1 x 2No.", "1:5,100:p5  - 1 x 2No."});
     }
     void previewDrawing()
     {
@@ -497,11 +515,11 @@ private slots:
         QFETCH(int, opzione);
         QFETCH(int, righe);
         QFETCH(QStringList, attesi);
-        QStringList prodotti;
+        QList<RigaEtichetta> prodotti;
         for (int i = 1; i <= righe; ++i)
-            prodotti << QString("p%1").arg(i);
+            prodotti << RigaEtichetta{QString("p%1").arg(i), "", "1", "2"};
         RecordingGraphics g(252, 102);
-        DisegnaAnteprima(g, {"N", "A\nB"}, stile, opzione, "riga del prodotto", prodotti);
+        DisegnaAnteprima(g, {"N", "A\nB"}, stile, opzione, {"riga", "del prodotto", "3", "4"}, prodotti);
         const QList<GraphicsCall> sfondo = g.callsNamed("FillRoundRect");
         QCOMPARE(sfondo.size(), 1);
         QCOMPARE(sfondo[0].args, QVariantList({0.0, 0.0, 252.0, 102.0, 10.0, 10.0}));
