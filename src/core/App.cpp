@@ -4,6 +4,7 @@
 
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
+#include "core/MenuBar1.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "mainwindow/Window1.h"
@@ -123,6 +124,29 @@ QStringList App::SchemaIndici()
 App* IstanzaApp()
 {
     return qobject_cast<App*>(QCoreApplication::instance());
+}
+
+bool App::Start()
+{
+    IstanzaMenuBar1()->addHandler(QStringLiteral("ManutenzioneConsolidazone"),
+                                  [] { return IstanzaApp()->_ManutenzioneConsolidazone_Action(); });
+    // Without its database the program cannot run: it ends before any window exists (a quit asked
+    // for before the event loop runs would be lost).
+    if (!Event_Open()) return false;
+    // The default window: the one Open has shown already.
+    IstanzaWindow1();
+    return true;
+}
+
+int App::Run()
+{
+    if (!Start()) {
+        Event_Close();
+        return 1;
+    }
+    const int code = exec();
+    Event_Close();
+    return code;
 }
 
 bool App::Event_Open()

@@ -29,6 +29,13 @@ public:
     bool AllowAutoQuit() const { return quitOnLastWindowClosed(); }
     void SetAllowAutoQuit(bool on) { setQuitOnLastWindowClosed(on); }
 
+    // The run once the application object exists: the menu bar and the application's menu handler,
+    // Open, then the default window. False when the program must end (Open has said why).
+    bool Start();
+    // The whole run: Start, the event loop until the program quits, then Close, which runs also when
+    // Start failed. The process's exit code.
+    int Run();
+
     // Opens the database for the run, then creates and shows the main window. False when the
     // database could not be connected: the message was shown, no window exists, and the program
     // must end (Event_Close still runs).

@@ -3,9 +3,15 @@
 
 #include "core/App.h"
 #include "core/GestioneDB.h"
+#include "core/MenuBar1.h"
 #include "mainwindow/Window1.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTimer>
 
 // The application object: its version data, its pictures and the opening of a run.
 class TstApp : public QObject
@@ -81,6 +87,56 @@ private slots:
         delete window;
         IstanzaApp()->Event_Close();
         QVERIFY(!ConnessioneDB.IsConnected());
+    }
+
+    // The whole run as main() starts it: the real Maintenance > Consolidate areas item of the real
+    // main window tidies the zones in the file, and quitting closes the connection.
+    void runWiresConsolidateAndClose()
+    {
+        const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                 .filePath("pandix_db.sdb");
+        QFile::remove(path);
+        {
+            SQLiteDatabase db;
+            db.SetDatabaseFile(path);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(db.CreateDatabaseFile());
+            for (const QString& sql : App::SchemaTabelle())
+                QVERIFY(db.SQLExecute(sql));
+            QVERIFY(db.SQLExecute("insert into clienti (id, nome, zona) values (7, 'Rossi', ' nord '), "
+                                  "(3, 'Bianchi', 'sud')"));
+        }
+        RecordingSeams seams;
+        seams.answers = {1}; // "Quit!"
+        bool triggered = false;
+        QTimer::singleShot(0, [&] {
+            // Whatever happens here, the run ends.
+            const auto quit = qScopeGuard([] { requestQuit(); });
+            Window1* window = Window1Aperta();
+            QVERIFY(window && window->isVisible());
+            QAction* item = nullptr;
+            for (QAction* menu : window->menuBar()->actions())
+                for (QAction* a : menu->menu() ? menu->menu()->actions() : QList<QAction*>())
+                    if (a->objectName() == "ManutenzioneConsolidazone") item = a;
+            QVERIFY(item && item->isEnabled());
+            item->trigger();
+            triggered = true;
+        });
+        QCOMPARE(IstanzaApp()->Run(), 0);
+        QVERIFY(triggered);
+        QCOMPARE(seams.messages, QStringList{"Zone consolidate"});
+        QCOMPARE(seams.questions.size(), 1);
+        QVERIFY(!ConnessioneDB.IsConnected());
+        QVERIFY(!Window1Aperta());
+
+        SQLiteDatabase db;
+        db.SetDatabaseFile(path);
+        QVERIFY(db.Connect());
+        QStringList zones;
+        for (auto rs = db.SQLSelect("select zona from clienti order by id"); rs && !rs->AtEnd();
+             rs->MoveNext())
+            zones << rs->IdxField(1).StringValue();
+        QCOMPARE(zones, (QStringList{"SUD", "NORD"}));
     }
 };
 
