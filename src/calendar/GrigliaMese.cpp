@@ -20,6 +20,8 @@ void ImpostaLista(ListBox* lista)
     lista->SetHasHeading(true);
     lista->SetHeadings(Lingua::kProdottiTableHead());
     lista->SetSelectionType(ListBox::SelectionSingle);
+    // A day's long date and the closing notes run on over the empty cells of their rows.
+    lista->SetTextRunsOn(true);
 }
 
 bool RigaAcquisto(const ListBox* lista, int row)

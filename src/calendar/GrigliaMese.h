@@ -23,7 +23,8 @@ constexpr int ColonnaMarcatore = 10;
 inline const QString MarcatoreChiusura = QStringLiteral("999");
 
 // Gives `lista` the month grids' columns: 12 of them, the product-table headings, the widths
-// "10%,30%,20%,15%,*,5%,5%,0,0,0,0,0" (7 to 11 never shown), one row selectable, text size 10.
+// "10%,30%,20%,15%,*,5%,5%,0,0,0,0,0" (7 to 11 never shown), one row selectable, text size 10;
+// a text longer than its cell runs on over the empty cells to its right.
 void ImpostaLista(ListBox* lista);
 
 // True for a purchase row (one with an empty marker).

@@ -5,10 +5,13 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +121,8 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent)
     h->setHighlightSections(false);
     h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     h->hide();
+    // Headings too wide for their columns show whole in a tooltip.
+    h->viewport()->installEventFilter(this);
     SetDefaultRowHeight(-1);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { raiseChange(); });
@@ -687,6 +692,100 @@ void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hi
     if (ours && index.isValid() && CellLostFocus) CellLostFocus(index.row(), index.column());
 }
 
+QFont ListBox::cellFont(int row, int col) const
+{
+    QFont f = font();
+    if (const ListBoxCellStyle* s = m_model->validRow(row) ? m_model->row(row).style(col) : nullptr) {
+        f.setBold(s->bold);
+        f.setItalic(s->italic);
+        f.setUnderline(s->underline);
+    }
+    return f;
+}
+
+int ListBox::cellTextLeft(int row, int col) const
+{
+    const int pad = 3;
+    if (m_model->effectiveType(row, col) != TypeCheckbox) return pad;
+    const QRect box = checkBoxRect(QRect(0, 0, columnWidth(col), 1), true);
+    return box.right() + 1 + 4;
+}
+
+bool ListBox::emptyCell(int row, int col) const
+{
+    return m_model->cell(row, col).isEmpty() && m_model->effectiveType(row, col) != TypeCheckbox;
+}
+
+int ListBox::cellTextRoom(int row, int col) const
+{
+    const int pad = 3;
+    int room = columnWidth(col) - cellTextLeft(row, col) - pad;
+    const int alignment = m_model->columnAlignment(col);
+    if (m_textRunsOn && m_model->effectiveType(row, col) != TypeCheckbox &&
+        (alignment == AlignDefault || alignment == AlignLeft))
+        for (int k = col + 1; k < ColumnCount() && emptyCell(row, k); ++k)
+            room += columnWidth(k);
+    return std::max(0, room);
+}
+
+int ListBox::runOnSource(int row, int col) const
+{
+    if (!m_textRunsOn || !emptyCell(row, col)) return -1;
+    for (int k = col - 1; k >= 0; --k) {
+        if (emptyCell(row, k)) continue;
+        const int alignment = m_model->columnAlignment(k);
+        const bool runs = m_model->effectiveType(row, k) != TypeCheckbox &&
+                          (alignment == AlignDefault || alignment == AlignLeft);
+        return runs ? k : -1;
+    }
+    return -1;
+}
+
+void ListBox::SetTextRunsOn(bool on)
+{
+    if (m_textRunsOn == on) return;
+    m_textRunsOn = on;
+    viewport()->update();
+}
+
+bool ListBox::CellTextCut(int row, int col) const
+{
+    if (!m_model->validRow(row) || col < 0 || col >= ColumnCount()) return false;
+    const QString text = m_model->cell(row, col);
+    if (text.isEmpty()) return false;
+    return QFontMetrics(cellFont(row, col)).horizontalAdvance(text) > cellTextRoom(row, col);
+}
+
+bool ListBox::HeadingCut(int col) const
+{
+    const QHeaderView* h = horizontalHeader();
+    if (col < 0 || col >= ColumnCount() || h->isHidden()) return false;
+    const QString text = Heading(col);
+    if (text.isEmpty()) return false;
+    QStyleOptionHeader opt;
+    opt.initFrom(h);
+    opt.rect = QRect(0, 0, h->sectionSize(col), h->height());
+    opt.section = col;
+    opt.text = text;
+    opt.textAlignment = h->defaultAlignment();
+    const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+    return h->fontMetrics().horizontalAdvance(text) > label.width();
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int col = horizontalHeader()->logicalIndexAt(help->pos());
+        if (HeadingCut(col))
+            QToolTip::showText(help->globalPos(), Heading(col), horizontalHeader()->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::eventFilter(watched, e);
+}
+
 QRect ListBox::checkBoxRect(const QRect& cell, bool hasText) const
 {
     QStyleOptionViewItem opt;
@@ -740,6 +839,16 @@ bool ListBox::viewportEvent(QEvent* e)
     case QEvent::Leave:
         if (MouseExit) MouseExit();
         break;
+    case QEvent::ToolTip: {
+        // A cell too narrow for its text shows the whole text in a tooltip.
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QModelIndex at = indexAt(help->pos());
+        if (at.isValid() && CellTextCut(at.row(), at.column()))
+            QToolTip::showText(help->globalPos(), Cell(at.row(), at.column()), viewport(), visualRect(at));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     default:
         break;
     }

@@ -52,6 +52,14 @@ public:
     void SetColumnType(int col, int type);
     int ColumnAlignment(int col) const;
     void SetColumnAlignment(int col, int alignment);
+    // A left-aligned text too long for its cell runs on over the empty cells to its right (a
+    // day's title over the empty price and quantity cells of its row). Off until asked for.
+    void SetTextRunsOn(bool on);
+    bool TextRunsOn() const { return m_textRunsOn; }
+    // Whether a cell, or a heading, shows only part of its text; it then shows the whole text as
+    // its tooltip.
+    bool CellTextCut(int row, int col) const;
+    bool HeadingCut(int col) const;
 
     // --- rows and cells
     int ListCount() const;
@@ -170,6 +178,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
@@ -188,6 +197,14 @@ private:
     void raiseChange();
     bool handlePress(QMouseEvent* e);
     QRect checkBoxRect(const QRect& cell, bool hasText) const;
+    // Where a cell's text is drawn: the font, its start from the cell's left edge and the width
+    // it may take (its run over empty cells included).
+    QFont cellFont(int row, int col) const;
+    int cellTextLeft(int row, int col) const;
+    int cellTextRoom(int row, int col) const;
+    // For an empty cell, the cell to its left whose text runs on into it; -1 when none does.
+    int runOnSource(int row, int col) const;
+    bool emptyCell(int row, int col) const;
 
     ListBoxModel* m_model = nullptr;
     ListBoxDelegate* m_delegate = nullptr;
@@ -197,6 +214,7 @@ private:
     int m_rowHeight = -1;
     int m_selectionType = SelectionSingle;
     bool m_opened = false;
+    bool m_textRunsOn = false;
     bool m_flushQueued = false;
     int m_quietSelection = 0;
     bool m_contextual = false;

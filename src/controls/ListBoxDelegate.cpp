@@ -62,12 +62,15 @@ void ListBoxDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
     }
     if (!handled)
         p->fillRect(rect, option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
+    // The selection's text colour goes with the selection's own background: on a background the
+    // page painted, the text keeps its usual colour.
+    const QColor textColour =
+        option.palette.color(group, selected && !handled ? QPalette::HighlightedText : QPalette::Text);
 
     const QString text = row.cells.value(c);
-    const QFont font = cellFont(option.font, style);
+    const QFont font = m_list->cellFont(r, c);
     const QFontMetrics fm(font);
-    const int pad = 3;
-    int textLeft = pad;
+    const int textLeft = m_list->cellTextLeft(r, c);
     if (model->effectiveType(r, c) == ListBox::TypeCheckbox) {
         QStyleOptionViewItem box(option);
         box.rect = m_list->checkBoxRect(rect, !text.isEmpty());
@@ -75,7 +78,6 @@ void ListBoxDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
         box.state |= (style && style->check) ? QStyle::State_On : QStyle::State_Off;
         box.features |= QStyleOptionViewItem::HasCheckIndicator;
         m_list->style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, p, m_list);
-        textLeft = box.rect.right() + 1 - rect.left() + 4;
     }
 
     const int baseline = (rect.height() - fm.height()) / 2 + fm.ascent();
@@ -85,22 +87,35 @@ void ListBoxDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, con
         p->translate(rect.topLeft());
         p->setClipRect(QRect(QPoint(0, 0), rect.size()));
         p->setFont(font);
-        p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(textColour);
         m_list->m_paintSize = rect.size();
         handled = m_list->CellTextPaint(*p, r, c, textLeft, baseline);
         p->restore();
     }
-    if (handled || text.isEmpty()) return;
-    const QRect textRect = rect.adjusted(textLeft, 0, -pad, 0);
-    if (textRect.width() <= 0) return;
+    if (handled) return;
+
+    // An empty cell may carry the end of a longer text from a cell to its left.
+    int from = c;
+    if (text.isEmpty()) {
+        from = m_list->runOnSource(r, c);
+        if (from < 0) return;
+    }
+    const QString drawn = row.cells.value(from);
+    const QFont drawnFont = from == c ? font : m_list->cellFont(r, from);
+    const int shift = m_list->columnViewportPosition(from) - m_list->columnViewportPosition(c);
+    const int room = m_list->cellTextRoom(r, from);
+    if (room <= 0) return;
+    const QRect textRect(rect.left() + shift + m_list->cellTextLeft(r, from), rect.top(), room,
+                         rect.height());
     p->save();
     p->setClipRect(rect);
-    p->setFont(font);
-    p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const QString shown = fm.elidedText(text, Qt::ElideRight, textRect.width());
-    p->drawText(textRect,
-                int(horizontalAlignment(model->columnAlignment(c)) | Qt::AlignVCenter | Qt::TextSingleLine),
-                shown);
+    p->setFont(drawnFont);
+    p->setPen(textColour);
+    const QString shown = QFontMetrics(drawnFont).elidedText(drawn, Qt::ElideRight, room);
+    p->drawText(
+        textRect,
+        int(horizontalAlignment(model->columnAlignment(from)) | Qt::AlignVCenter | Qt::TextSingleLine),
+        shown);
     p->restore();
 }
 

@@ -139,6 +139,68 @@ private slots:
         QVERIFY(!page->ListaMese_CellBackgroundPaint(l, p, l->ListCount(), 0));
     }
 
+    // On a background the page paints, a selected row keeps its black text: a weekend day row on
+    // its light red or blue, a purchase on the dark grey.
+    void selectedRowKeepsItsTextColour_data()
+    {
+        QTest::addColumn<int>("giorno"); // the day row of that day; 0: purchase 20
+        QTest::newRow("Sunday") << 4;
+        QTest::newRow("Saturday") << 3;
+        QTest::newRow("purchase") << 0;
+    }
+    void selectedRowKeepsItsTextColour()
+    {
+        QFETCH(int, giorno);
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        const int riga = giorno ? rigaDelGiorno(l, giorno) : rigaAcquisto(l, 20);
+        QVERIFY(riga >= 0);
+        l->SetListIndex(riga);
+        QVERIFY(l->Selected(riga));
+        l->scrollTo(l->model()->index(riga, 0));
+        QCoreApplication::processEvents();
+        const QImage shot = l->viewport()->grab().toImage();
+        const QRect cell = l->CellRect(riga, 1) & shot.rect();
+        QVERIFY(!cell.isEmpty());
+        int darkest = 255;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+        QVERIFY2(darkest < 64, qPrintable(QString("darkest text pixel %1").arg(darkest)));
+    }
+
+    // At the designed size every day's long date shows whole: it runs on over the empty cells
+    // of its row, and the end of the longest one is drawn in the price column.
+    void dayRowsShowWhole()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = febbraioDiDAmico(db);
+        ListBox* l = page->ListaMese();
+        int piuLunga = -1, larghezza = 0;
+        for (int r = 0; r < l->ListCount(); ++r) {
+            if (marcatore(l, r).size() != 1) continue;
+            QVERIFY2(!l->CellTextCut(r, 1), qPrintable(l->Cell(r, 1)));
+            QFont f = l->font();
+            f.setBold(l->CellBold(r, 1));
+            const int w = QFontMetrics(f).horizontalAdvance(l->Cell(r, 1));
+            if (w > larghezza) piuLunga = r, larghezza = w;
+        }
+        QVERIFY(piuLunga >= 0);
+        QVERIFY2(larghezza > l->ColumnWidthActual(1), "no date is longer than its own cell");
+        l->scrollTo(l->model()->index(piuLunga, 0));
+        QCoreApplication::processEvents();
+        const QImage shot = l->viewport()->grab().toImage();
+        const QRect prezzo = l->CellRect(piuLunga, 2) & shot.rect();
+        int scuri = 0;
+        for (int y = prezzo.top(); y <= prezzo.bottom(); ++y)
+            for (int x = prezzo.left(); x <= prezzo.right(); ++x)
+                scuri += qGray(shot.pixel(x, y)) < 100;
+        QVERIFY2(scuri > 0, qPrintable(l->Cell(piuLunga, 1)));
+    }
+
     // Day, service-cost, separator and total rows take no typing and open no picker.
     void markerRowsTakeNoKeys()
     {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 
 namespace
 {
@@ -477,6 +478,48 @@ private slots:
         // Its neighbour keeps the list's own background.
         const QRect next = s.list->CellRect(1, 1);
         QVERIFY(shot.pixelColor(next.center() + QPoint(30, 0)) != QColor(0xFF, 0x88, 0x88));
+    }
+
+    // A cell or a heading too narrow for its text shows the whole text as a tooltip; one whose
+    // text fits shows none. A text that runs on over the empty cells after it is not cut.
+    void cutTextsShowATooltip_data()
+    {
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("runsOn");
+        QTest::addColumn<QString>("tooltip"); // empty: none
+        QTest::newRow("date in a narrow cell") << false << 0 << false << "12/30/2026";
+        QTest::newRow("date running on") << false << 0 << true << "";
+        QTest::newRow("cell that fits") << false << 2 << false << "";
+        QTest::newRow("narrow heading") << true << 0 << false << "Description";
+        QTest::newRow("heading that fits") << true << 2 << false << "";
+    }
+    void cutTextsShowATooltip()
+    {
+        QFETCH(bool, heading);
+        QFETCH(int, column);
+        QFETCH(bool, runsOn);
+        QFETCH(QString, tooltip);
+        ShownList s(300);
+        ListBox* l = s.list;
+        l->SetColumnCount(3);
+        l->SetHasHeading(true);
+        l->SetHeadings("Description\tX\tY");
+        l->SetColumnWidths("10%,*,20%");
+        l->SetTextRunsOn(runsOn);
+        l->AddRow({"12/30/2026", "", "ok"});
+        l->FlushRows();
+        QCoreApplication::processEvents();
+        QCOMPARE(heading ? l->HeadingCut(column) : l->CellTextCut(0, column), !tooltip.isEmpty());
+
+        QWidget* area = heading ? l->horizontalHeader()->viewport() : l->viewport();
+        const QPoint at = heading ? QPoint(l->columnViewportPosition(column) + 2, area->height() / 2)
+                                  : s.cellCenter(0, column);
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, area->mapToGlobal(at));
+        QCoreApplication::sendEvent(area, &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip);
+        QToolTip::hideText();
     }
 
     void aBurstOfRowsReachesTheViewAtOnce()
