@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 // What a connection and its record sets share: the last error, so that a failure met while stepping
 // through a record set is also the connection's error message.
 struct RecordSet::Shared {
@@ -697,14 +699,34 @@ void ImpostaFileDatabase()
 
 QString NuovoID(const QString& campo, const QString& tabella)
 {
-    const auto rs =
-        ConnessioneDB.SQLSelect(QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabella);
+    // A customer's id lives on in the purchases and default-week rows that name it, also after the
+    // customer was deleted: a new customer must not inherit them, so its id is above those too.
+    struct Riferimento {
+        const char* tabella;
+        const char* colonna;
+    };
+    static const Riferimento aiClienti[] = {{"acquisti", "idcli"}, {"giornisettimana", "idcliente"}};
+    QString sql = QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabella;
+    if (campo.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
+        tabella.compare(QLatin1String("clienti"), Qt::CaseInsensitive) == 0) {
+        // An old file may hold an id as text: it counts by its number.
+        QStringList parti{QStringLiteral("select max(cast(id as integer)) as m from clienti")};
+        for (const Riferimento& r : aiClienti)
+            parti << QStringLiteral("select max(cast(%1 as integer)) from %2")
+                         .arg(QLatin1String(r.colonna), QLatin1String(r.tabella));
+        sql = QStringLiteral("select max(m) from (") + parti.join(QStringLiteral(" union all ")) +
+              QLatin1Char(')');
+    }
+    const auto rs = ConnessioneDB.SQLSelect(sql);
     if (!rs) {
         MsgBox(ConnessioneDB.ErrorMessage());
         return {};
     }
     if (rs->AtEnd()) return QStringLiteral("1");
-    return QString::number(rs->IdxField(1).IntegerValue() + 1);
+    const qint64 massimo = rs->IdxField(1).IntegerValue();
+    // No id above the largest there is (a damaged file): none to give.
+    if (massimo == std::numeric_limits<qint64>::max()) return {};
+    return QString::number(massimo + 1);
 }
 
 namespace

@@ -264,7 +264,8 @@ extern QString NomeFileDB;
 // Sets the database file of ConnessioneDB to FileDB.
 void ImpostaFileDatabase();
 
-// The next free value of a numeric column: max + 1 as decimal text, "1" on an empty table. A failed
+// The next free value of a numeric column: max + 1 as decimal text, "1" on an empty table. For the
+// customers' id it is above every customer id the purchases and default weeks name as well. A failed
 // query shows its message and gives "".
 QString NuovoID(const QString& campo, const QString& tabella);
 

@@ -426,6 +426,40 @@ private slots:
         QCOMPARE(NuovoID("id", "giornisettimana"), QString("42"));
     }
 
+    void nuovoIdOfACustomerIsAboveEveryIdNamingOne_data()
+    {
+        QTest::addColumn<QString>("righe");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("empty file") << ""
+                                    << "1";
+        QTest::newRow("customers only") << "insert into clienti (id) values (3), (8)"
+                                        << "9";
+        QTest::newRow("a purchase of a deleted customer") << "insert into clienti (id) values (3);"
+                                                             "insert into acquisti (idcli) values (17)"
+                                                          << "18";
+        QTest::newRow("a default week of a deleted customer")
+            << "insert into clienti (id) values (30);"
+               "insert into giornisettimana (idcliente) values (40)"
+            << "41";
+        QTest::newRow("purchase and default-week ids are not customer ids")
+            << "insert into clienti (id) values (2);"
+               "insert into acquisti (id, idcli) values (90, 1);"
+               "insert into giornisettimana (id, idcliente) values (95, 2)"
+            << "3";
+    }
+    void nuovoIdOfACustomerIsAboveEveryIdNamingOne()
+    {
+        QFETCH(QString, righe);
+        QFETCH(QString, atteso);
+        TestDb db(TestDb::NoSample);
+        for (const QString& sql : righe.split(';', Qt::SkipEmptyParts))
+            QVERIFY(db.exec(sql));
+        QCOMPARE(NuovoID("id", "clienti"), atteso);
+        // Other tables keep their own rule.
+        QCOMPARE(NuovoID("id", "giornisettimana"),
+                 QString::number(db.value("select ifnull(max(id),0)+1 from giornisettimana").toLongLong()));
+    }
+
     void listFillsEveryFieldAndKeepsTheIdHidden()
     {
         TestDb db;
