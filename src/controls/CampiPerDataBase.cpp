@@ -152,11 +152,19 @@ bool CampiPerDataBase::UpdateRecord(QWidget* page, const QString& table, const Q
 {
     bool isNumber = false;
     const qint64 key = id.trimmed().toLongLong(&isNumber);
-    if (!isNumber) // no row can have it
-        return false;
     DatabaseRecord rec;
     if (!recordFromFields(page, table, extra, &rec)) return false;
+    // An id that no row has (the record was deleted meanwhile, or it is no number): nothing is
+    // written, and the form must not look as if it had been saved.
+    if (!isNumber) {
+        MsgBox(Lingua::kRecordNonPiuPresente(), page);
+        return false;
+    }
     if (!ConnessioneDB.UpdateRecord(table, key, rec)) return false;
+    if (ConnessioneDB.Changes() == 0) {
+        MsgBox(Lingua::kRecordNonPiuPresente(), page);
+        return false;
+    }
     return ConnessioneDB.Commit();
 }
 

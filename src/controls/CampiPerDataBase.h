@@ -38,7 +38,7 @@ public:
     static bool InsertRecord(QWidget* page, const QString& table, const DatabaseRecord& extra);
     static bool InsertRecord(QWidget* page, const QString& table);
     // The row whose id is `id` from the fields and `extra`, then a commit. A missing row changes
-    // nothing.
+    // nothing: the user is told and false comes back, so the page keeps what was typed.
     static bool UpdateRecord(QWidget* page, const QString& table, const QString& id,
                              const DatabaseRecord& extra);
     static bool UpdateRecord(QWidget* page, const QString& table, const QString& id);

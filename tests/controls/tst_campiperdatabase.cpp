@@ -4,6 +4,7 @@
 
 #include "controls/CampiPerDataBase.h"
 #include "core/GestioneDB.h"
+#include "core/Lingua.h"
 
 #include <QGroupBox>
 #include <QLocale>
@@ -168,10 +169,12 @@ private slots:
         QVERIFY(!CampiPerDataBase::LoadRecord(&f.page, "nonesiste", "1"));
         QCOMPARE(seams.messages, QStringList{"no such table: nonesiste"});
         QCOMPARE(f.codice->text(), QString("typed"));
-        // An update of a vanished row changes nothing.
-        QVERIFY(CampiPerDataBase::UpdateRecord(&f.page, "prodotti", "99"));
+        // An update of a vanished row changes nothing, and says so: it is no success.
+        QVERIFY(!CampiPerDataBase::UpdateRecord(&f.page, "prodotti", "99"));
         QCOMPARE(db.count("prodotti"), 3);
         QCOMPARE(db.count("prodotti", "codice=?", {"typed"}), 0);
+        QCOMPARE(seams.messages.last(), Lingua::kRecordNonPiuPresente());
+        QCOMPARE(f.codice->text(), QString("typed"));
     }
 
     void nullColumnsLoadEmptyAndClearEmptiesOnlyFields()

@@ -1,6 +1,7 @@
 #include "controls/CampiPerDataBase.h"
 #include "controls/ListBox.h"
 #include "core/GestioneDB.h"
+#include "core/Lingua.h"
 #include "products/ContainerProdotti.h"
 
 #include "RecordingSeams.h"
@@ -348,6 +349,26 @@ private slots:
         QVERIFY(db.exec("pragma query_only = 0"));
         QCOMPARE(db.count("prodotti"), 7);
         QCOMPARE(db.count("prodotti", "codice='FOC' and prezzo=2.8"), 1);
+    }
+
+    void confirmOnAProductDeletedMeanwhileKeepsTheFields()
+    {
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        catalogo(db);
+        ContainerProdotti p;
+        seleziona(p, "FOC");
+        scrivi(p.prezzo(), "4.5");
+        const QStringList scritti = campi(p);
+        const QString id = p.IdProdottoSelezionato;
+        // Another window or program deletes the product.
+        QVERIFY(db.exec("delete from prodotti where codice='FOC'"));
+        QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
+        QCOMPARE(seams.messages, QStringList{Lingua::kRecordNonPiuPresente()});
+        QCOMPARE(campi(p), scritti);
+        QCOMPARE(p.IdProdottoSelezionato, id);
+        QCOMPARE(db.count("prodotti"), 6);
+        QCOMPARE(db.count("prodotti", "prezzo=4.5"), 0);
     }
 
     void failedLoadKeepsTheProductShown()
