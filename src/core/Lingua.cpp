@@ -84,6 +84,29 @@ QString kElimina(const QString&)
     return lookup("Lingua.kElimina", "Delete");
 }
 
+QString kEliminaClienteDomanda(const QString&)
+{
+    return lookup("Lingua.kEliminaClienteDomanda", "Delete the customer \"%1\"?");
+}
+
+QString kEliminaClienteNonPagati(const QString&)
+{
+    return lookup("Lingua.kEliminaClienteNonPagati",
+                  "The customer has %1 unpaid purchases, total %2. They stay in the file, but no list or "
+                  "total will show them any more.");
+}
+
+QString kAnnulla(const QString&)
+{
+    return lookup("Lingua.kAnnulla", "Cancel");
+}
+
+QString kRecordNonPiuPresente(const QString&)
+{
+    return lookup("Lingua.kRecordNonPiuPresente",
+                  "This record is no longer in the file (it was deleted meanwhile). Nothing was written.");
+}
+
 QString kProdottiHead(const QString&)
 {
     return lookup("Lingua.kProdottiHead", "Products");
@@ -280,6 +303,16 @@ QString kAutoImpostaMeseConferma(const QString&)
 {
     return lookup("Lingua.kAutoImpostaMeseConferma",
                   "Month compiled for every customer. Select a customer to view his month.");
+}
+
+QString kAutoImpostaMeseDomanda(const QString&)
+{
+    return lookup("Lingua.kAutoImpostaMeseDomanda", "Fill %1 %2 for all customers from their default weeks?");
+}
+
+QString kCompila(const QString&)
+{
+    return lookup("Lingua.kCompila", "Fill");
 }
 
 QString kAggiungiRigaCalendarioErrore(const QString&)

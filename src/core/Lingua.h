@@ -25,6 +25,13 @@ QString kNote(const QString& lingua = {});
 QString kAzzera(const QString& lingua = {});
 QString kConferma(const QString& lingua = {});
 QString kElimina(const QString& lingua = {});
+// The delete question: %1 the customer's name; the explanation: %1 how many unpaid purchases, %2
+// their total.
+QString kEliminaClienteDomanda(const QString& lingua = {});
+QString kEliminaClienteNonPagati(const QString& lingua = {});
+QString kAnnulla(const QString& lingua = {});
+// An update that found its record gone.
+QString kRecordNonPiuPresente(const QString& lingua = {});
 QString kProdottiHead(const QString& lingua = {});
 QString kProdottiTableHead(const QString& lingua = {});
 QString kCodice(const QString& lingua = {});
@@ -64,6 +71,9 @@ QString kRipetiTuttaSettimana(const QString& lingua = {});
 QString kAutoImpostaMese(const QString& lingua = {});
 QString kAutoImpostaMeseHelp(const QString& lingua = {});
 QString kAutoImpostaMeseConferma(const QString& lingua = {});
+// The question before the autocompile: %1 the month's name, %2 the year; and its button.
+QString kAutoImpostaMeseDomanda(const QString& lingua = {});
+QString kCompila(const QString& lingua = {});
 QString kAggiungiRigaCalendarioErrore(const QString& lingua = {});
 QString kSelezionaGiorno(const QString& lingua = {});
 QString kAggiungiRiga(const QString& lingua = {});

@@ -341,7 +341,13 @@ void ContainerClienti::ElencoClienti_Change()
     IdClienteSelezionato = m_ElencoClienti->Cell(riga, m_ElencoClienti->ColumnCount());
     // When the customer cannot be loaded the form still shows the previous one: keep its id, so
     // that "Confirm" never writes one customer's data over another.
-    if (!RecuperaDatiDaDB()) IdClienteSelezionato = precedente;
+    if (!RecuperaDatiDaDB()) {
+        IdClienteSelezionato = precedente;
+        return;
+    }
+    // The billing month shows the customer the form shows, so that its ticks, edits and print
+    // are that customer's.
+    RecuperadatidadbElencoMese();
 }
 
 bool ContainerClienti::CampoRicerca_KeyDown(const QString& key)
@@ -365,9 +371,42 @@ void ContainerClienti::BevelButton2_Action()
 
 void ContainerClienti::BevelButton3_Action()
 {
-    // Only the customer's own row goes; its purchases and default week stay. A failed delete has
-    // shown the database's message, and the customer stays in the form.
-    if (!ConnessioneDB.SQLExecute("delete from clienti where id=?", {valoreId(IdClienteSelezionato)})) return;
+    // No customer selected: there is nothing to delete, and the form keeps what was typed.
+    if (IdClienteSelezionato.isEmpty()) {
+        Beep();
+        return;
+    }
+    const QVariant id = valoreId(IdClienteSelezionato);
+    const auto cliente = ConnessioneDB.SQLSelect(
+        "select c.nome, (select count(*) from acquisti a where a.idcli=c.id and (a.pagato IS NULL or "
+        "a.pagato='0')), (select total(a.totale) from acquisti a where a.idcli=c.id and (a.pagato IS NULL or "
+        "a.pagato='0')) from clienti c where c.id=?",
+        {id});
+    if (!cliente) {
+        MsgBox(ConnessioneDB.ErrorMessage(), this);
+        return;
+    }
+    if (cliente->AtEnd()) {
+        MsgBox(Lingua::kRecordNonPiuPresente(), this);
+        return;
+    }
+    // Nothing undoes a deletion: ask first, naming the customer and what it still owes.
+    Seams::Question domanda;
+    domanda.icon = 1;
+    domanda.message = Lingua::kEliminaClienteDomanda().arg(StringaDaCampo(cliente->IdxField(1)));
+    const qint64 nonPagati = cliente->IdxField(2).IntegerValue();
+    if (nonPagati > 0)
+        domanda.explanation = Lingua::kEliminaClienteNonPagati().arg(
+            QString::number(nonPagati), FormattaNumero(cliente->IdxField(3).DoubleValue()));
+    domanda.buttons = QStringList{Lingua::kAnnulla(), Lingua::kElimina()};
+    domanda.defaultButton = 0;
+    domanda.escapeButton = 0;
+    if (Seams::current().ask(domanda, this) != 1) return;
+
+    // Only the customer's own row goes; its purchases and default week stay (a new customer never
+    // takes its id over). A failed delete has shown the database's message, and the customer stays
+    // in the form.
+    if (!ConnessioneDB.SQLExecute("delete from clienti where id=?", {id})) return;
     if (!ConnessioneDB.Commit()) return;
     AzzeraCampi();
     EseguiRicerca();
@@ -377,6 +416,13 @@ void ContainerClienti::BevelButton3_Action()
 void ContainerClienti::BevelButton4_Action()
 {
     DatabaseRecord altri;
+    if (IdClienteSelezionato.isEmpty()) {
+        // Chosen above every customer id that purchases and default weeks still name, so that a new
+        // customer never inherits a deleted one's.
+        const QString nuovo = NuovoID("id", "clienti");
+        if (nuovo.isEmpty()) return;
+        altri.IntegerColumn("id", nuovo.toLongLong());
+    }
     altri.Column("note", m_note->toPlainText());
     altri.Column("zona", NormalizzaZona(m_zona->currentText()));
     // A service cost that is no number, or a failed write, has shown its message; what was typed
@@ -419,6 +465,9 @@ void ContainerClienti::AzzeraCampi()
     m_zona->setCurrentIndex(-1);
     m_zona->setEditText(QString());
     IdClienteSelezionato.clear();
+    // No customer, no billing month.
+    m_ListaMese->DeleteAllRows();
+    IdRigaMese.clear();
     RigeneraMenuZona();
 }
 

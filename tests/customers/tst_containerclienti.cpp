@@ -510,12 +510,18 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        // Without a selection nothing goes.
+        // Without a selection nothing goes, and nothing is asked.
+        p.nome()->setText("typed for a new one");
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
         QCOMPARE(db.count("clienti"), 4);
+        QVERIFY(seams.questions.isEmpty());
+        QCOMPARE(seams.beeps, 1);
+        QCOMPARE(p.nome()->text(), QString("typed for a new one"));
 
         seleziona(p, "D'Amico & Figli 10%");
+        seams.answers = {1};
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
+        QCOMPARE(seams.questions.size(), 1);
         QCOMPARE(db.count("clienti"), 3);
         QCOMPARE(db.count("clienti", "id=?", {TestDb::DAmico}), 0);
         QCOMPARE(db.count("acquisti", "idcli=?", {TestDb::DAmico}), 2);
@@ -524,6 +530,130 @@ private slots:
         QVERIFY(p.IdClienteSelezionato.isEmpty());
         QVERIFY(p.nome()->text().isEmpty());
         QVERIFY(seams.messages.isEmpty());
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("spiegazione");
+        QTest::addColumn<int>("risposta"); // -1: Escape
+        QTest::addColumn<bool>("elimina");
+        const QString nonPagati =
+            "The customer has 2 unpaid purchases, total 8.20. They stay in the file, but "
+            "no list or total will show them any more.";
+        QTest::newRow("Cancel") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << nonPagati << 0 << false;
+        QTest::newRow("Escape") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << nonPagati << -1
+                                << false;
+        QTest::newRow("Delete") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << nonPagati << 1 << true;
+        QTest::newRow("one paid, one not")
+            << "Rossi Mario" << qint64(TestDb::Rossi)
+            << "The customer has 1 unpaid purchases, total 2.50. They stay in the file, but no list or total "
+               "will show them any more."
+            << 1 << true;
+        QTest::newRow("no purchases") << "Bianchi Luca" << qint64(TestDb::Bianchi) << QString() << 1 << true;
+    }
+
+    void deleteAsksFirst()
+    {
+        QFETCH(QString, nome);
+        QFETCH(qint64, id);
+        QFETCH(QString, spiegazione);
+        QFETCH(int, risposta);
+        QFETCH(bool, elimina);
+        TestDb db;
+        RecordingSeams seams;
+        ContainerClienti p;
+        seleziona(p, nome);
+        // The name in the form may have been changed: the question names the stored one.
+        p.nome()->setText("changed");
+        if (risposta >= 0) seams.answers = {risposta};
+        const int acquisti = db.count("acquisti"), settimana = db.count("giornisettimana");
+        QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
+
+        QCOMPARE(seams.questions.size(), 1);
+        const Seams::Question& q = seams.questions.first();
+        QCOMPARE(q.icon, 1);
+        QCOMPARE(q.message, "Delete the customer \"" + nome + "\"?");
+        QCOMPARE(q.explanation, spiegazione);
+        QCOMPARE(q.buttons, (QStringList{"Cancel", "Delete"}));
+        QCOMPARE(q.defaultButton, 0);
+        QCOMPARE(q.escapeButton, 0);
+        // Purchases and default weeks stay whatever the answer.
+        QCOMPARE(db.count("acquisti"), acquisti);
+        QCOMPARE(db.count("giornisettimana"), settimana);
+        QCOMPARE(db.count("clienti", "id=?", {id}), elimina ? 0 : 1);
+        QCOMPARE(db.count("clienti"), elimina ? 3 : 4);
+        QCOMPARE(p.IdClienteSelezionato, elimina ? QString() : QString::number(id));
+        QCOMPARE(p.nome()->text(), elimina ? QString() : QString("changed"));
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void aNewCustomerNeverTakesAnIdStillNamed_data()
+    {
+        QTest::addColumn<QString>("orfani");
+        QTest::addColumn<qint64>("atteso");
+        // Customer 4, the last, is deleted first; it has no purchases of its own.
+        QTest::newRow("no other rows name it") << "" << qint64(5);
+        QTest::newRow("purchases of a customer gone long ago")
+            << "insert into acquisti (idcli, giorno, mese, anno, totale) values (12, 1, 1, 2023, 4)"
+            << qint64(13);
+        QTest::newRow("a default week of a customer gone long ago")
+            << "insert into giornisettimana (idcliente, giornosett, totale) values (9, 2, 1)" << qint64(10);
+        QTest::newRow("an id stored as text")
+            << "insert into acquisti (idcli, totale) values ('21', 1)" << qint64(22);
+    }
+
+    void aNewCustomerNeverTakesAnIdStillNamed()
+    {
+        QFETCH(QString, orfani);
+        QFETCH(qint64, atteso);
+        TestDb db;
+        RecordingSeams seams;
+        if (!orfani.isEmpty()) QVERIFY(db.exec(orfani));
+        // The deleted customer's own default week and purchases stay behind.
+        QVERIFY(db.exec("insert into giornisettimana (idcliente, giornosett, totale) values (4, 3, 2)"));
+        QVERIFY(
+            db.exec("insert into acquisti (idcli, giorno, mese, anno, totale, pagato) values (4, 2, 1, 2023, "
+                    "7, 0)"));
+        const int settimana = db.count("giornisettimana"), acquisti = db.count("acquisti");
+        ContainerClienti p;
+        seleziona(p, "Bianchi Luca");
+        seams.answers = {1};
+        QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
+        QCOMPARE(db.count("clienti", "id=?", {TestDb::Bianchi}), 0);
+
+        p.nome()->setText("Nuovo Cliente");
+        QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
+        QVERIFY(seams.messages.isEmpty());
+        const qint64 nuovo = db.value("select id from clienti where nome=?", {"Nuovo Cliente"}).toLongLong();
+        QCOMPARE(nuovo, atteso);
+        QCOMPARE(db.count("acquisti", "idcli=?", {nuovo}), 0);
+        QCOMPARE(db.count("giornisettimana", "idcliente=?", {nuovo}), 0);
+        QCOMPARE(db.count("giornisettimana"), settimana);
+        QCOMPARE(db.count("acquisti"), acquisti);
+        QCOMPARE(db.count("clienti"), 4);
+    }
+
+    void confirmOnACustomerDeletedMeanwhileKeepsTheForm()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ContainerClienti p;
+        seleziona(p, "Rossi Mario");
+        p.tel()->setText("nuovo numero");
+        // Another window or program deletes the customer.
+        QVERIFY(db.exec("delete from clienti where id=?", {TestDb::Rossi}));
+        QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
+        QCOMPARE(
+            seams.messages,
+            QStringList{
+                "This record is no longer in the file (it was deleted meanwhile). Nothing was written."});
+        QCOMPARE(db.count("clienti"), 3);
+        QCOMPARE(db.count("clienti", "tel=?", {"nuovo numero"}), 0);
+        QCOMPARE(p.tel()->text(), QString("nuovo numero"));
+        QCOMPARE(p.nome()->text(), QString("Rossi Mario"));
+        QCOMPARE(p.IdClienteSelezionato, QString::number(TestDb::Rossi));
     }
 
     void aFailedWriteKeepsTheForm_data()
@@ -554,6 +684,7 @@ private slots:
         p.tel()->setText("nuovo numero");
         p.costoservizio()->setText(costo);
         if (readOnly) QVERIFY(db.exec("pragma query_only = 1"));
+        if (azione == "delete") seams.answers = {1};
         QTest::mouseClick(azione == "delete" ? p.BevelButton3() : p.BevelButton4(), Qt::LeftButton);
         if (readOnly) QVERIFY(db.exec("pragma query_only = 0"));
 
@@ -875,6 +1006,41 @@ private slots:
         QVERIFY(!QApplication::topLevelWidgets().contains(nullptr));
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<FinestraSelezioneArticolo*>(w) || !w->isVisible());
+    }
+
+    void theBillingMonthFollowsTheSelectedCustomer()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ContainerClienti p;
+        p.resize(618, 800);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.TabPanel1()->setCurrentIndex(1);
+        seleziona(p, "D'Amico & Figli 10%");
+        mostraMese(p, 11, 2022);
+        ListBox* l = p.ListaMese();
+        QCOMPARE(l->Cell(acquistiDelGiorno(l, 1).value(0), 7), QString("1"));
+
+        // Another customer: its own month, from the same month and year boxes.
+        seleziona(p, "Rossi Mario");
+        l->FlushRows();
+        QCOMPARE(acquistiDelGiorno(l, 1), QList<int>{});
+        const QList<int> righe = acquistiDelGiorno(l, 3);
+        QCOMPARE(righe.size(), 1);
+        QCOMPARE(l->Cell(righe[0], 7), QString("4"));
+        // Ticking there reaches that customer's purchase and leaves the first customer's alone.
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(righe[0], 6).center());
+        QCOMPARE(db.value("select pagato from acquisti where id=4").toInt(), 1);
+        QCOMPARE(db.value("select pagato from acquisti where id=1").toInt(), 0);
+        QVERIFY(db.value("select pagato from acquisti where id=2").isNull());
+        QCOMPARE(db.value("select consegnato from acquisti where id=1").toInt(), 1);
+
+        // No customer (Clear, Delete, Confirm): no month either.
+        QTest::mouseClick(p.BevelButton2(), Qt::LeftButton);
+        QCOMPARE(l->ListCount(), 0);
+        QVERIFY(p.IdRigaMese.isEmpty());
+        QVERIFY(seams.messages.isEmpty());
     }
 
     void ticksAreStoredAsOneAndZero_data()
