@@ -113,15 +113,6 @@ void ripristinaRiga(ListBox* l, int r, int colonnaProdotto, const QStringList& s
     l->SetCell(r, colonnaProdotto, salvati[5]);
 }
 
-// The number a price or quantity cell stands for: the stored one while its text is unchanged,
-// otherwise what was typed (0 when it is no number, as the total shows it).
-double valoreCella(const ListBox* l, int r, int c, const QStringList& salvati)
-{
-    const QString t = l->Cell(r, c);
-    if (!salvati.isEmpty() && t == salvati[c]) return l->CellTag(r, c).toDouble();
-    return LeggiNumero(t);
-}
-
 QVariant numeroCampo(const DatabaseField& f)
 {
     return f.IsNull() ? QVariant() : QVariant(f.DoubleValue());
@@ -680,14 +671,12 @@ void ContainerCalendario::aggiornaTotaleRiga(ListBox* lista, int riga)
         lista->SetCell(riga, 4, TotaleRiga(lista->Cell(riga, 2), lista->Cell(riga, 3)));
         return;
     }
-    // Price and quantity as stored: the total stays as stored too. Otherwise price times
-    // quantity, taking an untouched one at its stored precision.
-    if (lista->Cell(riga, 2) == salvati[2] && lista->Cell(riga, 3) == salvati[3]) {
-        lista->SetCell(riga, 4, salvati[4]);
-        return;
-    }
-    lista->SetCell(
-        riga, 4, FormattaNumero(valoreCella(lista, riga, 2, salvati) * valoreCella(lista, riga, 3, salvati)));
+    // The stored total stays until price or quantity changes; an untouched one counts at its
+    // stored precision.
+    const auto cella = [&](int c) {
+        return CellaNumerica{lista->Cell(riga, c), salvati[c], lista->CellTag(riga, c)};
+    };
+    lista->SetCell(riga, 4, ::TotaleRiga(cella(2), cella(3), salvati[4]));
 }
 
 void ContainerCalendario::scriviRiga(ListBox* lista, int riga, const QString& tabella, int colonnaId,

@@ -563,6 +563,17 @@ void ListBox::CommitEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void ListBox::CancelEdit()
+{
+    if (!m_editor) return;
+    closeEditor(m_editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+QStringList ListBox::EditRowOriginal() const
+{
+    return m_editor ? m_editRowOriginal : QStringList();
+}
+
 QString ListBox::QtInputMask(const QString& mask)
 {
     // "#" is a digit; Qt spells it "9". Every other character is a literal, so Qt's own mask
@@ -645,6 +656,7 @@ void ListBox::editorCreated(QLineEdit* editor, const QModelIndex& index)
     m_editor = editor;
     m_editIndex = QPersistentModelIndex(index);
     m_editOriginal = m_model->cell(index.row(), index.column());
+    m_editRowOriginal = m_model->validRow(index.row()) ? m_model->row(index.row()).cells : QStringList();
 }
 
 void ListBox::editorTextEdited(QLineEdit* editor)

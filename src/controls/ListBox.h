@@ -109,6 +109,9 @@ public:
     int EditColumn() const;
     // Writes the open editor's text to its cell and closes it (CellLostFocus follows).
     void CommitEdit();
+    // Closes the open editor without keeping what was typed: its cell gets back the text it had
+    // when the editor opened (CellLostFocus follows), as Escape does.
+    void CancelEdit();
     // Gives the open editor an input mask in the list box notation ("##/##/####").
     void SetActiveCellMask(const QString& mask);
     static QString QtInputMask(const QString& mask);
@@ -118,6 +121,9 @@ public:
     QSize PaintCellSize() const { return m_paintSize; }
     // During CellClick, MouseDown and DoubleClick: whether the click asks for a context menu.
     bool IsContextualClick() const { return m_contextual; }
+    // Every cell of the edited row (hidden cells included) as it was when the open editor opened;
+    // empty when no editor is open.
+    QStringList EditRowOriginal() const;
     // During CellKeyDown: whether Shift is held.
     bool ShiftKeyDown() const;
     // The one-character text of a key as CellKeyDown passes it; empty for keys it skips.
@@ -227,4 +233,5 @@ private:
     QPointer<QLineEdit> m_editor;
     QPersistentModelIndex m_editIndex;
     QString m_editOriginal;
+    QStringList m_editRowOriginal;
 };

@@ -77,6 +77,15 @@ void ListBoxModificabili::openEvent()
     if (Open) Open();
 }
 
+void ListBoxModificabili::annullaRiga(int row)
+{
+    const QStringList prima = EditRowOriginal();
+    if (EditRow() == row)
+        for (int c = 0; c < prima.size(); ++c)
+            if (Cell(row, c) != prima[c]) SetCell(row, c, prima[c]);
+    CancelEdit();
+}
+
 bool ListBoxModificabili::cellClickEvent(int row, int col, int x, int y)
 {
     if (editabile(col)) SelezionaUltimaRIgaInserita(row, col);
@@ -129,6 +138,12 @@ bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
         if (col < last && editabile(col + 1)) SelezionaUltimaRIgaInserita(row, col + 1);
     }
     const bool used = CellKeyDown2 ? CellKeyDown2(row, col, key) : false;
+    if (key == QString(KeyEscape) && !used) {
+        // Escape gives back the whole row as it stood when the editor opened, the total worked out
+        // while typing included, so the row's write-back finds nothing changed and writes nothing.
+        annullaRiga(row);
+        return true;
+    }
     // The line editor has no use for these keys; passed on, they would reach the list, which
     // would close the editor and move the selection. Only the owner may act on them.
     const bool navigazione = key == QString(KeyUp) || key == QString(KeyDown) || key == QString(KeyPageUp) ||

@@ -8,7 +8,8 @@
 // editor unless its column is forbidden or has no width; Tab and Shift+Tab move the editor to the
 // next or previous allowed cell, wrapping between rows; Shift with an arrow moves it by one cell;
 // Up, Down, Page Up and Page Down without Shift leave the editor and the selection where they
-// are; a date column's editor takes the date mask.
+// are; Escape, unless the owner uses it, closes the editor and gives back the whole row as it was
+// when the editor opened; a date column's editor takes the date mask.
 //
 // It answers the list box's Open, CellClick and CellKeyDown itself and offers its owner Open,
 // CellClick2 and CellKeyDown2 in their place. Every other list box event reaches the owner
@@ -46,4 +47,8 @@ protected:
     bool editabile(qint64 column) const;
     bool cellClickEvent(int row, int col, int x, int y) override;
     bool cellKeyDownEvent(int row, int col, const QString& key) override;
+
+private:
+    // Puts every cell of `row` back as it was when the open editor opened, and closes it.
+    void annullaRiga(int row);
 };

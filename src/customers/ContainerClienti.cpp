@@ -639,8 +639,8 @@ void ContainerClienti::ListaMese_CellLostFocus(int row, int)
 void ContainerClienti::ListaMese_CellTextChange(int row, int)
 {
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
-    m_ListaMese->SetCell(row, ColTotale,
-                         TotaleRiga(m_ListaMese->Cell(row, ColPrezzo), m_ListaMese->Cell(row, ColQuantita)));
+    // A stored total (a discount) stays until price or quantity changes.
+    ScritturaRiga::AggiornaTotale(*m_ListaMese, row, celleScritte, ColPrezzo, ColQuantita, ColTotale);
 }
 
 void ContainerClienti::ModificaRigaMese(int row)

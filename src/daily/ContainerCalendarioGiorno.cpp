@@ -522,9 +522,8 @@ void ContainerCalendarioGiorno::ListaGiorno_CellLostFocus(int row, int)
 void ContainerCalendarioGiorno::ListaGiorno_CellTextChange(int row, int)
 {
     if (!rigaAcquisto(row)) return;
-    m_ListaGiorno->SetCell(
-        row, ColTotale,
-        TotaleRiga(m_ListaGiorno->Cell(row, ColPrezzo), m_ListaGiorno->Cell(row, ColQuantita)));
+    // A stored total (a discount) stays until price or quantity changes.
+    ScritturaRiga::AggiornaTotale(*m_ListaGiorno, row, celleScritte, ColPrezzo, ColQuantita, ColTotale);
 }
 
 bool ContainerCalendarioGiorno::ListaGiorno_HeaderPressed(int)

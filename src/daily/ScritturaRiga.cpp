@@ -4,6 +4,7 @@
 #include "core/GestioneDB.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
+#include "daily/TotaleRiga.h"
 
 namespace ScritturaRiga
 {
@@ -36,6 +37,27 @@ QStringList Testi(const ListBox& lista, int row, const QList<Cella>& celle)
 void Ricorda(ListBox& lista, int row, const QList<Cella>& celle)
 {
     lista.SetRowTag(row, Testi(lista, row, celle));
+}
+
+void AggiornaTotale(ListBox& lista, int row, const QList<Cella>& celle, int colPrezzo, int colQuantita,
+                    int colTotale)
+{
+    if (row < 0 || row >= lista.ListCount()) return;
+    const QStringList salvati = lista.RowTag(row).toStringList();
+    const auto salvato = [&](int colonna) -> QString {
+        for (qsizetype i = 0; i < celle.size(); ++i)
+            if (celle[i].colonna == colonna) return salvati.value(i);
+        return {};
+    };
+    const QString prezzo = lista.Cell(row, colPrezzo);
+    const QString quantita = lista.Cell(row, colQuantita);
+    if (salvati.size() != celle.size()) {
+        lista.SetCell(row, colTotale, TotaleRiga(prezzo, quantita));
+        return;
+    }
+    lista.SetCell(row, colTotale,
+                  TotaleRiga(CellaNumerica{prezzo, salvato(colPrezzo)},
+                             CellaNumerica{quantita, salvato(colQuantita)}, salvato(colTotale)));
 }
 
 void Scrivi(ListBox& lista, int row, const QString& tabella, int colonnaId, const QList<Cella>& celle)

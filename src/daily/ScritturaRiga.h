@@ -28,6 +28,13 @@ QStringList Testi(const ListBox& lista, int row, const QList<Cella>& celle);
 // Keeps the row's current texts as the stored ones.
 void Ricorda(ListBox& lista, int row, const QList<Cella>& celle);
 
+// Puts into cell `colTotale` of `row`, while the row is edited, the total that the grids' one rule
+// gives (TotaleRiga): the stored total until price or quantity differs from the stored text, then
+// price times quantity. The three columns are among `celle`; a row without stored texts always
+// shows price times quantity.
+void AggiornaTotale(ListBox& lista, int row, const QList<Cella>& celle, int colPrezzo, int colQuantita,
+                    int colTotale);
+
 // Writes the cells of `row` whose text differs from the stored one into the `tabella` record whose
 // id is in the row's cell `colonnaId`, so a value the user did not touch keeps every stored digit.
 // A row without a numeric id is never written. A number cell that holds no number puts the row

@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 // What the user types reaches the file as typed, on every page that takes it: numbers that are no
 // amount are refused the same way everywhere, and no field or cell cuts a long text.
@@ -114,6 +116,90 @@ void verificaQuantita(const TestDb& db, const RecordingSeams& seams, const ListB
         QCOMPARE(l->Cell(riga, 4), loc.toString(5.0, 'f', 2));
     }
     QVERIFY(seams.messages.isEmpty());
+}
+
+// One of the grids that edit stored rows in place, on the sample's row at 2.50 x 2 = 5.00:
+// purchase 1 (D'Amico, 1 November 2022) or, in the week list, D'Amico's Monday row 1.
+struct Griglia {
+    std::unique_ptr<QWidget> pagina;
+    ListBox* lista = nullptr;
+    int riga = -1;
+    QString tabella = QStringLiteral("acquisti");
+    qint64 id = acquistoPane;
+
+    // A column of the row's record as the file holds it.
+    QVariant salvato(const QString& colonna) const
+    {
+        const auto rs =
+            ConnessioneDB.SQLSelect("select " + colonna + " from " + tabella + " where id=?", {id});
+        return rs && !rs->AtEnd() ? rs->IdxField(1).Value() : QVariant();
+    }
+    // Code, description, price, quantity and total as the row shows them.
+    QStringList celle() const
+    {
+        QStringList c;
+        for (int i = 0; i < 5; ++i)
+            c << lista->Cell(riga, i);
+        return c;
+    }
+};
+
+// The grids of purchases, and with `settimana` also the default week.
+void griglie(bool settimana)
+{
+    QTest::addColumn<QString>("griglia");
+    for (const char* g : {"month grid", "billing grid", "daily list"})
+        QTest::newRow(g) << QString(g);
+    if (settimana) QTest::newRow("week list") << QString("week list");
+}
+
+Griglia apriGriglia(const QString& nome)
+{
+    Griglia g;
+    if (nome == "month grid" || nome == "week list") {
+        auto page = Calendario::apriPagina();
+        Calendario::selezionaCliente(*page, TestDb::DAmico);
+        if (nome == "week list") {
+            g.lista = page->ListaGiorno(1);
+            g.riga = Calendario::rigaSettimana(g.lista, 1);
+            g.tabella = QStringLiteral("giornisettimana");
+            g.id = 1;
+        } else {
+            Calendario::mostraMese(*page, 11, 2022);
+            g.lista = page->ListaMese();
+            g.riga = Calendario::rigaAcquisto(g.lista, acquistoPane);
+        }
+        g.pagina = std::move(page);
+    } else if (nome == "billing grid") {
+        auto page = std::make_unique<ContainerClienti>();
+        page->show();
+        page->TabPanel1()->setCurrentIndex(1);
+        page->ElencoClienti()->SetListIndex(rigaCon(page->ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        page->MenuAnno()->setEditText("2022");
+        page->MenuMese()->setCurrentIndex(10);
+        g.lista = page->ListaMese();
+        g.riga = rigaCon(g.lista, 7, QString::number(acquistoPane));
+        g.pagina = std::move(page);
+    } else {
+        auto page = std::make_unique<ContainerCalendarioGiorno>();
+        page->show();
+        page->whichDate = QDate(2022, 11, 1);
+        page->RigeneraElencoGiorno();
+        g.lista = page->ListaGiorno();
+        g.riga = rigaCon(g.lista, 6, QString::number(acquistoPane));
+        g.pagina = std::move(page);
+    }
+    return g;
+}
+
+// Counts every update of the two tables that grids write, into table `scritture`.
+void contaScritture(const TestDb& db)
+{
+    QVERIFY(db.exec("create table scritture (tabella text, id integer)"));
+    QVERIFY(db.exec("create trigger scritture_acquisti after update on acquisti begin insert into "
+                    "scritture values ('acquisti', new.id); end"));
+    QVERIFY(db.exec("create trigger scritture_settimana after update on giornisettimana begin insert into "
+                    "scritture values ('giornisettimana', new.id); end"));
 }
 
 QString testoLungo(int lunghezza)
@@ -270,6 +356,95 @@ private slots:
         QVERIFY(r >= 0);
         scriviCella(page.ListaGiorno(), r, 3, testo);
         verificaQuantita(db, seams, page.ListaGiorno(), r, locale);
+    }
+
+    // ------------------------------------------------------------------------- Escape, totals
+
+    void escapeRendeLaRigaComeSalvata_data() { griglie(false); }
+    void escapeRendeLaRigaComeSalvata()
+    {
+        QFETCH(QString, griglia);
+        RecordingSeams seams;
+        TestDb db;
+        contaScritture(db);
+        Griglia g = apriGriglia(griglia);
+        QVERIFY(g.riga >= 0);
+        const QStringList caricate = g.celle();
+        QCOMPARE(caricate.mid(2), QStringList({"2.50", "2.00", "5.00"}));
+
+        // The quantity typed shows its total at once; Escape gives the whole row back.
+        g.lista->EditCell(g.riga, 3);
+        QLineEdit* e = g.lista->ActiveCell();
+        QVERIFY(e);
+        scrivi(e, "1");
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("2.50"));
+        QTest::keyClick(e, Qt::Key_Escape);
+        QVERIFY(!g.lista->ActiveCell());
+        QCOMPARE(g.celle(), caricate);
+        QCOMPARE(g.salvato("quantita").toDouble(), 2.0);
+        QCOMPARE(g.salvato("totale").toDouble(), 5.0);
+        QCOMPARE(db.count("scritture"), 0);
+
+        // A cell left with Tab is stored; Escape in the next cell of the row keeps it and gives
+        // back only what was not stored.
+        g.lista->EditCell(g.riga, 1);
+        scrivi(g.lista->ActiveCell(), "Pane nero");
+        QTest::keyClick(g.lista->ActiveCell(), Qt::Key_Tab);
+        QCOMPARE(g.lista->EditColumn(), 2);
+        QCOMPARE(db.count("scritture"), 1);
+        scrivi(g.lista->ActiveCell(), "4");
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("8.00"));
+        QTest::keyClick(g.lista->ActiveCell(), Qt::Key_Escape);
+        QVERIFY(!g.lista->ActiveCell());
+        QCOMPARE(g.celle(), QStringList({caricate[0], "Pane nero", "2.50", "2.00", "5.00"}));
+        QCOMPARE(g.salvato("descrizione").toString(), QString("Pane nero"));
+        QCOMPARE(g.salvato("prezzo").toDouble(), 2.5);
+        QCOMPARE(g.salvato("totale").toDouble(), 5.0);
+        QCOMPARE(db.count("scritture"), 1);
+        QCOMPARE(seams.beeps, 0);
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void unTotaleSalvatoRestaFinchePrezzoEQuantitaNonCambiano_data() { griglie(true); }
+    void unTotaleSalvatoRestaFinchePrezzoEQuantitaNonCambiano()
+    {
+        QFETCH(QString, griglia);
+        RecordingSeams seams;
+        TestDb db;
+        // A discounted total: 2.50 x 2 sold for 4.00.
+        QVERIFY(db.exec("update acquisti set totale=4 where id=?", {acquistoPane}));
+        QVERIFY(db.exec("update giornisettimana set totale=4 where id=1"));
+        Griglia g = apriGriglia(griglia);
+        QVERIFY(g.riga >= 0);
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("4.00"));
+
+        // Only the description and the code change: the total stays on screen and in the file.
+        g.lista->EditCell(g.riga, 1);
+        scrivi(g.lista->ActiveCell(), "Pane scontato");
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("4.00"));
+        g.lista->CommitEdit();
+        scriviCella(g.lista, g.riga, 0, "PAN09");
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("4.00"));
+        QCOMPARE(g.salvato("descrizione").toString(), QString("Pane scontato"));
+        QCOMPARE(g.salvato("codice").toString(), QString("PAN09"));
+        QCOMPARE(g.salvato("totale").toDouble(), 4.0);
+
+        // A quantity typed and then typed back as stored gives the stored total back as well.
+        g.lista->EditCell(g.riga, 3);
+        scrivi(g.lista->ActiveCell(), "3");
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("7.50"));
+        scrivi(g.lista->ActiveCell(), "2.00");
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("4.00"));
+        g.lista->CommitEdit();
+        QCOMPARE(g.salvato("totale").toDouble(), 4.0);
+
+        // A new quantity is a new sale: price times quantity.
+        scriviCella(g.lista, g.riga, 3, "3");
+        QCOMPARE(g.lista->Cell(g.riga, 4), QString("7.50"));
+        QCOMPARE(g.salvato("quantita").toDouble(), 3.0);
+        QCOMPARE(g.salvato("totale").toDouble(), 7.5);
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(seams.beeps, 0);
     }
 
     // ---------------------------------------------------------------------------- long texts
