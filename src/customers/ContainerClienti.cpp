@@ -215,7 +215,9 @@ void ContainerClienti::CreateControls0()
     m_prov->setText(" ");
     m_tel = campo("tel", {40, 397, 374, 22}, L | R | B);
     m_StaticText3 = etichetta(dati, "StaticText3", Lingua::kIndirizzo(), {40, 296, 151, 20}, L | R | B);
-    m_StaticText4 = etichetta(dati, "StaticText4", Lingua::kCap(), {40, 336, 47, 20}, L | R | B);
+    // A caption moves with the field it names: the zip code's does not stretch, as its field does
+    // not, and the service cost's follows its field to the right.
+    m_StaticText4 = etichetta(dati, "StaticText4", Lingua::kCap(), {40, 336, 47, 20}, L | B);
     m_StaticText5 = etichetta(dati, "StaticText5", Lingua::kTown(), {139, 336, 147, 20}, L | R | B);
     m_StaticText6 = etichetta(dati, "StaticText6", Lingua::kProv(), {532, 336, 46, 20}, R | B);
     m_StaticText7 = etichetta(dati, "StaticText7", Lingua::kTelefoni(), {40, 377, 228, 20}, L | R | B);
@@ -245,7 +247,7 @@ void ContainerClienti::CreateControls0()
     m_ListaMese->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ListaMese->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_Label1 = etichetta(dati, "Label1", Lingua::kCostoServizioMensile(), {203, 429, 211, 20}, L | T);
+    m_Label1 = etichetta(dati, "Label1", Lingua::kCostoServizioMensile(), {203, 429, 211, 20}, R | B);
     m_Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_costoservizio = campo("costoservizio", {426, 427, 152, 22}, R | B);

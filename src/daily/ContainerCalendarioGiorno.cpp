@@ -28,6 +28,17 @@ const QSize dimensioneProgetto(618, 600);
 const QRect rettangoloGruppo(20, 45, 208, 224);
 
 constexpr Anchor::Locks fermo = Anchor::Left | Anchor::Top;
+
+// The label settings beside the preview, laid out for our interface font: the pop-up menus are
+// wide enough for "One label per product" and the label stocks for "89mm x 36mm su A4" at size
+// 10, and the two columns still end inside the page at its designed width. The menus' captions
+// keep their place and give the menus the room their texts do not use.
+//   captions     242, 52/79/106:  100 x 20 ->  76 x 20
+//   pop-up menus 354, 53/79/106:  128 x 20 -> 324, 140 x 20
+//   label stocks 494, 65/88/110:  106 wide -> 470, 142 wide
+constexpr int sinistraDidascalia = 242, larghezzaDidascalia = 76;
+constexpr int sinistraMenu = 324, larghezzaMenu = 140;
+constexpr int sinistraStampante = 470, larghezzaStampante = 142;
 constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
 
 // The years the calendar offers at least; the current year is always among them.
@@ -184,32 +195,36 @@ void ContainerCalendarioGiorno::creaControlli()
     m_BevelButton2->setFocusPolicy(Qt::NoFocus);
     m_BevelButton2->setAutoDefault(false);
 
-    m_StaticText2 = Anchor::place(new QLabel(Lingua::kEtichette(), this), "StaticText2", {242, 52, 100, 20},
-                                  fermo, dimensioneProgetto);
-    m_ImpostazioneEtichetta = Anchor::place(new QComboBox(this), "ImpostazioneEtichetta", {354, 53, 128, 20},
-                                            fermo, dimensioneProgetto);
+    m_StaticText2 =
+        Anchor::place(new QLabel(Lingua::kEtichette(), this), "StaticText2",
+                      {sinistraDidascalia, 52, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
+    m_ImpostazioneEtichetta = Anchor::place(new QComboBox(this), "ImpostazioneEtichetta",
+                                            {sinistraMenu, 53, larghezzaMenu, 20}, fermo, dimensioneProgetto);
     m_ImpostazioneEtichetta->addItems(righe(Lingua::kOpzioniStampaEtichetta()));
     m_ImpostazioneEtichetta->setCurrentIndex(0);
-    m_Zona = Anchor::place(new QComboBox(this), "Zona", {354, 79, 128, 20}, fermo, dimensioneProgetto);
-    m_StaticText3 = Anchor::place(new QLabel(Lingua::kZona(), this), "StaticText3", {242, 79, 100, 20}, fermo,
-                                  dimensioneProgetto);
-    m_StileEtichetta =
-        Anchor::place(new QComboBox(this), "StileEtichetta", {354, 106, 128, 20}, fermo, dimensioneProgetto);
+    m_Zona = Anchor::place(new QComboBox(this), "Zona", {sinistraMenu, 79, larghezzaMenu, 20}, fermo,
+                           dimensioneProgetto);
+    m_StaticText3 =
+        Anchor::place(new QLabel(Lingua::kZona(), this), "StaticText3",
+                      {sinistraDidascalia, 79, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
+    m_StileEtichetta = Anchor::place(new QComboBox(this), "StileEtichetta",
+                                     {sinistraMenu, 106, larghezzaMenu, 20}, fermo, dimensioneProgetto);
     m_StileEtichetta->addItems(righe(Lingua::kStileEtichettaElenco()));
     m_StileEtichetta->setCurrentIndex(0);
-    m_StaticText4 = Anchor::place(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4",
-                                  {242, 106, 100, 20}, fermo, dimensioneProgetto);
+    m_StaticText4 =
+        Anchor::place(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4",
+                      {sinistraDidascalia, 106, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
 
     m_RadioDymo = Anchor::place(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo",
-                                {494, 65, 106, 20}, fermo, dimensioneProgetto);
-    m_RadioA4 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4", {494, 88, 106, 25},
-                              fermo, dimensioneProgetto);
+                                {sinistraStampante, 65, larghezzaStampante, 20}, fermo, dimensioneProgetto);
+    m_RadioA4 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4",
+                              {sinistraStampante, 88, larghezzaStampante, 25}, fermo, dimensioneProgetto);
     m_BevelButton3 = Anchor::place(new QPushButton(Lingua::kStampaLista(), this), "BevelButton3",
                                    {492, 558, 106, 22}, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
     m_BevelButton3->setFocusPolicy(Qt::NoFocus);
     m_BevelButton3->setAutoDefault(false);
     m_RadioA5 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5",
-                              {494, 110, 106, 25}, fermo, dimensioneProgetto);
+                              {sinistraStampante, 110, larghezzaStampante, 25}, fermo, dimensioneProgetto);
 
     // The three label stocks: exactly one is chosen.
     auto* stock = new QButtonGroup(this);

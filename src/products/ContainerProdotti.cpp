@@ -73,7 +73,8 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     m_descrizione = campo(this, "descrizione", {20, 313, 578, 22}, largoInBasso);
     m_prezzo = campo(this, "prezzo", {421, 262, 177, 22}, destraInBasso);
     m_StaticText3 = etichetta(this, "StaticText3", {20, 290, 191, 20}, largoInBasso, Lingua::kDescrizione());
-    m_StaticText4 = etichetta(this, "StaticText4", {421, 239, 87, 20}, largoInBasso, Lingua::kPrezzo());
+    // The price's caption moves with its field at the right.
+    m_StaticText4 = etichetta(this, "StaticText4", {421, 239, 87, 20}, destraInBasso, Lingua::kPrezzo());
     // Each caption names its field, also in the messages about it.
     m_StaticText2->setBuddy(m_codice);
     m_StaticText3->setBuddy(m_descrizione);

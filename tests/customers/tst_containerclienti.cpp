@@ -259,7 +259,7 @@ private slots:
         // The tabs' contents move with the panel: the form below the list, the month's menus at
         // the panel's top, whichever way the page grew.
         QCOMPARE(inPagina(p.nome()), QRect(40, 372, 738, 22));
-        QCOMPARE(inPagina(p.Label1()), QRect(203, 529, 211, 20));
+        QCOMPARE(inPagina(p.Label1()), QRect(403, 529, 211, 20));
         QCOMPARE(inPagina(p.costoservizio()), QRect(626, 527, 152, 22));
         p.TabPanel1()->setCurrentIndex(1);
         QCoreApplication::processEvents();

@@ -109,12 +109,12 @@ private slots:
             {page.DataSelezionata(), {242, 249, 356, 20}},
             {page.CanvasAnteprima(), {292, 138, 252, 102}},
             {page.BevelButton2(), {494, 37, 106, 22}},
-            {page.ImpostazioneEtichetta(), {354, 53, 128, 20}},
-            {page.Zona(), {354, 79, 128, 20}},
-            {page.StileEtichetta(), {354, 106, 128, 20}},
-            {page.RadioDymo(), {494, 65, 106, 20}},
-            {page.RadioA4(), {494, 88, 106, 25}},
-            {page.RadioA5(), {494, 110, 106, 25}},
+            {page.ImpostazioneEtichetta(), {324, 53, 140, 20}},
+            {page.Zona(), {324, 79, 140, 20}},
+            {page.StileEtichetta(), {324, 106, 140, 20}},
+            {page.RadioDymo(), {470, 65, 142, 20}},
+            {page.RadioA4(), {470, 88, 142, 25}},
+            {page.RadioA5(), {470, 110, 142, 25}},
             {page.BevelButton3(), {492, 558, 106, 22}},
         };
         for (const auto& [w, r] : posti)
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(page.BevelButton3()->geometry(), QRect(592, 658, 106, 22));
         QCOMPARE(page.CanvasAnteprima()->geometry(), QRect(292, 138, 252, 102));
         QCOMPARE(page.GroupBox1()->geometry(), QRect(20, 45, 208, 224));
-        QCOMPARE(page.RadioA5()->geometry(), QRect(494, 110, 106, 25));
+        QCOMPARE(page.RadioA5()->geometry(), QRect(470, 110, 142, 25));
     }
 
     // Day d of the month on button d + h - 2, h the weekday of the 1st (1 Sunday); the other

@@ -407,7 +407,7 @@ private slots:
         QTest::newRow("price") << "prezzo" << QRect(421, 262, 177, 22) << QRect(621, 362, 177, 22) << "";
         QTest::newRow("description label")
             << "StaticText3" << QRect(20, 290, 191, 20) << QRect(20, 390, 391, 20) << "Description";
-        QTest::newRow("price label") << "StaticText4" << QRect(421, 239, 87, 20) << QRect(421, 339, 287, 20)
+        QTest::newRow("price label") << "StaticText4" << QRect(421, 239, 87, 20) << QRect(621, 339, 87, 20)
                                      << "Price";
         QTest::newRow("clear") << "BevelButton2" << QRect(20, 555, 170, 22) << QRect(20, 655, 170, 22)
                                << "Clear";

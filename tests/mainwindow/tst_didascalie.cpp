@@ -1,0 +1,259 @@
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include "calendar/ContainerCalendario.h"
+#include "calendar/ListaGiorno.h"
+#include "mainwindow/Window1.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+
+namespace
+{
+
+const QList<QSize> dimensioni{QSize(800, 600), QSize(1200, 900)};
+
+QWidget* pagina(Window1* w, int numero)
+{
+    return w->PannelloPrincipale()->widget(numero);
+}
+
+// Brings the window to `size` with page `numero` in front and the tab `scheda` of every tab panel
+// of that page (as far as the panel has one).
+void mostra(Window1* w, const QSize& size, int numero, int scheda)
+{
+    w->resize(size);
+    w->PannelloPrincipale()->setCurrentIndex(numero);
+    for (QTabWidget* t : pagina(w, numero)->findChildren<QTabWidget*>())
+        if (scheda < t->count()) t->setCurrentIndex(scheda);
+    QCoreApplication::processEvents();
+}
+
+int schede(QWidget* p)
+{
+    int n = 1;
+    for (QTabWidget* t : p->findChildren<QTabWidget*>())
+        n = std::max(n, t->count());
+    return n;
+}
+
+// The widgets whose text the user reads as a caption: labels, buttons of every kind, group boxes
+// and pop-up menus that show a chosen row.
+QList<QWidget*> didascalie(QWidget* p)
+{
+    QList<QWidget*> result;
+    for (QWidget* c : p->findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty())
+            result << c;
+        else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty())
+            result << c;
+        else if (auto* g = qobject_cast<QGroupBox*>(c); g && !g->title().isEmpty())
+            result << c;
+        else if (auto* m = qobject_cast<QComboBox*>(c); m && !m->isEditable() && !m->currentText().isEmpty())
+            result << c;
+    }
+    return result;
+}
+
+QString testo(QWidget* c)
+{
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title();
+    if (auto* m = qobject_cast<QComboBox*>(c)) return m->currentText();
+    return {};
+}
+
+// The width the control gives its text, as its style draws it.
+int spazioPerIlTesto(QWidget* c)
+{
+    QStyle* s = c->style();
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->contentsRect().width() - 2 * std::max(0, l->margin());
+    if (auto* b = qobject_cast<QPushButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        return s->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        opt.text = b->text();
+        const bool radio = b->inherits("QRadioButton");
+        const QRect indicator = s->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+        const int spacing = s->pixelMetric(
+            radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &opt, b);
+        return b->width() - indicator.right() - 1 - spacing;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(c)) return g->width() - 2 * 8;
+    if (auto* m = qobject_cast<QComboBox*>(c)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(m);
+        opt.rect = m->rect();
+        return s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m).width();
+    }
+    return c->width();
+}
+
+// False when an ancestor up to `p` cuts the control off: it must lie inside each of them.
+bool dentro(QWidget* c, QWidget* p)
+{
+    for (QWidget* w = c; w && w != p; w = w->parentWidget())
+        if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry())) return false;
+    return true;
+}
+
+QRect inPagina(QWidget* c, QWidget* p)
+{
+    return QRect(c->mapTo(p, QPoint(0, 0)), c->size());
+}
+
+// A page's control by its name; "ListaGiorno#i" is the calendar's week list with index i.
+QWidget* controllo(QWidget* p, const QString& nome)
+{
+    if (nome.startsWith("ListaGiorno#")) {
+        for (auto* l : p->findChildren<ListaGiorno*>())
+            if (l->Index() == nome.mid(12).toInt()) return l;
+        return nullptr;
+    }
+    return p->findChild<QWidget*>(nome);
+}
+
+} // namespace
+
+// Every caption shows whole in the designed window and in a larger one, and each caption moves
+// with the field it names.
+class TstDidascalie : public QObject
+{
+    Q_OBJECT
+
+    TestDb db;
+    RecordingSeams seams;
+    Window1* w = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        w = IstanzaWindow1();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void captionsShowWhole_data()
+    {
+        QTest::addColumn<QSize>("dimensione");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<int>("indice"); // among the page's captions
+        for (const QSize& d : dimensioni)
+            for (int numero = 0; numero < w->PannelloPrincipale()->count(); ++numero)
+                for (int scheda = 0; scheda < schede(pagina(w, numero)); ++scheda) {
+                    mostra(w, d, numero, scheda);
+                    const QList<QWidget*> tutte = didascalie(pagina(w, numero));
+                    for (int i = 0; i < tutte.size(); ++i) {
+                        if (!tutte[i]->isVisible()) continue;
+                        QTest::addRow("%dx%d page %d tab %d %s \"%s\"", d.width(), d.height(), numero, scheda,
+                                      qPrintable(tutte[i]->objectName()), qPrintable(testo(tutte[i])))
+                            << d << numero << scheda << i;
+                    }
+                }
+    }
+
+    // Its text fits the room the control gives it, and no parent cuts the control off.
+    void captionsShowWhole()
+    {
+        QFETCH(QSize, dimensione);
+        QFETCH(int, numero);
+        QFETCH(int, scheda);
+        QFETCH(int, indice);
+        mostra(w, dimensione, numero, scheda);
+        QWidget* c = didascalie(pagina(w, numero)).value(indice);
+        QVERIFY(c);
+        const int serve = c->fontMetrics().horizontalAdvance(testo(c));
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap())
+            QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
+                     "the wrapped text is taller than the label");
+        else
+            QVERIFY2(serve <= spazioPerIlTesto(c),
+                     qPrintable(QString("the text needs %1 pixels, the control gives %2")
+                                    .arg(serve)
+                                    .arg(spazioPerIlTesto(c))));
+        QVERIFY2(
+            dentro(c, w),
+            qPrintable(
+                QString("cut off at %1,%2 %3x%4").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())));
+    }
+
+    void captionsStayWithTheirFields_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<QString>("campo");
+        const auto riga = [](int numero, int scheda, const char* didascalia, const char* campo) {
+            QTest::addRow("page %d %s - %s", numero, didascalia, campo)
+                << numero << scheda << QString(didascalia) << QString(campo);
+        };
+        // Customers: the data tab.
+        riga(2, 0, "StaticText2", "nome");
+        riga(2, 0, "StaticText3", "indirizzo");
+        riga(2, 0, "StaticText4", "cap");
+        riga(2, 0, "StaticText5", "comune");
+        riga(2, 0, "StaticText6", "prov");
+        riga(2, 0, "StaticText7", "tel");
+        riga(2, 0, "StaticText8", "note");
+        riga(2, 0, "StaticText9", "zona");
+        riga(2, 0, "Label1", "costoservizio");
+        // Calendar: the weekday names of the default week.
+        riga(3, 0, "StaticText2", "ListaGiorno#1");
+        riga(3, 0, "StaticText3", "ListaGiorno#2");
+        riga(3, 0, "StaticText5", "ListaGiorno#3");
+        riga(3, 0, "StaticText4", "ListaGiorno#4");
+        riga(3, 0, "StaticText7", "ListaGiorno#5");
+        riga(3, 0, "StaticText6", "ListaGiorno#6");
+        riga(3, 0, "StaticText8", "ListaGiorno#0");
+        // Products.
+        riga(4, 0, "StaticText2", "codice");
+        riga(4, 0, "StaticText3", "descrizione");
+        riga(4, 0, "StaticText4", "prezzo");
+        // Daily calendar: the label settings.
+        riga(5, 0, "StaticText2", "ImpostazioneEtichetta");
+        riga(5, 0, "StaticText3", "Zona");
+        riga(5, 0, "StaticText4", "StileEtichetta");
+    }
+
+    // Both edges of the caption keep their distance to the field's edges as the window grows.
+    void captionsStayWithTheirFields()
+    {
+        QFETCH(int, numero);
+        QFETCH(int, scheda);
+        QFETCH(QString, didascalia);
+        QFETCH(QString, campo);
+        QList<QMargins> distanze;
+        for (const QSize& d : dimensioni) {
+            mostra(w, d, numero, scheda);
+            QWidget* p = pagina(w, numero);
+            QWidget* c = controllo(p, didascalia);
+            QWidget* f = controllo(p, campo);
+            QVERIFY(c && f);
+            const QRect rc = inPagina(c, p), rf = inPagina(f, p);
+            distanze << QMargins(rc.left() - rf.left(), rc.top() - rf.top(), rc.right() - rf.right(),
+                                 rc.bottom() - rf.bottom());
+        }
+        QCOMPARE(distanze.last(), distanze.first());
+    }
+};
+
+PANDIX_TEST_MAIN(TstDidascalie)
+#include "tst_didascalie.moc"
