@@ -1,3 +1,4 @@
+#include "AltraConnessione.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -152,6 +153,78 @@ private slots:
         QVERIFY(!CampiPerDataBase::InsertRecord(&f.page, "prodotti"));
         QCOMPARE(db.count("prodotti"), 3);
         QCOMPARE(seams.messages.size(), 2);
+    }
+
+    void writeThatTheFileRefusesChangesNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("obstacle");
+        // Another program holds the file's write lock for as long as the program is willing to wait.
+        QTest::newRow("insert, file held by a writer") << "insert"
+                                                       << "writer";
+        // Another program reads: the row is changed, but its commit cannot get through.
+        QTest::newRow("update, commit kept out by a reader") << "update"
+                                                             << "reader";
+        QTest::newRow("insert, read-only connection") << "insert"
+                                                      << "query_only";
+        QTest::newRow("update, read-only connection") << "update"
+                                                      << "query_only";
+        QTest::newRow("load, file held by a writer") << "load"
+                                                     << "writer";
+    }
+    void writeThatTheFileRefusesChangesNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, obstacle);
+        RecordingSeams seams;
+        TestDb db;
+        ProductForm f;
+        QVERIFY(CampiPerDataBase::LoadRecord(&f.page, "prodotti", QString::number(TestDb::Pane)));
+        f.codice->setText("PAN09");
+        f.descrizione->setText("Pane nero");
+        f.prezzo->setText("4.75");
+
+        AltraConnessione other(db.path());
+        QVERIFY(other.isOpen());
+        if (obstacle == "writer") QVERIFY(other.lockForWriting());
+        if (obstacle == "reader") QVERIFY(other.lockForReading());
+        if (obstacle == "query_only") QVERIFY(db.exec("pragma query_only=1"));
+
+        if (operation == "insert") QVERIFY(!CampiPerDataBase::InsertRecord(&f.page, "prodotti"));
+        if (operation == "update")
+            QVERIFY(!CampiPerDataBase::UpdateRecord(&f.page, "prodotti", QString::number(TestDb::Pane)));
+        if (operation == "load")
+            QVERIFY(!CampiPerDataBase::LoadRecord(&f.page, "prodotti", QString::number(TestDb::Focaccia)));
+        // The database's own message, once.
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(!seams.messages[0].isEmpty());
+        // The form keeps what was typed.
+        QCOMPARE(f.codice->text(), QString("PAN09"));
+        QCOMPARE(f.descrizione->text(), QString("Pane nero"));
+        QCOMPARE(f.prezzo->text(), QString("4.75"));
+
+        // Nothing reached the file, as another program reads it.
+        other.release();
+        QVERIFY(db.exec("pragma query_only=0"));
+        QCOMPARE(other.value("select count(*) from prodotti"), QVariant("3"));
+        QCOMPARE(other.value("select codice || ' ' || descrizione || ' ' || prezzo from prodotti where id=1"),
+                 QVariant("PAN01 Pane comune 2.5"));
+        QVERIFY(sqlite3_get_autocommit(ConnessioneDB.Handle()));
+    }
+
+    void writeWaitsForABriefLock()
+    {
+        RecordingSeams seams;
+        TestDb db;
+        ProductForm f;
+        QVERIFY(CampiPerDataBase::LoadRecord(&f.page, "prodotti", QString::number(TestDb::Pane)));
+        f.descrizione->setText("Pane nero");
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+        other.releaseAfter(200);
+        QVERIFY(CampiPerDataBase::UpdateRecord(&f.page, "prodotti", QString::number(TestDb::Pane)));
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(other.value("select descrizione from prodotti where id=1"), QVariant("Pane nero"));
     }
 
     void loadKeepsTheFieldsWhenThereIsNothingToLoad()

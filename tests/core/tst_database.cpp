@@ -1,3 +1,4 @@
+#include "AltraConnessione.h"
 #include "RecordingSeams.h"
 #include "TestMain.h"
 
@@ -283,6 +284,71 @@ private slots:
         seams.messages.clear();
         QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
         QCOMPARE(seams.messages, QStringList{"no such table: clienti"});
+    }
+
+    void consolidationThatCannotFinishWritesNothing_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        // Another program reads the file: the zones are updated but the commit cannot get through.
+        QTest::newRow("commit kept out by a reader") << "reader";
+        // Another program writes the file: not even the zones can be read.
+        QTest::newRow("file held by a writer") << "writer";
+        QTest::newRow("read-only connection") << "query_only";
+        // The third row cannot be read: the first two must not be written either.
+        QTest::newRow("read error half-way") << "read error";
+    }
+    void consolidationThatCannotFinishWritesNothing()
+    {
+        QFETCH(QString, obstacle);
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QStringList before = {" nord", "sud ", "est"};
+        QVERIFY(ConnessioneDB.SQLExecute(
+            "insert into clienti (id, nome, zona) values (1, 'a', ' nord'), (2, 'b', "
+            "'sud '), (3, 'c', 'est')"));
+        QString table = "clienti";
+        if (obstacle == "read error") {
+            // The zones come through a view whose third row fails while it is read; its
+            // updates reach the table underneath.
+            table = "tabella";
+            QVERIFY(ConnessioneDB.SQLExecute("alter table clienti rename to tabella"));
+            QVERIFY(ConnessioneDB.SQLExecute("alter table tabella add n integer"));
+            QVERIFY(ConnessioneDB.SQLExecute("update tabella set n=-9223372036854775807 - 1 where id=3"));
+            QVERIFY(ConnessioneDB.SQLExecute("create view clienti as select id, case when abs(n) >= 0 then "
+                                             "zona end as zona from tabella"));
+            QVERIFY(
+                ConnessioneDB.SQLExecute("create trigger scrivi instead of update on clienti begin update "
+                                         "tabella set zona=new.zona where id=old.id; end"));
+            QVERIFY(ConnessioneDB.SQLExecute("update tabella set n=0 where id<3"));
+        }
+        AltraConnessione other(dbPath());
+        QVERIFY(other.isOpen());
+        if (obstacle == "reader") QVERIFY(other.lockForReading());
+        if (obstacle == "writer") QVERIFY(other.lockForWriting());
+        if (obstacle == "query_only") QVERIFY(ConnessioneDB.SQLExecute("pragma query_only=1"));
+
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        // One message, the database's, and no word of success.
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(seams.messages[0] != "Zone consolidate");
+        other.release();
+        QVERIFY(ConnessioneDB.SQLExecute("pragma query_only=0"));
+        QCOMPARE(column("select zona from " + table + " order by id"), before);
+        QVERIFY(sqlite3_get_autocommit(ConnessioneDB.Handle()));
+    }
+
+    void consolidationWaitsForABriefLock()
+    {
+        // Another program's short write is waited for, not reported as a failure.
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (id, nome, zona) values (1, 'a', ' nord')"));
+        AltraConnessione other(dbPath());
+        QVERIFY(other.lockForWriting());
+        other.releaseAfter(200);
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        QCOMPARE(seams.messages, QStringList{"Zone consolidate"});
+        QCOMPARE(column("select zona from clienti"), QStringList{"NORD"});
     }
 };
 
