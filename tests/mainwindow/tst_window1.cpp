@@ -1,3 +1,4 @@
+#include "DialogoModale.h"
 #include "MainWindowFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -94,6 +96,49 @@ private slots:
             QCOMPARE(seams.questions.size(), 2);
             QVERIFY(w->isVisible());
         }
+    }
+
+    // The question as the real message box asks it: "Cancel" is the default, so Return does not
+    // quit, and Escape cancels too.
+    void realQuitQuestion_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return") << "Return" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("click Quit!") << "Quit!" << true;
+    }
+    void realQuitQuestion()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, closes);
+        Window1* w = openMain();
+        QPointer<Window1> guard(w);
+
+        QString defaultText, escapeText;
+        int icon = -1;
+        bool answered = false;
+        QuandoSiApre([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box) return;
+            icon = int(box->icon());
+            if (box->defaultButton()) defaultText = box->defaultButton()->text();
+            if (box->escapeButton()) escapeText = box->escapeButton()->text();
+            if (action == "Return" || action == "Escape") {
+                answered = PremiTasto(box, action == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            } else if (QAbstractButton* b = Pulsante(box, action)) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                answered = !box->isVisible();
+            }
+            if (!answered) box->done(-1);
+        });
+        w->close();
+
+        QVERIFY(answered);
+        QCOMPARE(defaultText, QString("Cancel"));
+        QCOMPARE(escapeText, QString("Cancel"));
+        QCOMPARE(icon, int(QMessageBox::Warning));
+        QCOMPARE(!guard.isNull() && guard->isVisible(), !closes);
     }
 
     // "Quit!" ends the program, also while another window would stay open: every window closes
