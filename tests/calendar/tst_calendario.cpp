@@ -294,6 +294,33 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
     }
 
+    // A year typed into the box builds the grid when Return confirms it, for the month shown.
+    void aTypedYearBuildsTheGridOnReturn()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        auto page = apriPagina();
+        selezionaCliente(*page, TestDb::DAmico);
+        page->MenuMese()->setCurrentIndex(10);
+        ListBox* l = page->ListaMese();
+        QCOMPARE(page->MenuAnno()->currentText(), QString("2022"));
+        QVERIFY(rigaAcquisto(l, 1) >= 0);
+        QLineEdit* anno = page->MenuAnno()->lineEdit();
+        for (const char* testo : {"2023", "2022"}) {
+            anno->setFocus();
+            anno->selectAll();
+            QTest::keyClicks(anno, testo);
+            QTest::keyClick(anno, Qt::Key_Return);
+            const int a = QString(testo).toInt();
+            QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(a, 11, 1), QLocale::LongFormat));
+            // November 2022 holds the sample's purchases 1 and 2; November 2023 none.
+            QCOMPARE(rigaAcquisto(l, 1) >= 0, a == 2022);
+            QCOMPARE(rigaAcquisto(l, 2) >= 0, a == 2022);
+        }
+        QCOMPARE(page->MenuMese()->currentIndex(), 10);
+        QVERIFY(seams.messages.isEmpty());
+    }
+
     // A customer's February 2024: each day followed by its purchases, then the service cost, the
     // separator and the month's total.
     void monthOfACustomer()

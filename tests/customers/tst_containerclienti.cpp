@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,6 +272,56 @@ private slots:
         for (int c = 7; c < 12; ++c)
             QCOMPARE(p.ListaMese()->ColumnWidthActual(c), 0);
         QVERIFY(p.ListaMese()->ColumnWidthActual(4) > 0);
+    }
+
+    // Tab walks the list, the search field, the tab panel and the fields of the tab on show, and
+    // the zone filter, then comes round again; Shift+Tab walks back. Labels and buttons never
+    // take the focus.
+    void tabWalksTheFieldsInOrder_data()
+    {
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<QStringList>("ordine");
+        QTest::newRow("main informations")
+            << 0
+            << QStringList({"ElencoClienti", "CampoRicerca", "TabPanel1", "nome", "indirizzo", "cap",
+                            "comune", "prov", "tel", "zona", "note", "costoservizio", "ZonaRicerca"});
+        QTest::newRow("billing informations")
+            << 1
+            << QStringList({"ElencoClienti", "CampoRicerca", "TabPanel1", "MenuAnno", "MenuMese", "ListaMese",
+                            "ZonaRicerca"});
+    }
+    void tabWalksTheFieldsInOrder()
+    {
+        QFETCH(int, scheda);
+        QFETCH(QStringList, ordine);
+        TestDb db;
+        RecordingSeams seams;
+        ContainerClienti p;
+        p.show();
+        p.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        p.TabPanel1()->setCurrentIndex(scheda);
+        p.ElencoClienti()->setFocus();
+        // The named control that holds the focus (a combo box's line edit stands for its box).
+        const auto aFuoco = [&p]() -> QString {
+            for (QWidget* w = QApplication::focusWidget(); w && w != &p; w = w->parentWidget())
+                if (p.Controls().contains(w)) return w->objectName();
+            return QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                               : QString("nothing");
+        };
+        QStringList avanti{aFuoco()};
+        for (int i = 0; i < ordine.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            avanti << aFuoco();
+        }
+        QCOMPARE(avanti, ordine + QStringList{ordine.first()});
+        QStringList indietro{aFuoco()};
+        for (int i = 0; i < ordine.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            indietro << aFuoco();
+        }
+        QStringList rovescio(ordine.rbegin(), ordine.rend());
+        QCOMPARE(indietro, QStringList{ordine.first()} + rovescio);
     }
 
     // ------------------------------------------------------------ search
@@ -774,6 +825,36 @@ private slots:
         p.MenuAnno()->setEditText("abc");
         p.MenuAnno_Change();
         QCOMPARE(p.ListaMese()->ListCount(), 29);
+    }
+
+    // A year typed into the box builds the month when Return confirms it, with the month as chosen,
+    // whether the year is one of the box's rows or not.
+    void aTypedYearBuildsTheMonthOnReturn()
+    {
+        TestDb db;
+        RecordingSeams seams; // today is in 2024
+        ContainerClienti p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        seleziona(p, "D'Amico & Figli 10%");
+        p.TabPanel1()->setCurrentIndex(1);
+        p.MenuMese()->setCurrentIndex(10);
+        const ListBox* l = p.ListaMese();
+        QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(2024, 11, 1), QLocale::LongFormat));
+        QLineEdit* anno = p.MenuAnno()->lineEdit();
+        for (const char* testo : {"2021", "2022"}) {
+            anno->setFocus();
+            anno->selectAll();
+            QTest::keyClicks(anno, testo);
+            QTest::keyClick(anno, Qt::Key_Return);
+            const int a = QString(testo).toInt();
+            QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(a, 11, 1), QLocale::LongFormat));
+            // The sample's two unpaid purchases of November 2022; none in 2021.
+            QCOMPARE(colonna(l, 7).filter(QRegularExpression("^\\d+$")),
+                     a == 2022 ? QStringList({"1", "2"}) : QStringList());
+        }
+        QCOMPARE(p.MenuMese()->currentText(), QString("11"));
+        QVERIFY(seams.messages.isEmpty());
     }
 
     void monthListsTheUnpaidPurchasesWithCostAndTotal()
