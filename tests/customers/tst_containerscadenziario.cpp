@@ -245,6 +245,83 @@ private slots:
         }
     }
 
+    // The list reports a cell action for any cell whose box the user toggles; only the two box
+    // columns are written. An action reported for another column of a purchase row, even with
+    // both its boxes ticked on the screen, stores nothing.
+    void onlyTheBoxColumnsAreWritten_data()
+    {
+        QTest::addColumn<int>("col");
+        for (int c : {0, 1, 2, 3, 4, 7, 8, 11})
+            QTest::newRow(qPrintable(QString("column %1").arg(c))) << c;
+    }
+    void onlyTheBoxColumnsAreWritten()
+    {
+        QFETCH(int, col);
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        const qint64 c = cliente(db, "Bianchi");
+        const qint64 a = acquisto(db, c, "2024-01-05 00:00:00", "Pane", 1.5, 2, 3.0, QVariant(), QVariant());
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+        ListBox* l = p.ListaMese();
+        QCOMPARE(l->Cell(1, 7), QString::number(a));
+        l->SetCellCheck(1, 5, true);
+        l->SetCellCheck(1, 6, true);
+        const int prima = db.value("select total_changes()").toInt();
+        QVERIFY(l->CellAction);
+        l->CellAction(1, col);
+        QCOMPARE(db.value("select total_changes()").toInt(), prima);
+        QVERIFY(db.value("select consegnato from acquisti where id=?", {a}).isNull());
+        QVERIFY(db.value("select pagato from acquisti where id=?", {a}).isNull());
+        QVERIFY(seams.messages.isEmpty());
+        // The same row's box columns do write, each its own flag.
+        l->CellAction(1, 6);
+        QCOMPARE(
+            db.value("select ifnull(consegnato, '-') || pagato from acquisti where id=?", {a}).toString(),
+            QString("-1"));
+        l->CellAction(1, 5);
+        QCOMPARE(db.value("select consegnato || pagato from acquisti where id=?", {a}).toString(),
+                 QString("11"));
+    }
+
+    // The list fills the page but for a margin, with the print button below its bottom right
+    // corner; both keep their distances to the page's edges when the page grows.
+    void layoutFollowsThePage_data()
+    {
+        QTest::addColumn<QSize>("pagina");
+        QTest::newRow("as designed") << QSize(618, 600);
+        QTest::newRow("grown") << QSize(918, 760);
+    }
+    void layoutFollowsThePage()
+    {
+        QFETCH(QSize, pagina);
+        TestDb db;
+        RecordingSeams seams;
+        ContainerScadenziario p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.resize(pagina);
+        QCoreApplication::processEvents();
+        const QSize di = pagina - QSize(618, 600);
+        const QRect lista = p.ListaMese()->geometry();
+        const QRect stampa = p.BevelButton3()->geometry();
+        QCOMPARE(lista, QRect(28, 14, 562 + di.width(), 534 + di.height()));
+        // The button's right edge lines up with the list's, 12 below it, 20 above the page's bottom.
+        QCOMPARE(stampa.right(), lista.right());
+        QCOMPARE(stampa.top(), lista.bottom() + 1 + 12);
+        QCOMPARE(p.height() - stampa.bottom() - 1, 20);
+        QVERIFY(stampa.width() >= 60);
+        QVERIFY(p.BevelButton3()->isVisible());
+        // Seven columns share the list's width; the hidden ones take none.
+        int larghezza = 0;
+        for (int c = 0; c < 12; ++c) {
+            QCOMPARE(p.ListaMese()->ColumnWidthActual(c) > 0, c < 7);
+            larghezza += p.ListaMese()->ColumnWidthActual(c);
+        }
+        QVERIFY(larghezza <= p.ListaMese()->viewport()->width());
+        QVERIFY(larghezza >= p.ListaMese()->viewport()->width() - 7);
+    }
+
     void printsTheListThroughTheListPrinter()
     {
         TestDb db;
