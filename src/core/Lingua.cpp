@@ -96,11 +96,6 @@ QString kEliminaClienteNonPagati(const QString&)
                   "total will show them any more.");
 }
 
-QString kAnnulla(const QString&)
-{
-    return lookup("Lingua.kAnnulla", "Cancel");
-}
-
 QString kRecordNonPiuPresente(const QString&)
 {
     return lookup("Lingua.kRecordNonPiuPresente",

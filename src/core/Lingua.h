@@ -29,7 +29,6 @@ QString kElimina(const QString& lingua = {});
 // their total.
 QString kEliminaClienteDomanda(const QString& lingua = {});
 QString kEliminaClienteNonPagati(const QString& lingua = {});
-QString kAnnulla(const QString& lingua = {});
 // An update that found its record gone.
 QString kRecordNonPiuPresente(const QString& lingua = {});
 QString kProdottiHead(const QString& lingua = {});
