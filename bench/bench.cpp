@@ -1,19 +1,40 @@
-// Times the program's database paths on a bakery with five years of data, side by side with plain
-// SQLite doing the same reads, and prints one line per case:
+// Times the jobs a baker waits for on a bakery with five years of data, side by side with the
+// shortest path to the same result (plain SQLite with one prepared statement, plain QPainter on a
+// QPdfWriter drawing the same strings at the same places, a bare QApplication showing an empty
+// window), and prints one line per case:
 //   BENCH <name> ours_ms=<median> base_ms=<median> ratio=<ours/base>
 // The database is generated once per run in a temporary folder (2,000 customers in 20 zones, 300
 // products, default weeks of 1-4 products on 2-4 weekdays, five years of purchases: about 4 million
-// rows), in one transaction with prepared statements.
+// rows), in one transaction with prepared statements. Every dialog and question is answered by the
+// benchmark's own seams: prints go to PDF files in the temporary folder.
 
+#include "calendar/ContainerCalendario.h"
 #include "controls/ListBox.h"
+#include "controls/ListBoxModificabili.h"
 #include "core/App.h"
 #include "core/GestioneDB.h"
+#include "core/Seams.h"
 #include "core/Utilita.h"
+#include "customers/ContainerClienti.h"
+#include "customers/ContainerScadenziario.h"
+#include "daily/ContainerCalendarioGiorno.h"
+#include "printing/PrinterGraphics.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -215,26 +236,40 @@ double timeMs(const std::function<void()>& run)
     return t.nsecsElapsed() / 1e6;
 }
 
-void report(const char* name, const std::function<void()>& ours, const std::function<void()>& base, int runs)
+// `prepare` runs untimed before each run of either side (to put the file back as the case needs it).
+void report(const char* name, const std::function<void()>& ours, const std::function<void()>& base, int runs,
+            const std::function<void()>& prepare = {})
 {
     std::vector<double> o, b;
+    const auto timed = [&](const std::function<void()>& run) {
+        if (prepare) prepare();
+        return timeMs(run);
+    };
     // One warm-up of each, so both read from the same warm file cache.
-    ours();
-    base();
+    timed(ours);
+    timed(base);
     for (int i = 0; i < runs; ++i) {
-        o.push_back(timeMs(ours));
-        b.push_back(timeMs(base));
+        o.push_back(timed(ours));
+        b.push_back(timed(base));
     }
     const double om = median(o), bm = median(b);
     std::printf("BENCH %s ours_ms=%.3f base_ms=%.3f ratio=%.2f\n", name, om, bm, bm > 0 ? om / bm : 0.0);
     std::fflush(stdout);
 }
 
-// Plain SQLite: the same query read into strings, as a hand-written loop would.
-int plainRead(const QString& path, const char* sql, const std::vector<QByteArray>& binds = {})
+sqlite3* openPlain(const QString& path, int flags = SQLITE_OPEN_READONLY)
 {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    check(sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr), db, "open");
+    return db;
+}
+
+// Plain SQLite: the same query read into strings, as a hand-written loop would. With `keep` off each
+// row's strings are made and dropped, so a long read costs no memory of its own.
+int plainRead(const QString& path, const char* sql, const std::vector<QByteArray>& binds = {},
+              bool keep = true)
+{
+    sqlite3* db = openPlain(path);
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db, "prepare");
     for (size_t i = 0; i < binds.size(); ++i)
@@ -247,7 +282,7 @@ int plainRead(const QString& path, const char* sql, const std::vector<QByteArray
         for (int c = 0; c < n; ++c)
             cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
                                        sqlite3_column_bytes(st, c));
-        out.append(cells);
+        if (keep) out.append(cells);
         ++rows;
     }
     sqlite3_finalize(st);
@@ -261,6 +296,281 @@ long peakRssMb()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }
+
+// Answers every dialog as a baker who confirms: questions with their first button that is not the
+// escape one, page setup A4, and every print into the PDF file `pdf`.
+class BenchSeams : public Seams
+{
+public:
+    QString pdf;
+    QStringList messages;
+    int questions = 0;
+
+    void message(const QString& text, QWidget*) override { messages << text; }
+    int ask(const Question& q, QWidget*) override
+    {
+        ++questions;
+        for (int i = 0; i < q.buttons.size(); ++i)
+            if (i != q.escapeButton) return i;
+        return q.defaultButton;
+    }
+    void beep() override {}
+    bool openUrl(const QUrl&) override { return false; }
+    bool openFile(const QString&) override { return false; }
+    QDate today() override { return QDate(2022, 12, 15); }
+    bool pageSetup(QPrinter& printer, QWidget*) override
+    {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    }
+    bool printDialog(QPrinter& printer, QWidget*) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    }
+};
+
+// What a print drew, as plain drawing calls: recorded once from the program's own print, then drawn
+// again by the base with nothing but QPainter on a QPdfWriter.
+struct DrawCall {
+    enum Kind { Text, Line, Rect, Page } kind;
+    QString text;
+    double x = 0, y = 0, w = 0, h = 0; // a line: from (x, y) to (w, h)
+    QString font;
+    double size = 0, pen = 1;
+    bool bold = false, italic = false;
+    QColor color;
+};
+
+struct Recording {
+    QPageLayout layout;
+    int resolution = 1200;
+    std::vector<DrawCall> calls;
+};
+
+// The printer pages of the program, which also note every call.
+class TapGraphics : public PrinterGraphics
+{
+public:
+    TapGraphics(QPrinter& printer, Recording& rec) : PrinterGraphics(printer), rec_(rec)
+    {
+        rec_.layout = printer.pageLayout();
+        rec_.resolution = printer.resolution();
+    }
+    void DrawString(const QString& text, double x, double y, double wrapWidth) override
+    {
+        note(DrawCall::Text, text, x, y, wrapWidth, 0);
+        PrinterGraphics::DrawString(text, x, y, wrapWidth);
+    }
+    void DrawLine(double x1, double y1, double x2, double y2) override
+    {
+        note(DrawCall::Line, {}, x1, y1, x2, y2);
+        PrinterGraphics::DrawLine(x1, y1, x2, y2);
+    }
+    void DrawRect(double x, double y, double width, double height) override
+    {
+        note(DrawCall::Rect, {}, x, y, width, height);
+        PrinterGraphics::DrawRect(x, y, width, height);
+    }
+    void NextPage() override
+    {
+        note(DrawCall::Page, {}, 0, 0, 0, 0);
+        PrinterGraphics::NextPage();
+    }
+
+private:
+    void note(DrawCall::Kind kind, const QString& text, double x, double y, double w, double h)
+    {
+        rec_.calls.push_back(
+            {kind, text, x, y, w, h, TextFont(), TextSize(), PenHeight(), Bold(), Italic(), ForeColor()});
+    }
+    Recording& rec_;
+};
+
+// Runs `print` once with its pages recorded.
+Recording record(const std::function<void()>& print)
+{
+    Recording rec;
+    SetPrinterGraphicsFactory([&rec](QPrinter& printer) -> std::shared_ptr<Graphics> {
+        return std::make_shared<TapGraphics>(printer, rec);
+    });
+    print();
+    SetPrinterGraphicsFactory({});
+    return rec;
+}
+
+// The base of a print: the recorded strings and lines at their places, with plain QPainter calls.
+void drawPlain(const Recording& rec, const QString& file)
+{
+    QPdfWriter writer(file);
+    writer.setPageLayout(rec.layout);
+    writer.setResolution(rec.resolution);
+    QPainter p(&writer);
+    const double s = rec.resolution / 72.0;
+    bool pendingPage = false;
+    for (const DrawCall& c : rec.calls) {
+        if (c.kind == DrawCall::Page) {
+            pendingPage = true;
+            continue;
+        }
+        if (pendingPage) {
+            writer.newPage();
+            pendingPage = false;
+        }
+        if (c.kind == DrawCall::Text) {
+            if (c.text.isEmpty()) continue;
+            QFont f(c.font);
+            f.setPixelSize(std::max(1, int(c.size * s)));
+            f.setBold(c.bold);
+            f.setItalic(c.italic);
+            p.setFont(f);
+            p.setPen(c.color);
+            if (c.w > 0) {
+                const double ascent = QFontMetricsF(f, &writer).ascent();
+                p.drawText(QRectF(c.x * s, c.y * s - ascent, c.w * s, 1e6), Qt::TextWordWrap, c.text);
+            } else {
+                p.drawText(QPointF(c.x * s, c.y * s), c.text);
+            }
+        } else {
+            QPen pen(c.color);
+            pen.setWidthF(c.pen * s);
+            p.setPen(pen);
+            if (c.kind == DrawCall::Line)
+                p.drawLine(QPointF(c.x * s, c.y * s), QPointF(c.w * s, c.h * s));
+            else
+                p.drawRect(QRectF(c.x * s, c.y * s, c.w * s, c.h * s));
+        }
+    }
+}
+
+// A whole process from its start to its end, which it reaches once its window is on screen.
+double runProcess(const QString& program, const QString& dataHome, const QString& configHome)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", dataHome);
+    env.insert("XDG_CONFIG_HOME", configHome);
+    env.insert("PANDIX_QUIT_WHEN_SHOWN", "1");
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    process.start(program, {});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not end cleanly\n", qPrintable(program));
+        std::exit(1);
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The rows the autocompile of `month` writes, by plain SQLite: the default weeks read with one
+// statement and the purchases inserted with one prepared statement in one transaction, for every
+// customer who has no purchase in that month yet.
+void plainAutocompile(const QString& path, int year, int month)
+{
+    sqlite3* db = openPlain(path, SQLITE_OPEN_READWRITE);
+    std::vector<char> filled(kCustomers + 1, 0);
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(db, "select distinct idcli from acquisti where mese=? and anno=?", -1, &st,
+                             nullptr),
+          db, "prepare");
+    sqlite3_bind_int(st, 1, month);
+    sqlite3_bind_int(st, 2, year);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int c = sqlite3_column_int(st, 0);
+        if (c >= 0 && c <= kCustomers) filled[size_t(c)] = 1;
+    }
+    sqlite3_finalize(st);
+
+    struct Riga {
+        int cliente, giorno, prodotto;
+        QByteArray codice, descrizione;
+        double prezzo, quantita, totale;
+    };
+    std::vector<Riga> righe;
+    check(
+        sqlite3_prepare_v2(db,
+                           "select idcliente,giornosett,idprodotto,codice,descrizione,prezzo,quantita,totale "
+                           "from giornisettimana order by idcliente, giornosett, id",
+                           -1, &st, nullptr),
+        db, "prepare");
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int c = sqlite3_column_int(st, 0);
+        if (c < 0 || c > kCustomers || filled[size_t(c)]) continue;
+        righe.push_back({c, sqlite3_column_int(st, 1), sqlite3_column_int(st, 2),
+                         QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))),
+                         QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))),
+                         sqlite3_column_double(st, 5), sqlite3_column_double(st, 6),
+                         sqlite3_column_double(st, 7)});
+    }
+    sqlite3_finalize(st);
+    if (righe.empty()) {
+        sqlite3_close(db);
+        return;
+    }
+
+    exec(db, "begin");
+    check(
+        sqlite3_prepare_v2(db,
+                           "insert into acquisti (idcli,idprodotto,data,giorno,mese,anno,codice,descrizione,"
+                           "prezzo,quantita,totale) values (?,?,?,?,?,?,?,?,?,?,?)",
+                           -1, &st, nullptr),
+        db, "prepare");
+    const QDate first(year, month, 1);
+    size_t from = 0;
+    while (from < righe.size()) {
+        size_t to = from;
+        while (to < righe.size() && righe[to].cliente == righe[from].cliente)
+            ++to;
+        for (QDate day = first; day.month() == month; day = day.addDays(1)) {
+            const int weekday = day.dayOfWeek() % 7 + 1;
+            const QByteArray data = day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+            for (size_t i = from; i < to; ++i) {
+                const Riga& r = righe[i];
+                if (r.giorno != weekday) continue;
+                sqlite3_bind_int(st, 1, r.cliente);
+                sqlite3_bind_int(st, 2, r.prodotto);
+                bindText(st, 3, data);
+                sqlite3_bind_int(st, 4, day.day());
+                sqlite3_bind_int(st, 5, month);
+                sqlite3_bind_int(st, 6, year);
+                bindText(st, 7, r.codice);
+                bindText(st, 8, r.descrizione);
+                sqlite3_bind_double(st, 9, r.prezzo);
+                sqlite3_bind_double(st, 10, r.quantita);
+                sqlite3_bind_double(st, 11, r.totale);
+                check(sqlite3_step(st), db, "insert acquisti");
+                sqlite3_reset(st);
+            }
+        }
+        from = to;
+    }
+    sqlite3_finalize(st);
+    exec(db, "commit");
+    sqlite3_close(db);
+}
+
+void plainExec(const QString& path, const char* sql)
+{
+    sqlite3* db = openPlain(path, SQLITE_OPEN_READWRITE);
+    exec(db, sql);
+    sqlite3_close(db);
+}
+
+int rowsOf(const QString& path, const char* sql)
+{
+    sqlite3* db = openPlain(path);
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db, "prepare");
+    sqlite3_step(st);
+    const int n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -268,24 +578,19 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     QDir().mkpath(home.filePath("data"));
+    QDir().mkpath(home.filePath("config"));
     App app(argc, argv);
+    BenchSeams seams;
+    Seams::install(&seams);
     const QString path = home.filePath("data/pandix_db.sdb");
 
     const qint64 generated = generate(path);
-    const qint64 purchases = [&] {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "select count(*) from acquisti", -1, &st, nullptr);
-        sqlite3_step(st);
-        const qint64 n = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return n;
-    }();
+    const qint64 purchases = rowsOf(path, "select count(*) from acquisti");
     std::printf("generated %lld purchases in %.1f s, file %.0f MB\n", static_cast<long long>(purchases),
                 generated / 1000.0, QFileInfo(path).size() / 1048576.0);
+    std::fflush(stdout);
 
     // The first start on a file from before the indexes builds them, once.
     const double firstStart = timeMs([&] { app.ApriDatabase(); });
@@ -337,7 +642,7 @@ int main(int argc, char** argv)
     day.SetColumnCount(7);
     day.resize(800, 600);
     report(
-        "daily_list_one_day",
+        "daily_rows_one_day",
         [&] {
             RiempiListaDaDB(
                 QStringLiteral("codice,descrizione,prezzo,quantita,totale,consegnato,pagato,idcli,id"),
@@ -372,38 +677,203 @@ int main(int argc, char** argv)
         },
         11);
 
-    std::printf("BENCH peak_memory_after_database_cases rss_mb=%ld\n", peakRssMb());
+    // --- the payment schedule: every unpaid purchase under its customer's name.
+    {
+        ContainerScadenziario schedule;
+        schedule.resize(618, 600);
+        const char* unpaid = "select idcli,data,descrizione,prezzo,quantita,totale,consegnato,pagato,id from "
+                             "acquisti where (pagato IS NULL or pagato='0') order by data, id";
+        const auto bare = [&] {
+            plainRead(path, "select nome,id from clienti order by nome");
+            plainRead(path, unpaid, {}, false);
+        };
+        // A write between two shows, as a tick on another page would make.
+        const auto touch = [] {
+            ConnessioneDB.SQLExecute("update acquisti set consegnato=consegnato where id=1");
+        };
+        const auto show = [&] {
+            schedule.RecuperadatidadbElencoMese();
+            schedule.ListaMese()->FlushRows();
+        };
+        for (int months : {1, 2}) {
+            if (months == 2) plainExec(path, "update acquisti set pagato=0 where anno=2022 and mese=11");
+            const int rows =
+                rowsOf(path, "select count(*) from acquisti where (pagato IS NULL or pagato='0')");
+            const QByteArray suffix = "_" + QByteArray::number(rows / 1000) + "k_unpaid";
+            report(("schedule_shown_after_a_change" + suffix).constData(), show, bare, 5, touch);
+            report(("schedule_shown_unchanged" + suffix).constData(), show, bare, 5);
+            std::printf("BENCH peak_memory_after_schedule%s rss_mb=%ld\n", suffix.constData(), peakRssMb());
+            std::fflush(stdout);
+        }
+        plainExec(path, "update acquisti set pagato=1 where anno=2022 and mese=11");
+    }
+
+    // --- the month autocompile for all customers, through the calendar page's own button.
+    {
+        ContainerCalendario calendar;
+        calendar.resize(1000, 700);
+        const auto pickMonth = [&] {
+            calendar.MenuMese()->setCurrentIndex(0);
+            calendar.MenuAnno()->setEditText(QStringLiteral("2023"));
+        };
+        const auto dropMonth = [&] { plainExec(path, "delete from acquisti where anno=2023"); };
+        pickMonth();
+        report(
+            "autocompile_fresh_month", [&] { calendar.BevelButton10_Action(calendar.BevelButton10()); },
+            [&] { plainAutocompile(path, 2023, 1); }, 3, dropMonth);
+        const int written = rowsOf(path, "select count(*) from acquisti where anno=2023");
+        report(
+            "autocompile_same_month_again", [&] { calendar.BevelButton10_Action(calendar.BevelButton10()); },
+            [&] { plainAutocompile(path, 2023, 1); }, 5);
+        std::printf("autocompile wrote %d purchases; %lld questions answered\n", written,
+                    static_cast<long long>(seams.questions));
+        dropMonth();
+    }
+
+    // --- the daily list of one day, and the day's labels.
+    {
+        ContainerCalendarioGiorno daily;
+        daily.resize(1000, 700);
+        const QDate giorno(2021, 6, 15);
+        const auto reload = [&] {
+            daily.whichDate = giorno;
+            daily.RigeneraElencoGiorno();
+            daily.ListaGiorno()->FlushRows();
+        };
+        const char* dayRows =
+            "select c.id,c.nome,a.codice,a.descrizione,a.prezzo,a.quantita,a.totale,a.consegnato,a.id "
+            "from acquisti a join clienti c on c.id=a.idcli where a.anno=? and a.mese=? and a.giorno=? "
+            "order by c.nome,c.id,a.id";
+        const char* dayRowsZone =
+            "select c.id,c.nome,a.codice,a.descrizione,a.prezzo,a.quantita,a.totale,a.consegnato,a.id "
+            "from acquisti a join clienti c on c.id=a.idcli where a.anno=? and a.mese=? and a.giorno=? "
+            "and c.zona=? order by c.nome,c.id,a.id";
+        report(
+            "daily_list_all_zones", reload,
+            [&] {
+                plainRead(path, dayRows, {"2021", "6", "15"});
+            },
+            11);
+        {
+            const QSignalBlocker quiet(daily.Zona());
+            daily.Zona()->setCurrentIndex(daily.Zona()->findText(QStringLiteral("ZONA 07")));
+        }
+        report(
+            "daily_list_one_zone", reload,
+            [&] {
+                plainRead(path, dayRowsZone, {"2021", "6", "15", "ZONA 07"});
+            },
+            11);
+        {
+            const QSignalBlocker quiet(daily.Zona());
+            daily.Zona()->setCurrentIndex(daily.Zona()->count() - 1); // every customer
+        }
+        reload();
+        std::printf("daily list of %s: %d rows\n", qPrintable(giorno.toString(Qt::ISODate)),
+                    daily.ListaGiorno()->ListCount());
+
+        struct Sheet {
+            const char* name;
+            QRadioButton* radio;
+        };
+        const Sheet sheets[] = {
+            {"dymo", daily.RadioDymo()}, {"a4_89x36", daily.RadioA4()}, {"a4_70x36", daily.RadioA5()}};
+        for (const Sheet& sheet : sheets) {
+            sheet.radio->setChecked(true);
+            for (int option = 0; option < 3; ++option) {
+                {
+                    const QSignalBlocker quiet(daily.ImpostazioneEtichetta());
+                    daily.ImpostazioneEtichetta()->setCurrentIndex(option);
+                }
+                seams.pdf = home.filePath("labels.pdf");
+                const auto print = [&] { daily.BevelButton2_Action(); };
+                const Recording rec = record(print);
+                const QByteArray name =
+                    QByteArray("labels_") + sheet.name + "_option" + QByteArray::number(option);
+                report(
+                    name.constData(), print, [&] { drawPlain(rec, home.filePath("labels-base.pdf")); }, 3);
+            }
+        }
+    }
+
+    // --- the customer list and the customer cards, every customer.
+    {
+        ContainerClienti customers;
+        customers.resize(1000, 700);
+        customers.CampoRicerca()->clear();
+        customers.ZonaRicerca()->setCurrentText(QString());
+        customers.EseguiRicerca();
+        customers.ElencoClienti()->FlushRows();
+        seams.pdf = home.filePath("customers.pdf");
+        const auto printList = [&] { customers.BevelButton5_Action(); };
+        const Recording list = record(printList);
+        report(
+            "customer_list_printed", printList, [&] { drawPlain(list, home.filePath("customers-base.pdf")); },
+            5);
+        const auto printCards = [&] { customers.BevelButton6_Action(); };
+        const Recording cards = record(printCards);
+        report(
+            "customer_cards_printed", printCards, [&] { drawPlain(cards, home.filePath("cards-base.pdf")); },
+            5);
+    }
 
     // A list of 20,000 rows: our list box against a QTableWidget filled cell by cell.
-    QList<QStringList> rows;
-    for (int r = 0; r < 20000; ++r)
-        rows.append({QStringLiteral("Cliente %1").arg(r), QStringLiteral("Via Roma %1").arg(r % 300),
-                     QStringLiteral("20100"), QStringLiteral("Milano"), QStringLiteral("MI"),
-                     QStringLiteral("333 %1").arg(r), QString::number(r)});
-    ListBox big;
-    big.SetColumnCount(6);
-    big.resize(800, 600);
-    QTableWidget table;
-    table.resize(800, 600);
-    report(
-        "fill_listbox_20000_rows",
-        [&] {
-            big.DeleteAllRows();
-            for (const QStringList& row : std::as_const(rows))
-                big.AddRow(row);
-            big.FlushRows();
-        },
-        [&] {
-            table.setRowCount(0);
-            table.setColumnCount(7);
-            table.setRowCount(int(rows.size()));
-            for (int r = 0; r < rows.size(); ++r)
-                for (int c = 0; c < 7; ++c)
-                    table.setItem(r, c, new QTableWidgetItem(rows[r][c]));
-        },
-        5);
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < 20000; ++r)
+            rows.append({QStringLiteral("Cliente %1").arg(r), QStringLiteral("Via Roma %1").arg(r % 300),
+                         QStringLiteral("20100"), QStringLiteral("Milano"), QStringLiteral("MI"),
+                         QStringLiteral("333 %1").arg(r), QString::number(r)});
+        ListBox big;
+        big.SetColumnCount(6);
+        big.resize(800, 600);
+        QTableWidget table;
+        table.resize(800, 600);
+        report(
+            "fill_listbox_20000_rows",
+            [&] {
+                big.DeleteAllRows();
+                for (const QStringList& row : std::as_const(rows))
+                    big.AddRow(row);
+                big.FlushRows();
+            },
+            [&] {
+                table.setRowCount(0);
+                table.setColumnCount(7);
+                table.setRowCount(int(rows.size()));
+                for (int r = 0; r < rows.size(); ++r)
+                    for (int c = 0; c < 7; ++c)
+                        table.setItem(r, c, new QTableWidgetItem(rows[r][c]));
+            },
+            5);
+    }
 
     ConnessioneDB.Close();
     std::printf("BENCH peak_memory rss_mb=%ld\n", peakRssMb());
+    std::fflush(stdout);
+
+    // --- start-up of the whole program, one process after another, each on its own data folder: the
+    // real program until its main window is exposed, against a bare window.
+    {
+        const QString bin = QCoreApplication::applicationDirPath();
+        const QString pandix = QDir(bin).filePath("../pandix");
+        const QString bare = QDir(bin).filePath("pandix-bare-window");
+        const QString config = home.filePath("config-startup");
+        QDir().mkpath(config);
+        const QString empty = home.filePath("startup-empty");
+        QDir().mkpath(empty);
+        const QString full = home.filePath("startup-full");
+        QDir().mkpath(full);
+        if (!QFile::copy(path, full + "/pandix_db.sdb")) {
+            std::fprintf(stderr, "could not copy the database\n");
+            return 1;
+        }
+        const auto bareRun = [&] { runProcess(bare, empty, config); };
+        report(
+            "startup_window_empty_file", [&] { runProcess(pandix, empty, config); }, bareRun, 7);
+        report(
+            "startup_window_five_year_file", [&] { runProcess(pandix, full, config); }, bareRun, 7);
+    }
+    Seams::install(nullptr);
     return 0;
 }
