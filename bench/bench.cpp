@@ -582,6 +582,11 @@ int main(int argc, char** argv)
     QDir().mkpath(home.filePath("data"));
     QDir().mkpath(home.filePath("config"));
     App app(argc, argv);
+    // `pandix-bench schedule labels` runs only the groups named; no names run them all.
+    const QStringList groups = app.arguments().mid(1);
+    const auto wanted = [&](const char* group) {
+        return groups.isEmpty() || groups.contains(QLatin1String(group));
+    };
     BenchSeams seams;
     Seams::install(&seams);
     const QString path = home.filePath("data/pandix_db.sdb");
@@ -597,88 +602,91 @@ int main(int argc, char** argv)
     ConnessioneDB.Close();
     std::printf("BENCH startup_db_first_run_builds_indexes ours_ms=%.3f\n", firstStart);
 
-    report(
-        "startup_db",
-        [&] {
-            app.ApriDatabase();
-            ConnessioneDB.Close();
-        },
-        [&] { plainRead(path, "select id from clienti limit 1"); }, 21);
+    if (wanted("database"))
+        report(
+            "startup_db",
+            [&] {
+                app.ApriDatabase();
+                ConnessioneDB.Close();
+            },
+            [&] { plainRead(path, "select id from clienti limit 1"); }, 21);
 
     if (!app.ApriDatabase()) return 1;
 
-    ListBox list;
-    list.SetColumnCount(6);
-    list.resize(800, 600);
-    report(
-        "fill_customer_list",
-        [&] {
-            RiempiListaDaDB(QStringLiteral("nome,indirizzo,cap,comune,prov,tel,id"),
-                            QStringLiteral("clienti"), {}, &list);
-            list.FlushRows();
-        },
-        [&] { plainRead(path, "select nome,indirizzo,cap,comune,prov,tel,id from clienti"); }, 11);
+    if (wanted("database")) {
+        ListBox list;
+        list.SetColumnCount(6);
+        list.resize(800, 600);
+        report(
+            "fill_customer_list",
+            [&] {
+                RiempiListaDaDB(QStringLiteral("nome,indirizzo,cap,comune,prov,tel,id"),
+                                QStringLiteral("clienti"), {}, &list);
+                list.FlushRows();
+            },
+            [&] { plainRead(path, "select nome,indirizzo,cap,comune,prov,tel,id from clienti"); }, 11);
 
-    report(
-        "customer_search",
-        [&] {
-            RiempiListaDaDB(QStringLiteral("nome,indirizzo,cap,comune,prov,tel,id"),
-                            QStringLiteral("clienti"),
-                            QStringLiteral("nome like ? escape '\\' and zona=? order by nome"), &list,
-                            {QStringLiteral("%") + TestoPerLike(QStringLiteral("ros")) + QStringLiteral("%"),
-                             NormalizzaZona(QStringLiteral("zona 07"))});
-            list.FlushRows();
-        },
-        [&] {
-            plainRead(
-                path,
-                "select nome,indirizzo,cap,comune,prov,tel,id from clienti where nome like ? escape '\\' and "
-                "zona=? order by nome",
-                {"%ros%", "ZONA 07"});
-        },
-        11);
+        report(
+            "customer_search",
+            [&] {
+                RiempiListaDaDB(
+                    QStringLiteral("nome,indirizzo,cap,comune,prov,tel,id"), QStringLiteral("clienti"),
+                    QStringLiteral("nome like ? escape '\\' and zona=? order by nome"), &list,
+                    {QStringLiteral("%") + TestoPerLike(QStringLiteral("ros")) + QStringLiteral("%"),
+                     NormalizzaZona(QStringLiteral("zona 07"))});
+                list.FlushRows();
+            },
+            [&] {
+                plainRead(path,
+                          "select nome,indirizzo,cap,comune,prov,tel,id from clienti where nome like ? "
+                          "escape '\\' and "
+                          "zona=? order by nome",
+                          {"%ros%", "ZONA 07"});
+            },
+            11);
 
-    ListBox day;
-    day.SetColumnCount(7);
-    day.resize(800, 600);
-    report(
-        "daily_rows_one_day",
-        [&] {
-            RiempiListaDaDB(
-                QStringLiteral("codice,descrizione,prezzo,quantita,totale,consegnato,pagato,idcli,id"),
-                QStringLiteral("acquisti"), QStringLiteral("giorno=? and mese=? and anno=?"), &day,
-                {15, 6, 2021});
-            day.FlushRows();
-        },
-        [&] {
-            plainRead(
-                path,
-                "select codice,descrizione,prezzo,quantita,totale,consegnato,pagato,idcli,id from acquisti "
-                "where giorno=? and mese=? and anno=?",
-                {"15", "6", "2021"});
-        },
-        11);
+        ListBox day;
+        day.SetColumnCount(7);
+        day.resize(800, 600);
+        report(
+            "daily_rows_one_day",
+            [&] {
+                RiempiListaDaDB(
+                    QStringLiteral("codice,descrizione,prezzo,quantita,totale,consegnato,pagato,idcli,id"),
+                    QStringLiteral("acquisti"), QStringLiteral("giorno=? and mese=? and anno=?"), &day,
+                    {15, 6, 2021});
+                day.FlushRows();
+            },
+            [&] {
+                plainRead(path,
+                          "select codice,descrizione,prezzo,quantita,totale,consegnato,pagato,idcli,id from "
+                          "acquisti "
+                          "where giorno=? and mese=? and anno=?",
+                          {"15", "6", "2021"});
+            },
+            11);
 
-    report(
-        "billing_month_one_customer",
-        [&] {
-            RiempiListaDaDB(QStringLiteral("data,codice,descrizione,prezzo,quantita,totale,id"),
-                            QStringLiteral("acquisti"),
-                            QStringLiteral("idcli=? and mese=? and anno=? order by giorno"), &day,
-                            {777, 12, 2022});
-            day.FlushRows();
-        },
-        [&] {
-            plainRead(
-                path,
-                "select data,codice,descrizione,prezzo,quantita,totale,id from acquisti where idcli=? and "
-                "mese=? and anno=? order by giorno",
-                {"777", "12", "2022"});
-        },
-        11);
+        report(
+            "billing_month_one_customer",
+            [&] {
+                RiempiListaDaDB(QStringLiteral("data,codice,descrizione,prezzo,quantita,totale,id"),
+                                QStringLiteral("acquisti"),
+                                QStringLiteral("idcli=? and mese=? and anno=? order by giorno"), &day,
+                                {777, 12, 2022});
+                day.FlushRows();
+            },
+            [&] {
+                plainRead(path,
+                          "select data,codice,descrizione,prezzo,quantita,totale,id from acquisti where "
+                          "idcli=? and "
+                          "mese=? and anno=? order by giorno",
+                          {"777", "12", "2022"});
+            },
+            11);
+    }
 
     // --- the payment schedule: every unpaid purchase under its customer's name.
-    {
+    if (wanted("schedule")) {
         ContainerScadenziario schedule;
         schedule.resize(618, 600);
         const char* unpaid = "select idcli,data,descrizione,prezzo,quantita,totale,consegnato,pagato,id from "
@@ -709,7 +717,7 @@ int main(int argc, char** argv)
     }
 
     // --- the month autocompile for all customers, through the calendar page's own button.
-    {
+    if (wanted("autocompile")) {
         ContainerCalendario calendar;
         calendar.resize(1000, 700);
         const auto pickMonth = [&] {
@@ -731,7 +739,7 @@ int main(int argc, char** argv)
     }
 
     // --- the daily list of one day, and the day's labels.
-    {
+    if (wanted("daily") || wanted("labels")) {
         ContainerCalendarioGiorno daily;
         daily.resize(1000, 700);
         const QDate giorno(2021, 6, 15);
@@ -758,12 +766,13 @@ int main(int argc, char** argv)
             const QSignalBlocker quiet(daily.Zona());
             daily.Zona()->setCurrentIndex(daily.Zona()->findText(QStringLiteral("ZONA 07")));
         }
-        report(
-            "daily_list_one_zone", reload,
-            [&] {
-                plainRead(path, dayRowsZone, {"2021", "6", "15", "ZONA 07"});
-            },
-            11);
+        if (wanted("daily"))
+            report(
+                "daily_list_one_zone", reload,
+                [&] {
+                    plainRead(path, dayRowsZone, {"2021", "6", "15", "ZONA 07"});
+                },
+                11);
         {
             const QSignalBlocker quiet(daily.Zona());
             daily.Zona()->setCurrentIndex(daily.Zona()->count() - 1); // every customer
@@ -779,6 +788,7 @@ int main(int argc, char** argv)
         const Sheet sheets[] = {
             {"dymo", daily.RadioDymo()}, {"a4_89x36", daily.RadioA4()}, {"a4_70x36", daily.RadioA5()}};
         for (const Sheet& sheet : sheets) {
+            if (!wanted("labels")) break;
             sheet.radio->setChecked(true);
             for (int option = 0; option < 3; ++option) {
                 {
@@ -797,7 +807,7 @@ int main(int argc, char** argv)
     }
 
     // --- the customer list and the customer cards, every customer.
-    {
+    if (wanted("customers")) {
         ContainerClienti customers;
         customers.resize(1000, 700);
         customers.CampoRicerca()->clear();
@@ -818,7 +828,7 @@ int main(int argc, char** argv)
     }
 
     // A list of 20,000 rows: our list box against a QTableWidget filled cell by cell.
-    {
+    if (wanted("database")) {
         QList<QStringList> rows;
         for (int r = 0; r < 20000; ++r)
             rows.append({QStringLiteral("Cliente %1").arg(r), QStringLiteral("Via Roma %1").arg(r % 300),
@@ -854,7 +864,7 @@ int main(int argc, char** argv)
 
     // --- start-up of the whole program, one process after another, each on its own data folder: the
     // real program until its main window is exposed, against a bare window.
-    {
+    if (wanted("startup")) {
         const QString bin = QCoreApplication::applicationDirPath();
         const QString pandix = QDir(bin).filePath("../pandix");
         const QString bare = QDir(bin).filePath("pandix-bare-window");
