@@ -221,8 +221,11 @@ RecordSet::RecordSet(sqlite3_stmt* statement, std::shared_ptr<Shared> shared)
 {
     m_columnCount = sqlite3_column_count(m_statement);
     m_types.reserve(m_columnCount);
-    for (int i = 0; i < m_columnCount; ++i)
+    m_names.reserve(m_columnCount);
+    for (int i = 0; i < m_columnCount; ++i) {
         m_types.push_back(typeFromDeclaration(sqlite3_column_decltype(m_statement, i)));
+        m_names.push_back(QString::fromUtf8(sqlite3_column_name(m_statement, i)));
+    }
 }
 
 RecordSet::~RecordSet()
@@ -250,7 +253,8 @@ DatabaseField RecordSet::fieldAt(int index) const
 {
     DatabaseField f;
     if (index < 0 || index >= m_columnCount) return f;
-    f.m_name = QString::fromUtf8(sqlite3_column_name(m_statement, index));
+    // Shared, not made anew for every field of every row.
+    f.m_name = m_names[size_t(index)];
     if (m_atEnd) return f;
     switch (sqlite3_column_type(m_statement, index)) {
     case SQLITE_NULL:
@@ -383,6 +387,7 @@ bool SQLiteDatabase::open(int flags)
     }
     m_db = db;
     m_guards = 0;
+    ++m_openings;
     clearError();
     return true;
 }
@@ -570,6 +575,27 @@ qint64 SQLiteDatabase::LastInsertID() const
 int SQLiteDatabase::Changes() const
 {
     return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+SQLiteDatabase::DataMark SQLiteDatabase::CurrentDataMark() const
+{
+    if (!m_db) return {};
+    DataMark mark;
+    mark.opening = m_openings;
+    mark.changes = sqlite3_total_changes64(m_db);
+    sqlite3_stmt* st = nullptr;
+    // Read straight from the handle: asking must not disturb the connection's last error.
+    // Row counts miss a table made or dropped through this connection; the schema's version does not.
+    const bool read = sqlite3_prepare_v2(m_db, "select * from pragma_data_version, pragma_schema_version", -1,
+                                         &st, nullptr) == SQLITE_OK &&
+                      sqlite3_step(st) == SQLITE_ROW;
+    if (read) {
+        mark.version = sqlite3_column_int64(st, 0);
+        mark.schema = sqlite3_column_int64(st, 1);
+    }
+    sqlite3_finalize(st);
+    // A version that could not be read marks nothing.
+    return read ? mark : DataMark();
 }
 
 bool SQLiteDatabase::Commit()

@@ -112,6 +112,7 @@ private:
     std::shared_ptr<Shared> m_shared;
     int m_columnCount = 0;
     std::vector<int> m_types;
+    std::vector<QString> m_names;
     bool m_atEnd = true;
     bool m_failed = false;
     QString m_error;
@@ -203,6 +204,20 @@ public:
     // Rows changed by the last write.
     int Changes() const;
 
+    // Where the file's contents stand as this connection sees them. The mark moves with every row
+    // written through this connection (also one rolled back later), with every change of the tables
+    // themselves, with every write another connection committed to the file, and when the
+    // connection is opened again; two equal marks mean the same queries give the same rows.
+    // Unconnected, or when it cannot be read: the empty mark.
+    struct DataMark {
+        qint64 opening = 0;  // which opening of the connection
+        qint64 changes = -1; // rows written through this connection since it opened
+        qint64 version = -1; // SQLite's data_version: moves with other connections' commits
+        qint64 schema = -1;  // moves when a table is made, changed or dropped
+        bool operator==(const DataMark&) const = default;
+    };
+    DataMark CurrentDataMark() const;
+
     // Commits the open transaction; does nothing when none is open (every single write is its own
     // transaction) or while a Transaction guard owns it.
     bool Commit();
@@ -229,6 +244,7 @@ private:
     sqlite3* m_db = nullptr;
     std::shared_ptr<RecordSet::Shared> m_shared;
     int m_guards = 0;
+    qint64 m_openings = 0;
 };
 
 // Scope guard for writes that belong together (one user action that writes many rows): begins a

@@ -14,7 +14,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QPushButton>
+
+#include <bit>
 
 namespace
 {
@@ -70,51 +73,88 @@ void ContainerScadenziario::Event_Open()
 
 void ContainerScadenziario::RecuperadatidadbElencoMese()
 {
-    BusyCursor occupato; // years of unpaid purchases can take a moment
     ++reloads;
+    // Years of unpaid purchases take a while to list: when nothing was written to the file since the
+    // list was built (by this program or by another one) and nobody ticked a box on it, it is still
+    // what a rebuild would give.
+    const SQLiteDatabase::DataMark ora = ConnessioneDB.CurrentDataMark();
+    if (ora.version >= 0 && ora == m_costruitaDa && m_localeCostruzione == QLocale().name() &&
+        m_righeCostruite == m_ListaMese->ListCount())
+        return;
+    m_costruitaDa = {};
+    m_righeCostruite = -1;
+    // The mark is taken before reading, so a write that lands meanwhile moves the next one past it.
+    if (ricostruisci()) {
+        m_costruitaDa = ora;
+        m_localeCostruzione = QLocale().name();
+        m_righeCostruite = m_ListaMese->ListCount();
+    }
+}
+
+bool ContainerScadenziario::ricostruisci()
+{
+    BusyCursor occupato; // years of unpaid purchases can take a moment
+    ++rebuilds;
     m_ListaMese->DeleteAllRows();
 
     const auto clienti = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
     if (!clienti) {
         MsgBox(ConnessioneDB.ErrorMessage(), this);
-        return;
+        return false;
     }
-    if (clienti->AtEnd()) return;
+    if (clienti->AtEnd()) return true;
 
     // Every unpaid purchase in one pass, in date order, then grouped by customer. Ordering by date
     // alone keeps the reading to one scan of the table: ordered by customer, SQLite would walk the
     // customer index and fetch every purchase, paid ones too, one by one.
     QHash<qint64, QList<Acquisto>> perCliente;
+    bool completa = true; // false when a failure left purchases out
     {
         const auto rs = ConnessioneDB.SQLSelect(
             "select idcli,data,descrizione,prezzo,quantita,totale,consegnato,pagato,id from acquisti "
             "where (pagato IS NULL or pagato='0') order by data, id");
         if (!rs) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
+            completa = false;
         } else {
-            // Fields by their place in the select, counted from 1: the rows are many. Days repeat
-            // across customers: each stored day is put into the locale's words once.
-            QHash<QString, QString> testiData;
+            // Fields by their place in the select, counted from 1: the rows are many. Days,
+            // descriptions and amounts repeat across customers: each distinct one is put into words
+            // once and shared by every row that shows it, which saves time and most of the memory.
+            QHash<QString, QString> testiData, descrizioni;
+            QHash<quint64, QString> numeri; // by the double's bits, so -0 and NaN stay themselves
+            const auto numero = [&numeri](double valore) {
+                const quint64 bit = std::bit_cast<quint64>(valore);
+                auto testo = numeri.constFind(bit);
+                if (testo == numeri.constEnd()) testo = numeri.insert(bit, FormattaNumero(valore));
+                return *testo;
+            };
             for (; !rs->AtEnd(); rs->MoveNext()) {
                 Acquisto a;
                 a.celle = QStringList(ColId + 1);
                 const DatabaseField data = rs->IdxField(2);
-                auto testo = testiData.find(data.StringValue());
-                if (testo == testiData.end())
+                auto testo = testiData.constFind(data.StringValue());
+                if (testo == testiData.constEnd())
                     testo = testiData.insert(data.StringValue(), TestoDataBreve(data.DateValue()));
                 a.celle[ColData] = *testo;
-                a.celle[ColDescrizione] = StringaDaCampo(rs->IdxField(3));
-                a.celle[ColPrezzo] = FormattaNumero(rs->IdxField(4).DoubleValue());
-                a.celle[ColQuantita] = FormattaNumero(rs->IdxField(5).DoubleValue());
-                a.celle[ColTotale] = FormattaNumero(rs->IdxField(6).DoubleValue());
+                const QString descrizione = StringaDaCampo(rs->IdxField(3));
+                auto condivisa = descrizioni.constFind(descrizione);
+                if (condivisa == descrizioni.constEnd())
+                    condivisa = descrizioni.insert(descrizione, descrizione);
+                a.celle[ColDescrizione] = *condivisa;
+                a.totale = rs->IdxField(6).DoubleValue();
+                a.celle[ColPrezzo] = numero(rs->IdxField(4).DoubleValue());
+                a.celle[ColQuantita] = numero(rs->IdxField(5).DoubleValue());
+                a.celle[ColTotale] = numero(a.totale);
                 a.celle[ColId] = StringaDaCampo(rs->IdxField(9));
                 a.consegnato = rs->IdxField(7).BooleanValue();
                 a.pagato = rs->IdxField(8).BooleanValue();
-                a.totale = rs->IdxField(6).DoubleValue();
                 perCliente[rs->IdxField(1).IntegerValue()] << a;
             }
             // A read that broke off has shown its message; a partial list would give a wrong total.
-            if (rs->Failed()) perCliente.clear();
+            if (rs->Failed()) {
+                perCliente.clear();
+                completa = false;
+            }
         }
     }
 
@@ -134,15 +174,16 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
             for (const Acquisto& a : *trovati) {
                 m_ListaMese->AddRow(a.celle);
                 const int p = m_ListaMese->LastIndex();
-                m_ListaMese->SetCellCheck(p, ColConsegnato, a.consegnato);
-                m_ListaMese->SetCellCheck(p, ColPagato, a.pagato);
+                // A new row's boxes are clear; only a ticked one needs its cell's settings.
+                if (a.consegnato) m_ListaMese->SetCellCheck(p, ColConsegnato, true);
+                if (a.pagato) m_ListaMese->SetCellCheck(p, ColPagato, true);
                 totale += a.totale;
             }
         }
         // Every customer closes with a blank row.
         m_ListaMese->AddRow({QString()});
     }
-    if (clienti->Failed()) return;
+    if (clienti->Failed()) return false;
 
     if (totale > 0) {
         m_ListaMese->AddRow({QString()});
@@ -163,11 +204,14 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
         m_ListaMese->SetCellBold(r, ColDescrizione, true);
         senzaCaselle(r);
     }
+    return completa;
 }
 
 void ContainerScadenziario::ListaMese_CellAction(int row, int column)
 {
     if (column != ColConsegnato && column != ColPagato) return;
+    // The list no longer shows what it was built from, even where the click stores nothing.
+    m_costruitaDa = {};
     // The blank rows' boxes belong to no purchase: they have no id, and nothing is stored.
     ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, "acquisti", ColId,
                                 column == ColConsegnato ? "consegnato" : "pagato");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/GestioneDB.h"
+
+#include <QString>
 #include <QWidget>
 
 class ListBox;
@@ -22,10 +25,12 @@ public:
     void BevelButton3_Action(); // Print
     void Event_Open();
 
-    // Rebuilds the list from the database.
+    // Brings the list up to date with the database: rebuilds it, unless nothing was written to the
+    // file and nothing on the list was touched since it was last built.
     void RecuperadatidadbElencoMese();
 
-    int reloads = 0; // how many times the schedule was rebuilt
+    int reloads = 0;  // how many times the schedule was asked to reload
+    int rebuilds = 0; // how many times the list was actually rebuilt from the database
 
     // The list's columns: on a purchase row the date, description, price, quantity, total, the
     // two boxes and (hidden) the purchase's id.
@@ -41,6 +46,14 @@ public:
     };
 
 private:
+    // Builds the list from scratch; false when a failure left something out.
+    bool ricostruisci();
+
+    // What the list was last built from; the empty mark once anything might differ.
+    SQLiteDatabase::DataMark m_costruitaDa;
+    QString m_localeCostruzione;
+    int m_righeCostruite = -1;
+
     ListBox* m_ListaMese = nullptr;
     QPushButton* m_BevelButton3 = nullptr;
 };

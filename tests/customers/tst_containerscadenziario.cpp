@@ -31,6 +31,16 @@ qint64 cliente(TestDb& db, const QString& nome)
     return db.value("select max(id) from clienti").toLongLong();
 }
 
+// What happens between two shows of the schedule.
+enum Cambio {
+    Nessuno,
+    ScritturaDelProgramma,
+    ScritturaDiUnAltro,
+    SpuntaSuRigaVuota,
+    ListaSvuotata,
+    Riapertura
+};
+
 // Each row as "kind|col0|col1|col2|col3|col4|ok|paid|id", kind being n(ame), p(urchase), b(lank) or
 // c(losing); ok and paid are "x"/"o" for a box ticked or not, "-" for a plain cell.
 QStringList righe(const ListBox* l)
@@ -179,6 +189,82 @@ private slots:
         p.RecuperadatidadbElencoMese();
         QCOMPARE(seams.messages.size(), 2);
         QCOMPARE(p.ListaMese()->ListCount(), 0);
+    }
+
+    // Shown again with nothing written since it was built, the list is not rebuilt; any change since
+    // then is shown: the page's list equals the one a page built afresh lists.
+
+    void shownAgainOnlyRebuiltAfterAChange_data()
+    {
+        QTest::addColumn<int>("cambio");
+        QTest::addColumn<int>("ricostruzioni");
+        QTest::newRow("nothing changed") << int(Nessuno) << 1;
+        QTest::newRow("a purchase added by this program") << int(ScritturaDelProgramma) << 2;
+        QTest::newRow("a purchase paid by another program") << int(ScritturaDiUnAltro) << 2;
+        QTest::newRow("a tick on a blank row, which stores nothing") << int(SpuntaSuRigaVuota) << 2;
+        QTest::newRow("the rows deleted") << int(ListaSvuotata) << 2;
+        QTest::newRow("the file opened again") << int(Riapertura) << 2;
+    }
+
+    void shownAgainOnlyRebuiltAfterAChange()
+    {
+        QFETCH(int, cambio);
+        QFETCH(int, ricostruzioni);
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        const qint64 bianchi = cliente(db, "Bianchi");
+        const qint64 rossi = cliente(db, "Rossi");
+        acquisto(db, bianchi, "2024-01-05 00:00:00", "Pane", 1.5, 2, 3.0, 1, QVariant());
+        const qint64 latte = acquisto(db, rossi, "2024-01-03 00:00:00", "Latte", 2, 1, 2.0, 0, 0);
+        const auto scriviDaUnAltro = [&](const QString& sql, const QVariantList& valori) {
+            SQLiteDatabase altro;
+            altro.SetDatabaseFile(db.path());
+            return altro.Connect() && altro.SQLExecute(sql, valori);
+        };
+        // A fresh connection, so that one opened again starts from the same counters.
+        if (cambio == Riapertura) {
+            ConnessioneDB.Close();
+            QVERIFY(ConnessioneDB.Connect());
+        }
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+        ListBox* l = p.ListaMese();
+        QCOMPARE(p.rebuilds, 1);
+        const QStringList costruita = righe(l);
+
+        switch (cambio) {
+        case ScritturaDelProgramma:
+            acquisto(db, rossi, "2024-01-04 00:00:00", "Torta", 4, 1, 4.0, 0, 0);
+            break;
+        case ScritturaDiUnAltro:
+            QVERIFY(scriviDaUnAltro("update acquisti set pagato=1 where id=?", {latte}));
+            break;
+        case SpuntaSuRigaVuota:
+            l->SetCellCheck(2, 5, true);
+            p.ListaMese_CellAction(2, 5);
+            QVERIFY(seams.messages.isEmpty());
+            break;
+        case ListaSvuotata:
+            l->DeleteAllRows();
+            break;
+        case Riapertura:
+            // Written while the program's connection was closed.
+            ConnessioneDB.Close();
+            QVERIFY(scriviDaUnAltro("update acquisti set descrizione='Pane nero' where id=?", {latte - 1}));
+            QVERIFY(ConnessioneDB.Connect());
+            break;
+        }
+
+        const QStringList mostrata = righe(l);
+        p.RecuperadatidadbElencoMese();
+        QCOMPARE(p.reloads, 2);
+        QCOMPARE(p.rebuilds, ricostruzioni);
+        ContainerScadenziario nuova;
+        nuova.RecuperadatidadbElencoMese();
+        QCOMPARE(righe(l), righe(nuova.ListaMese()));
+        // Each change shows: what the page showed before the second show is not what it lists now.
+        QCOMPARE(righe(l) != mostrata, cambio != Nessuno);
+        QCOMPARE(mostrata == costruita, cambio != SpuntaSuRigaVuota && cambio != ListaSvuotata);
     }
 
     void ticksAreStoredAtOnce_data()
