@@ -32,6 +32,8 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace
 {
 const QSize dimensioneProgetto(618, 600);
@@ -1126,10 +1128,13 @@ void ContainerCalendario::BevelButton10_Action(QPushButton*)
             ids.append(clienti->IdxField(1).IntegerValue());
         if (clienti->Failed()) return false;
 
-        // Whoever has any purchase in the month is left as they are.
+        // Whoever has any purchase in the month is left as they are. One look-up per customer in the
+        // customer index: listing the month's purchases instead would fetch every one of them.
         QSet<qint64> giaInseriti;
         const auto acquisti = ConnessioneDB.SQLSelect(
-            "select distinct idcli from acquisti where mese=? and anno=?", {m_meseCaricato, m_annoCaricato});
+            "select id from clienti where exists (select 1 from acquisti where idcli=clienti.id and anno=? "
+            "and mese=?)",
+            {m_annoCaricato, m_meseCaricato});
         if (!acquisti) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
             return false;
@@ -1137,6 +1142,9 @@ void ContainerCalendario::BevelButton10_Action(QPushButton*)
         for (; !acquisti->AtEnd(); acquisti->MoveNext())
             giaInseriti.insert(acquisti->IdxField(1).IntegerValue());
         if (acquisti->Failed()) return false;
+        // The same month again: nothing to write.
+        if (std::all_of(ids.cbegin(), ids.cend(), [&](qint64 id) { return giaInseriti.contains(id); }))
+            return true;
 
         // Every default week at once, by customer and weekday, each day's rows in their order.
         QHash<qint64, std::array<QList<RigaSettimana>, 8>> settimane;
