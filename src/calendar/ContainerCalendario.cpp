@@ -1116,6 +1116,18 @@ void ContainerCalendario::BevelButton10_Action(QPushButton*)
         return;
     }
 
+    // One press writes a whole month for everybody and nothing undoes it; the month shown may not
+    // be the one meant (the page opens on January). Name it and ask.
+    Seams::Question domanda;
+    domanda.icon = 1;
+    domanda.message = Lingua::kAutoImpostaMeseDomanda().arg(
+        QLocale().standaloneMonthName(int(m_meseCaricato), QLocale::LongFormat),
+        QString::number(m_annoCaricato));
+    domanda.buttons = QStringList{Lingua::kAnnulla(), Lingua::kCompila()};
+    domanda.defaultButton = 0;
+    domanda.escapeButton = 0;
+    if (Seams::current().ask(domanda, this) != 1) return;
+
     BusyCursor occupato;
     const bool fatto = [&] {
         const auto clienti = ConnessioneDB.SQLSelect("select id from clienti");

@@ -37,6 +37,13 @@ void settimane(TestDb& db)
             "values (2,1,1,'PAN01','Pane comune',2.5,1,2.0)");
     db.exec("insert into acquisti (idcli,giorno,mese,anno,codice,totale) values (3,17,3,2023,'A MANO',1.0)");
 }
+
+// Presses Autocompile and answers its question with "Fill".
+void compila(ContainerCalendario& page, RecordingSeams& seams)
+{
+    seams.answers.push_back(1);
+    page.BevelButton10_Action(page.BevelButton10());
+}
 } // namespace
 
 // Filling a month for every customer from their default weeks.
@@ -58,6 +65,7 @@ private slots:
         QVERIFY(page->IdClienteSelezionato.isEmpty());
         QVERIFY(page->ControlloSeGiaInseritoMese("3"));
         QVERIFY(!page->ControlloSeGiaInseritoMese("1"));
+        seams.answers = {1};
         QTest::mouseClick(page->BevelButton10(), Qt::LeftButton);
         QVERIFY(page->ControlloSeGiaInseritoMese("1"));
         QVERIFY(!page->ControlloSeGiaInseritoMese("4"));
@@ -88,7 +96,7 @@ private slots:
 
         // A second run adds nothing: every customer with a default week has the month now.
         const int dopo = db.count("acquisti");
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         QCOMPARE(db.count("acquisti"), dopo);
         QCOMPARE(seams.messages, QStringList({conferma, conferma}));
     }
@@ -116,7 +124,7 @@ private slots:
         auto page = apriPagina();
         mostraMese(*page, 11, anno);
         QCOMPARE(page->ControlloSeGiaInseritoMese(QString::number(TestDb::DAmico)), anno == 2022);
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         QCOMPARE(seams.messages, QStringList{conferma});
         QCOMPARE(acquisti(TestDb::DAmico, 11, anno).size(), damico);
         QCOMPARE(acquisti(TestDb::Rossi, 11, anno).size(), rossi);
@@ -133,7 +141,7 @@ private slots:
         selezionaCliente(*page, TestDb::DAmico);
         page->MenuMese()->setCurrentIndex(1);
         page->MenuAnno()->lineEdit()->setText("2024");
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         // February 2024: Mondays 5, 12, 19, 26; Wednesdays 7, 14, 21, 28.
         QCOMPARE(acquisti(TestDb::DAmico, 2, 2024).size(), 8);
         QCOMPARE(db.count("acquisti", "anno=2022 and mese=2"), 0);
@@ -155,11 +163,47 @@ private slots:
         RecordingSeams seams; // today is 14 February 2024
         auto page = apriPagina();
         QCOMPARE(page->ListaMese()->ListCount(), 0);
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         QCOMPARE(acquisti(1, 1, 2024), QStringList({"1:PAN01:1.0:2.5", "8:PAN01:1.0:2.5", "15:PAN01:1.0:2.5",
                                                     "22:PAN01:1.0:2.5", "29:PAN01:1.0:2.5"}));
         QCOMPARE(seams.messages, QStringList{conferma});
         QCOMPARE(page->ListaMese()->ListCount(), 31); // nobody selected: the days only
+    }
+
+    // The month and year are named; Cancel, the default, and Escape write nothing.
+    void asksFirst_data()
+    {
+        QTest::addColumn<int>("risposta"); // -1: Escape
+        QTest::addColumn<bool>("scrive");
+        QTest::newRow("Cancel") << 0 << false;
+        QTest::newRow("Escape") << -1 << false;
+        QTest::newRow("Fill") << 1 << true;
+    }
+    void asksFirst()
+    {
+        QFETCH(int, risposta);
+        QFETCH(bool, scrive);
+        TestDb db;
+        settimane(db);
+        RecordingSeams seams;
+        auto page = apriPagina();
+        selezionaCliente(*page, TestDb::DAmico);
+        mostraMese(*page, 3, 2023);
+        const int righe = page->ListaMese()->ListCount();
+        const int prima = db.count("acquisti");
+        if (risposta >= 0) seams.answers = {risposta};
+        page->BevelButton10_Action(page->BevelButton10());
+
+        QCOMPARE(seams.questions.size(), 1);
+        const Seams::Question& q = seams.questions.first();
+        QCOMPARE(q.message, QString("Fill March 2023 for all customers from their default weeks?"));
+        QCOMPARE(q.buttons, (QStringList{"Cancel", "Fill"}));
+        QCOMPARE(q.defaultButton, 0);
+        QCOMPARE(q.escapeButton, 0);
+        QCOMPARE(q.icon, 1);
+        QCOMPARE(db.count("acquisti"), scrive ? prima + 9 + 8 : prima);
+        QCOMPARE(seams.messages, scrive ? QStringList{conferma} : QStringList());
+        QCOMPARE(page->ListaMese()->ListCount(), scrive ? righe + 9 : righe);
     }
 
     // A month without dates (a year of letters) fills nothing and claims nothing.
@@ -170,7 +214,7 @@ private slots:
         auto page = apriPagina();
         page->MenuAnno()->lineEdit()->setText("abc");
         QTest::keyClick(page->MenuAnno()->lineEdit(), Qt::Key_Return);
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         QCOMPARE(seams.beeps, 1);
         QVERIFY(seams.messages.isEmpty());
         QCOMPARE(db.count("acquisti"), 5);
@@ -189,12 +233,12 @@ private slots:
         auto page = apriPagina();
         mostraMese(*page, 3, 2023);
         const int prima = db.count("acquisti");
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         QCOMPARE(seams.messages, QStringList{"database or disk is full"});
         QCOMPARE(db.count("acquisti"), prima);
         // Once the cause is gone the run fills everybody.
         QVERIFY(db.exec("drop trigger full_disk"));
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         QCOMPARE(db.count("acquisti"), prima + 9 + 8);
     }
 
@@ -206,7 +250,7 @@ private slots:
         auto page = apriPagina();
         mostraMese(*page, 3, 2023);
         QVERIFY(db.exec("alter table clienti rename to altri"));
-        page->BevelButton10_Action(page->BevelButton10());
+        compila(*page, seams);
         QCOMPARE(seams.messages.size(), 2); // the run's failure, then the reload's service cost
         QVERIFY(seams.messages.first().contains("clienti"));
         QCOMPARE(db.count("acquisti"), 5);
