@@ -256,6 +256,11 @@ QString kPagineStampate(const QString&)
     return lookup("Lingua.kPagineStampate", "Pages printed: %1");
 }
 
+QString kAnnulla(const QString&)
+{
+    return lookup("Lingua.kAnnulla", "Cancel");
+}
+
 QString kOpzioniStampaEtichetta(const QString&)
 {
     return lookup(

@@ -62,6 +62,7 @@ QString kNienteDaStampare(const QString& lingua = {});
 QString kCartaEtichetteA4(const QString& lingua = {});
 QString kStampaInCorso(const QString& lingua = {});
 QString kPagineStampate(const QString& lingua = {}); // "%1": the pages printed so far
+QString kAnnulla(const QString& lingua = {});
 QString kOpzioniStampaEtichetta(const QString& lingua = {});
 QString kZona(const QString& lingua = {});
 QString kSelezionaTutti(const QString& lingua = {});
