@@ -33,11 +33,11 @@ constexpr Anchor::Locks fermo = Anchor::Left | Anchor::Top;
 // wide enough for "One label per product" and the label stocks for "89mm x 36mm su A4" at size
 // 10, and the two columns still end inside the page at its designed width. The menus' captions
 // keep their place and give the menus the room their texts do not use.
-//   captions     242, 52/79/106:  100 x 20 ->  76 x 20
-//   pop-up menus 354, 53/79/106:  128 x 20 -> 324, 140 x 20
+//   captions     242, 52/79/106:  100 x 20 ->  72 x 20
+//   pop-up menus 354, 53/79/106:  128 x 20 -> 318, 146 x 20
 //   label stocks 494, 65/88/110:  106 wide -> 470, 142 wide
-constexpr int sinistraDidascalia = 242, larghezzaDidascalia = 76;
-constexpr int sinistraMenu = 324, larghezzaMenu = 140;
+constexpr int sinistraDidascalia = 242, larghezzaDidascalia = 72;
+constexpr int sinistraMenu = 318, larghezzaMenu = 146;
 constexpr int sinistraStampante = 470, larghezzaStampante = 142;
 constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
 
@@ -165,7 +165,8 @@ void ContainerCalendarioGiorno::creaControlli()
         m_StaticText1[size_t(i)] = t;
     }
 
-    m_PopupMonth = nelGruppo(new QComboBox(m_GroupBox1), "PopupMonth", {31, 75, 90, 16});
+    // 94 wide rather than 90, so that "September" shows whole in our font.
+    m_PopupMonth = nelGruppo(new QComboBox(m_GroupBox1), "PopupMonth", {31, 75, 94, 16});
     m_PopupMonth->addItems(righe(Lingua::kElencoMesi()));
     m_PopupMonth->setCurrentIndex(0);
     m_PopupMonth->setFont(font10);

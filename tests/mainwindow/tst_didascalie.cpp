@@ -101,7 +101,9 @@ int spazioPerIlTesto(QWidget* c)
         QStyleOptionComboBox opt;
         opt.initFrom(m);
         opt.rect = m->rect();
-        return s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m).width();
+        // The style draws the chosen row a pixel inside the field on either side, and starts it
+        // two more to the right (seen on the screen).
+        return s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m).width() - 4;
     }
     return c->width();
 }
@@ -193,6 +195,18 @@ private slots:
             dentro(c, w),
             qPrintable(
                 QString("cut off at %1,%2 %3x%4").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())));
+    }
+
+    // The daily calendar's month pop-up holds every month's name, whichever is chosen.
+    void everyMonthShowsWhole()
+    {
+        mostra(w, dimensioni.first(), 5, 0);
+        auto* mesi = pagina(w, 5)->findChild<QComboBox*>("PopupMonth");
+        QVERIFY(mesi);
+        QCOMPARE(mesi->count(), 12);
+        for (int i = 0; i < mesi->count(); ++i)
+            QVERIFY2(mesi->fontMetrics().horizontalAdvance(mesi->itemText(i)) <= spazioPerIlTesto(mesi),
+                     qPrintable(mesi->itemText(i)));
     }
 
     void captionsStayWithTheirFields_data()
