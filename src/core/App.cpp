@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -69,6 +71,56 @@ bool hasColumn(const QString& table, const QString& column)
     return false;
 }
 
+// The columns a table of ours has, read from its CREATE TABLE text.
+QStringList schemaColumns(const QString& createTable)
+{
+    QStringList columns;
+    const QString list = createTable.section(QLatin1Char('('), 1);
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        const QString name = part.trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!name.startsWith(QLatin1String("PRIMARY"), Qt::CaseInsensitive)) columns << name.toLower();
+    }
+    return columns;
+}
+
+enum class FileKind { Ours, Foreign, Unknown };
+
+// Whether the connected file is one that the program may bring up to date: a file without tables, or
+// one where at least one of our tables is found and every table that has one of our names has our
+// columns (a clienti from before the service cost is ours all the same). Anything else belongs to
+// another program.
+FileKind connectedFileKind()
+{
+    const auto rs = ConnessioneDB.SQLSelect(
+        QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite\\_%' "
+                       "escape '\\'"));
+    if (!rs) return FileKind::Unknown;
+    QSet<QString> tables;
+    for (; !rs->AtEnd(); rs->MoveNext())
+        tables.insert(rs->IdxField(1).StringValue().toLower());
+    if (rs->Failed()) return FileKind::Unknown;
+    if (tables.isEmpty()) return FileKind::Ours;
+    bool anyOfOurs = false;
+    for (const auto& table : kSchema) {
+        const QString name = QString::fromLatin1(table[0]);
+        if (!tables.contains(name)) continue;
+        anyOfOurs = true;
+        const auto info =
+            ConnessioneDB.SQLSelect(QStringLiteral("select name from pragma_table_info(?)"), {name});
+        if (!info) return FileKind::Unknown;
+        QSet<QString> have;
+        for (; !info->AtEnd(); info->MoveNext())
+            have.insert(info->IdxField(1).StringValue().toLower());
+        if (info->Failed()) return FileKind::Unknown;
+        for (const QString& column : schemaColumns(QString::fromLatin1(table[1]))) {
+            if (!have.contains(column) &&
+                !(name == QLatin1String("clienti") && column == QLatin1String("costoservizio")))
+                return FileKind::Foreign;
+        }
+    }
+    return anyOfOurs ? FileKind::Ours : FileKind::Foreign;
+}
+
 // Runs the statements in one transaction: all of them, or none after the first failure (whose
 // message has been shown).
 bool executeTogether(const QStringList& statements)
@@ -104,6 +156,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     font.setPointSize(9);
     setFont(font);
 }
+
+App::~App() = default;
 
 QStringList App::SchemaTabelle()
 {
@@ -156,6 +210,13 @@ bool App::Event_Open()
     if (!ApriDatabase()) return false;
     // The pages query the database while they are built, so the window comes after the connection.
     Window1* window = IstanzaWindow1();
+    // A file that another program took meanwhile, or whose damage only the pages' reads met, ends the
+    // start-up as well: that has been said once, and nothing was written.
+    if (ConnessioneDB.Trouble() != SQLiteDatabase::NoTrouble) {
+        delete window;
+        ConnessioneDB.Close();
+        return false;
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -165,6 +226,7 @@ bool App::Event_Open()
 bool App::ApriDatabase()
 {
     m_closed = false;
+    m_lock.reset();
     if (NomeFileDB.isEmpty()) NomeFileDB = QStringLiteral("pandix_db.sdb");
     // A fresh, unconnected connection for this run.
     ConnessioneDB.Close();
@@ -175,15 +237,46 @@ bool App::ApriDatabase()
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(NomeFileDB);
     FileDB = QFileInfo(path);
+    const QString shownPath = QDir::toNativeSeparators(path);
 
+    // One running program per data file. A lock left by a program that crashed or was killed is taken
+    // over: it names a process that no longer runs. Its age says nothing (a program may stay open for
+    // days), so it never makes a lock stale.
+    m_lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
+        m_lock.reset();
+        if (heldByAnother) {
+            MsgBox(Lingua::kPandixGiaAperto().arg(shownPath));
+            return false;
+        }
+        // No lock can be made in a folder that cannot be written (nor can the file be changed there):
+        // the steps below say what is wrong.
+    }
+    // A start-up that fails leaves no lock behind.
+    auto unlock = qScopeGuard([this] { m_lock.reset(); });
+
+    bool readOnly = false;
     if (QFileInfo::exists(path)) {
         ImpostaFileDatabase();
         // A file that does not connect (no database at all, say) is left as it is; the
-        // connection below decides.
+        // connection below decides. One held by another program or damaged has been said.
         if (ConnessioneDB.Connect()) {
-            AggiornamentoDatabase();
-            ConnessioneDB.Close();
+            const FileKind kind = connectedFileKind();
+            readOnly = ConnessioneDB.IsReadOnly();
+            if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble && kind == FileKind::Foreign) {
+                ConnessioneDB.Close();
+                MsgBox(Lingua::kFileNonPandix().arg(shownPath));
+                return false;
+            }
+            // A file that can only be read is shown as it is.
+            if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble && kind == FileKind::Ours && !readOnly)
+                AggiornamentoDatabase();
         }
+        const bool stopped = ConnessioneDB.Trouble() != SQLiteDatabase::NoTrouble;
+        ConnessioneDB.Close();
+        if (stopped) return false;
     } else {
         ImpostaFileDatabase();
         if (!ConnessioneDB.CreateDatabaseFile()) {
@@ -198,9 +291,13 @@ bool App::ApriDatabase()
 
     ImpostaFileDatabase();
     if (!ConnessioneDB.Connect()) {
-        MsgBox(QString::fromUtf8(kConnectionMessage));
+        if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble)
+            MsgBox(QString::fromUtf8(kConnectionMessage));
         return false;
     }
+    // Said now, once, rather than at the user's first save.
+    if (readOnly || ConnessioneDB.IsReadOnly()) MsgBox(Lingua::kFileSolaLettura().arg(shownPath));
+    unlock.dismiss();
     return true;
 }
 
@@ -230,6 +327,7 @@ void App::Event_Close()
     m_closed = true;
     ConnessioneDB.Commit();
     ConnessioneDB.Close();
+    m_lock.reset();
 }
 
 bool App::_ManutenzioneConsolidazone_Action()

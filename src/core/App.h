@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QLockFile;
+
 // The program's one application object: its version data, the opening and closing of the database
 // for the run, the database upgrade and the maintenance command that tidies the customers' zones.
 class App : public QApplication
@@ -60,8 +64,12 @@ public:
     static QStringList SchemaTabelle();
     static QStringList SchemaIndici();
 
+    ~App() override;
+
 private:
     bool m_closed = false;
+    // Held from the start of Open to Close: the data file is this program's.
+    std::unique_ptr<QLockFile> m_lock;
 };
 
 // The running application object.

@@ -2,10 +2,12 @@
 
 #include "controls/ListBox.h"
 #include "core/FormattaNumero.h"
+#include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -15,20 +17,83 @@
 #include <limits>
 
 // What a connection and its record sets share: the last error, so that a failure met while stepping
-// through a record set is also the connection's error message.
+// through a record set is also the connection's error message, and the trouble met since connecting.
 struct RecordSet::Shared {
     int code = 0;
     QString message;
+    int trouble = SQLiteDatabase::NoTrouble;
+    QString file;
 };
 
 namespace
 {
-constexpr int kBusyTimeoutMs = 5000;
+// Short, so that a file held by another program never leaves the window frozen for long; the one
+// message of the action follows.
+constexpr int kBusyTimeoutMs = 1200;
 const char kNotConnected[] = "The database is not connected";
 
 QString errorText(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromLatin1(kNotConnected);
+}
+
+QString damagedText(const RecordSet::Shared& shared)
+{
+    return Lingua::kFileDanneggiato().arg(QDir::toNativeSeparators(shared.file));
+}
+
+// SQLite's own check of the file's structure, quicker than the full integrity check.
+bool passesQuickCheck(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "pragma quick_check", -1, &st, nullptr) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_ROW &&
+              QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+    if (ok && sqlite3_step(st) != SQLITE_DONE) ok = false;
+    sqlite3_finalize(st);
+    return ok;
+}
+
+// The text a failure is known by. The file held by another program, or damaged, would fail every
+// later statement of the action too: it is said once for the whole action, here, and the connection
+// stops the action's later statements at once. Any other failure keeps the database's own text.
+QString failureText(sqlite3* db, int rc, RecordSet::Shared& shared)
+{
+    const QString own = errorText(db);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        shared.trouble = SQLiteDatabase::InUse;
+        MsgBoxOnce(Lingua::kFileInUso());
+        return Lingua::kFileInUso();
+    }
+    if (primary == SQLITE_CORRUPT && db) {
+        const QString damaged = damagedText(shared);
+        if (SaidInThisAction(damaged) || !passesQuickCheck(db)) {
+            shared.trouble = SQLiteDatabase::Damaged;
+            MsgBoxOnce(damaged);
+            return damaged;
+        }
+    }
+    return own;
+}
+
+// True (with the error set) when the action already met a file in use or damaged: the statement
+// fails at once, without waiting and without another message.
+bool stoppedForThisAction(RecordSet::Shared& shared)
+{
+    QString text;
+    int code = 0;
+    if (shared.trouble == SQLiteDatabase::InUse) {
+        text = Lingua::kFileInUso();
+        code = SQLITE_BUSY;
+    } else if (shared.trouble == SQLiteDatabase::Damaged) {
+        text = damagedText(shared);
+        code = SQLITE_CORRUPT;
+    }
+    if (text.isEmpty() || !SaidInThisAction(text)) return false;
+    shared.code = code;
+    shared.message = text;
+    return true;
 }
 
 QString quoted(const QString& identifier)
@@ -241,7 +306,8 @@ void RecordSet::MoveNext()
     m_atEnd = true;
     if (rc == SQLITE_DONE) return;
     m_failed = true;
-    m_error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+    m_error = m_shared ? failureText(sqlite3_db_handle(m_statement), rc, *m_shared)
+                       : QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
     if (m_shared) {
         m_shared->code = rc;
         m_shared->message = m_error;
@@ -372,6 +438,8 @@ bool SQLiteDatabase::open(int flags)
         setError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
         return false;
     }
+    m_shared->trouble = NoTrouble;
+    m_shared->file = m_path;
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(m_path);
     int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
@@ -381,7 +449,7 @@ bool SQLiteDatabase::open(int flags)
         rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-        setError(rc, errorText(db));
+        setError(rc, rc == SQLITE_NOTADB ? errorText(db) : failureText(db, rc, *m_shared));
         sqlite3_close_v2(db);
         return false;
     }
@@ -433,7 +501,7 @@ sqlite3_stmt* SQLiteDatabase::compile(const QString& sql)
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, &tail);
     if (rc != SQLITE_OK) {
-        setError(rc, errorText(m_db));
+        setError(rc, failureText(m_db, rc, *m_shared));
         sqlite3_finalize(st);
         return nullptr;
     }
@@ -451,6 +519,7 @@ sqlite3_stmt* SQLiteDatabase::compile(const QString& sql)
 
 sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& values)
 {
+    if (m_db && !m_rollingBack && stoppedForThisAction(*m_shared)) return nullptr;
     sqlite3_stmt* st = compile(sql);
     if (!st) return nullptr;
     QString message;
@@ -469,6 +538,7 @@ std::unique_ptr<PreparedStatement> SQLiteDatabase::Prepare(const QString& sql)
         setError(SQLITE_MISUSE, QString::fromLatin1(kNotConnected));
         return nullptr;
     }
+    if (stoppedForThisAction(*m_shared)) return nullptr;
     sqlite3_stmt* st = compile(sql);
     if (!st) {
         report();
@@ -494,7 +564,7 @@ bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, bool re
         rc = sqlite3_step(st);
     while (rc == SQLITE_ROW);
     if (rc != SQLITE_DONE) {
-        setError(rc, errorText(m_db));
+        setError(rc, failureText(m_db, rc, *m_shared));
         sqlite3_finalize(st);
         if (reportFailure) report();
         return false;
@@ -515,7 +585,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
     if (!st) return nullptr;
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        setError(rc, errorText(m_db));
+        setError(rc, failureText(m_db, rc, *m_shared));
         sqlite3_finalize(st);
         return nullptr;
     }
@@ -572,6 +642,16 @@ qint64 SQLiteDatabase::LastInsertID() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
+int SQLiteDatabase::Trouble() const
+{
+    return m_shared->trouble;
+}
+
+bool SQLiteDatabase::IsReadOnly() const
+{
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
 int SQLiteDatabase::Changes() const
 {
     return m_db ? sqlite3_changes(m_db) : 0;
@@ -626,6 +706,7 @@ void PreparedStatement::fail(int code, const QString& message)
 
 bool PreparedStatement::Execute(const QVariantList& values)
 {
+    if (stoppedForThisAction(*m_shared)) return false;
     QString message;
     int rc = bindAll(m_statement, values, &message);
     if (rc == SQLITE_OK) {
@@ -635,7 +716,7 @@ bool PreparedStatement::Execute(const QVariantList& values)
         if (rc == SQLITE_DONE)
             rc = SQLITE_OK;
         else
-            message = errorText(sqlite3_db_handle(m_statement));
+            message = failureText(sqlite3_db_handle(m_statement), rc, *m_shared);
     }
     // Ready for the next row whatever happened; no value of this row stays bound.
     sqlite3_reset(m_statement);
@@ -700,12 +781,15 @@ void Transaction::Rollback()
     // Keep the message of the failure that led here.
     const int code = m_db.ErrorCode();
     const QString message = m_db.ErrorMessage();
+    // Also when the action has been stopped: what it wrote must go.
+    m_db.m_rollingBack = true;
     if (m_savepoint.isEmpty()) {
         if (!sqlite3_get_autocommit(m_db.m_db)) m_db.run(QStringLiteral("rollback"), {}, false);
     } else {
         m_db.run(QStringLiteral("rollback to ") + m_savepoint, {}, false);
         m_db.run(QStringLiteral("release ") + m_savepoint, {}, false);
     }
+    m_db.m_rollingBack = false;
     m_db.setError(code, message);
 }
 

@@ -28,10 +28,16 @@ class QComboBox;
 //
 // Error reporting: a failed write (SQLExecute, InsertRecord, UpdateRecord, Commit, a Transaction's
 // Commit, Prepare and a PreparedStatement's Execute) shows the database's own message through MsgBox and
-// returns false. A failed select shows nothing and returns no record set; the caller shows ErrorMessage(), as
-// the pages do. An error while moving through a record set ends it (AtEnd() becomes true, Failed() tells) and
-// shows the message once. Every operation on an unconnected connection does nothing and reports failure
-// quietly.
+// returns false.
+//
+// Two failures stop a whole action (until control is back in the event loop): the file held by another
+// program (after a short wait) and a damaged file (one that fails SQLite's quick check). The first
+// statement that meets one of them, a select too, says so once through MsgBoxOnce; every later statement
+// of the action fails at once with that text as its message, which MsgBox does not show again. Rolling
+// back is never stopped. A failed select shows nothing and returns no record set; the caller shows
+// ErrorMessage(), as the pages do. An error while moving through a record set ends it (AtEnd() becomes true,
+// Failed() tells) and shows the message once. Every operation on an unconnected connection does nothing and
+// reports failure quietly.
 
 // One field of a record set's current row, read when it was asked for.
 class DatabaseField
@@ -101,10 +107,12 @@ public:
     // "double", TypeInteger, TypeBoolean, TypeText for the rest (also for computed columns).
     int ColumnType(int index) const;
 
+    // What a connection shares with its record sets and prepared statements (inside the module).
+    struct Shared;
+
 private:
     friend class SQLiteDatabase;
     friend class PreparedStatement;
-    struct Shared;
     RecordSet(sqlite3_stmt* statement, std::shared_ptr<Shared> shared);
     DatabaseField fieldAt(int index) const;
 
@@ -229,6 +237,12 @@ public:
     bool Error() const { return ErrorCode() != 0; }
 
     sqlite3* Handle() const { return m_db; }
+    // True when the file could be opened for reading only (its permissions, a read-only disk).
+    bool IsReadOnly() const;
+
+    // The troubles that stop a whole action, met since the last connect.
+    enum Troubles { NoTrouble = 0, InUse, Damaged };
+    int Trouble() const;
 
 private:
     friend class Transaction;
@@ -245,6 +259,7 @@ private:
     std::shared_ptr<RecordSet::Shared> m_shared;
     int m_guards = 0;
     qint64 m_openings = 0;
+    bool m_rollingBack = false;
 };
 
 // Scope guard for writes that belong together (one user action that writes many rows): begins a

@@ -388,6 +388,46 @@ QString kErroreCreazioneDB(const QString&)
     return lookup("Lingua.kErroreCreazioneDB", "Can't create the database file");
 }
 
+QString kFileInUso(const QString&)
+{
+    return lookup("Lingua.kFileInUso", "The data file is in use by another program, so nothing was changed. "
+                                       "Try again when the other program has finished with it.");
+}
+
+QString kPandixGiaAperto(const QString&)
+{
+    return lookup("Lingua.kPandixGiaAperto", "Pandix is already open on the data file %1.");
+}
+
+QString kFileNonPandix(const QString&)
+{
+    return lookup("Lingua.kFileNonPandix",
+                  "The file %1 is not a Pandix data file. It was left as it is, and Pandix will close.");
+}
+
+QString kFileDanneggiato(const QString&)
+{
+    return lookup("Lingua.kFileDanneggiato",
+                  "The data file %1 is damaged. Pandix does not work on it and wrote nothing to it.");
+}
+
+QString kFileSolaLettura(const QString&)
+{
+    return lookup("Lingua.kFileSolaLettura",
+                  "The data file %1 can only be read: Pandix shows its data, but no change can be saved.");
+}
+
+QString kAttesaIndici(const QString&)
+{
+    return lookup("Lingua.kAttesaIndici", "Preparing the data file for faster lists...\nThis is done once; "
+                                          "please wait for a while");
+}
+
+QString kAttesa(const QString&)
+{
+    return lookup("Lingua.kAttesa", "Working...\nPlease wait for a while");
+}
+
 QString kCostoServizioMensile(const QString&)
 {
     return lookup("Lingua.kCostoServizioMensile", "Monthly service cost:");

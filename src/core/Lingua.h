@@ -88,6 +88,15 @@ QString kInfoSu(const QString& lingua = {});
 QString kTestoFinestraInfo(const QString& lingua = {});
 QString kChiudi(const QString& lingua = {});
 QString kErroreCreazioneDB(const QString& lingua = {});
+// The data file's troubles at start-up and during the run; "%1" is the file's path where there is one.
+QString kFileInUso(const QString& lingua = {});
+QString kPandixGiaAperto(const QString& lingua = {});
+QString kFileNonPandix(const QString& lingua = {});
+QString kFileDanneggiato(const QString& lingua = {});
+QString kFileSolaLettura(const QString& lingua = {});
+// The wait window's label while the lookup indexes are built, and during any other long wait.
+QString kAttesaIndici(const QString& lingua = {});
+QString kAttesa(const QString& lingua = {});
 QString kCostoServizioMensile(const QString& lingua = {});
 QString kStampaElenco(const QString& lingua = {});
 QString kStampaDettaglio(const QString& lingua = {});

@@ -13,11 +13,14 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 namespace
 {
 Seams realSeams;
 Seams* installed = nullptr;
+// What MsgBoxOnce has said since control was last in the event loop.
+QStringList saidOnce;
 
 QWidget* dialogParent(QWidget* parent)
 {
@@ -91,6 +94,7 @@ Seams& Seams::current()
 void Seams::install(Seams* seams)
 {
     installed = seams;
+    saidOnce.clear();
 }
 
 void Seams::message(const QString& text, QWidget* parent)
@@ -179,7 +183,22 @@ std::unique_ptr<Seams::Progress> Seams::progress(const QString& label, QWidget* 
 
 void MsgBox(const QString& text, QWidget* parent)
 {
+    if (saidOnce.contains(text)) return;
     Seams::current().message(text, parent);
+}
+
+void MsgBoxOnce(const QString& text, QWidget* parent)
+{
+    if (saidOnce.contains(text)) return;
+    saidOnce << text;
+    Seams::current().message(text, parent);
+    // Posted only now: the box's own event loop must not end the action it belongs to.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { saidOnce.clear(); });
+}
+
+bool SaidInThisAction(const QString& text)
+{
+    return saidOnce.contains(text);
 }
 
 void Beep()

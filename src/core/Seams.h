@@ -65,5 +65,12 @@ public:
 };
 
 // The program's plain message box: one text and an OK button.
+// Drops a text that MsgBoxOnce has said in the current action.
 void MsgBox(const QString& text, QWidget* parent = nullptr);
+// Says `text` once in the current action: until control is back in the event loop after the box,
+// the same text again (through MsgBoxOnce or MsgBox) is not shown. For a failure that every later
+// step of the action would meet again, such as the data file held by another program.
+void MsgBoxOnce(const QString& text, QWidget* parent = nullptr);
+// Whether MsgBoxOnce has said `text` in the current action.
+bool SaidInThisAction(const QString& text);
 void Beep();

@@ -77,6 +77,8 @@ private slots:
 
     void cleanup()
     {
+        // Also gives the data file's lock back before its folder goes.
+        IstanzaApp()->Event_Close();
         ConnessioneDB.Close();
         delete m_home;
         m_home = nullptr;
