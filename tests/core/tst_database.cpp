@@ -4,11 +4,14 @@
 
 #include "core/App.h"
 #include "core/GestioneDB.h"
+#include "core/Lingua.h"
 #include "mainwindow/Window1.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 
 // The database file at start-up: where it lies, how a new one is made, how an old or damaged one is
 // treated, and the maintenance command that tidies the zones.
@@ -243,6 +246,104 @@ private slots:
         QVERIFY(ConnessioneDB.Connect());
         IstanzaApp()->Event_Close();
         QVERIFY(ConnessioneDB.IsConnected());
+    }
+
+    // Start-up on files the program must not work on: one message, the program ends (or, for a file
+    // that can only be read, shows it), and the file stays byte for byte as it was.
+    void startUpLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("another program's tables") << "foreign tables" << false;
+        QTest::newRow("another program's clienti") << "foreign clienti" << false;
+        QTest::newRow("our tables beside another program's clienti")
+            << "foreign clienti beside ours" << false;
+        QTest::newRow("overwritten pages") << "damaged" << false;
+        QTest::newRow("held by another program") << "held" << false;
+        QTest::newRow("open in another Pandix") << "locked" << false;
+        QTest::newRow("read-only") << "read-only" << true;
+    }
+
+    void startUpLeavesTheFileAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, opens);
+        const QString shown = QDir::toNativeSeparators(dbPath());
+        QString expected;
+        if (kind.startsWith("foreign")) {
+            QStringList statements;
+            if (kind == "foreign tables")
+                statements = {"create table fatture (numero integer, importo double)",
+                              "create table righe (fattura integer, testo text)"};
+            else
+                statements = {"create table clienti (codice text, ragione text, piva text)"};
+            if (kind.endsWith("beside ours")) statements << kTables[0] << kTables[2] << kTables[3];
+            statements << "insert into clienti (codice) values ('C1')";
+            if (kind == "foreign tables") statements.last() = "insert into fatture values (1, 10.5)";
+            makeFile(dbPath(), statements);
+            expected = Lingua::kFileNonPandix().arg(shown);
+        } else {
+            // A Pandix file of some size, with its indexes.
+            QStringList statements = kTables + App::SchemaIndici();
+            statements
+                << "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                   "insert into clienti (nome, zona) select 'Cliente ' || i || ' con un nome lungo', 'NORD' "
+                   "from n";
+            makeFile(dbPath(), statements);
+        }
+        SQLiteDatabase other;
+        QLockFile pandix(dbPath() + ".lock");
+        QProcess chattr;
+        if (kind == "damaged") {
+            // Everything after the first page (the schema) is overwritten.
+            QFile f(dbPath());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 4 * 4096);
+            QVERIFY(f.seek(4096));
+            f.write(QByteArray(int(f.size()) - 4096, char(0x5a)));
+            f.close();
+            expected = Lingua::kFileDanneggiato().arg(shown);
+        } else if (kind == "held") {
+            other.SetDatabaseFile(dbPath());
+            QVERIFY(other.Connect());
+            QVERIFY(other.SQLExecute("begin exclusive"));
+            expected = Lingua::kFileInUso();
+        } else if (kind == "locked") {
+            QVERIFY(pandix.tryLock(0));
+            expected = Lingua::kPandixGiaAperto().arg(shown);
+        } else if (kind == "read-only") {
+            QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::ReadGroup);
+            if (QFileInfo(dbPath()).isWritable()) {
+                // Permissions do not stop the superuser: an immutable file does.
+                chattr.start("chattr", {"+i", dbPath()});
+                if (!chattr.waitForFinished() || chattr.exitCode() != 0)
+                    QSKIP("no way to make a read-only file here");
+            }
+            expected = Lingua::kFileSolaLettura().arg(shown);
+        }
+        const QByteArray before = digest(dbPath());
+
+        RecordingSeams seams;
+        const bool opened = IstanzaApp()->Event_Open();
+        const QStringList messages = seams.messages;
+        const bool connected = ConnessioneDB.IsConnected();
+        const bool window = Window1Aperta() != nullptr;
+        int customers = -1;
+        if (opened) customers = column("select count(*) from clienti").value(0).toInt();
+        delete Window1Aperta();
+        IstanzaApp()->Event_Close();
+        if (kind == "held") other.Close();
+        if (kind == "read-only") QProcess::execute("chattr", {"-i", dbPath()});
+
+        QCOMPARE(messages, QStringList{expected});
+        QCOMPARE(opened, opens);
+        QCOMPARE(connected, opens);
+        QCOMPARE(window, opens);
+        // A file that can only be read still shows its data.
+        if (opens) QCOMPARE(customers, 300);
+        QCOMPARE(digest(dbPath()), before);
+        // No lock is left behind by a start-up that ended, nor by the run.
+        if (kind != "locked") QVERIFY(!QFile::exists(dbPath() + ".lock"));
     }
 
     void consolidationTidiesEveryZone()
