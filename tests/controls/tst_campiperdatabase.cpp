@@ -204,6 +204,8 @@ private slots:
         QCOMPARE(f.prezzo->text(), QString("4.75"));
 
         // Nothing reached the file, as another program reads it.
+        // The action is over once control is back in the event loop.
+        QCoreApplication::processEvents();
         other.release();
         QVERIFY(db.exec("pragma query_only=0"));
         QCOMPARE(other.value("select count(*) from prodotti"), QVariant("3"));

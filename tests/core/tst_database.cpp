@@ -434,6 +434,8 @@ private slots:
         // One message, the database's, and no word of success.
         QCOMPARE(seams.messages.size(), 1);
         QVERIFY(seams.messages[0] != "Zone consolidate");
+        // The action is over once control is back in the event loop.
+        QCoreApplication::processEvents();
         other.release();
         QVERIFY(ConnessioneDB.SQLExecute("pragma query_only=0"));
         QCOMPARE(column("select zona from " + table + " order by id"), before);
