@@ -35,7 +35,7 @@ void DisegnaAnteprima(Graphics& g, const ClienteEtichetta& cliente, int stile, i
 {
     sfondo(g);
     const PostoEtichetta posto{QPoint(5, 15), QRectF(0, 0, g.Width(), g.Height())};
-    DisegnaBloccoCliente(g, cliente, stile, posto.origine);
+    DisegnaBloccoCliente(g, cliente, stile, posto);
     // Option 0's one line stands where the first line of a list does.
     DisegnaElencoProdotti(g, opzione == 0 ? QList<RigaEtichetta>{rigaProdotto} : prodotti.mid(0, 5), posto);
 }

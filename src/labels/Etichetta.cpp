@@ -98,21 +98,44 @@ QList<RigaEtichetta> LettoreEtichette::RigheProdotti(const QString& idCliente, c
     return righe;
 }
 
-void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile, QPoint origine)
+QString TagliaTesto(Graphics& g, const QString& testo, double larghezza)
 {
+    QStringList righe = testo.split(QLatin1Char('\n'));
+    for (QString& riga : righe) {
+        if (g.StringWidth(riga) <= larghezza) continue;
+        const QList<uint> caratteri = riga.toUcs4();
+        const auto prime = [&caratteri](int n) {
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(caratteri.constData()), n);
+        };
+        // The longest start that fits: widths grow with the characters taken.
+        int dentro = 0, fuori = int(caratteri.size());
+        while (fuori - dentro > 1) {
+            const int meta = (dentro + fuori) / 2;
+            (g.StringWidth(prime(meta)) <= larghezza ? dentro : fuori) = meta;
+        }
+        riga = prime(dentro);
+    }
+    return righe.join(QLatin1Char('\n'));
+}
+
+void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile,
+                          const PostoEtichetta& posto)
+{
+    const QPoint origine = posto.origine;
+    const double larghezza = posto.cella.right() - 5 - origine.x();
     g.SetForeColor(Qt::black);
     g.SetTextFont(QStringLiteral("Arial"));
     if (stile == 0) {
         g.SetTextSize(12);
         g.SetBold(true);
-        g.DrawString(cliente.nome, origine.x(), origine.y());
+        g.DrawString(TagliaTesto(g, cliente.nome, larghezza), origine.x(), origine.y());
         g.SetBold(false);
         // The line end in the address puts the town line below the street.
-        g.DrawString(cliente.indirizzo, origine.x(), origine.y() + 15);
+        g.DrawString(TagliaTesto(g, cliente.indirizzo, larghezza), origine.x(), origine.y() + 15);
     } else {
         g.SetTextSize(25);
         g.SetBold(true);
-        g.DrawString(cliente.nome, origine.x(), origine.y() + 15);
+        g.DrawString(TagliaTesto(g, cliente.nome, larghezza), origine.x(), origine.y() + 15);
         g.SetBold(false);
     }
 }

@@ -73,17 +73,22 @@ private:
     bool m_fallito = false;
 };
 
-// The customer block at `origine`. Style 0 ("Name and address"): the name at size 12 bold at the
-// origin and the address 15 below it; any other style: the name alone at size 25 bold, 15 below
-// the origin. Bold is off afterwards.
-void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile, QPoint origine);
-
 // Where a label is drawn: its origin, and the cell (a label printer's page, a cell of a sheet, the
 // preview) that holds it and cuts what passes its edges.
 struct PostoEtichetta {
     QPoint origine;
     QRectF cella;
 };
+
+// The customer block at the place's origin. Style 0 ("Name and address"): the name at size 12 bold
+// at the origin and the address 15 below it; any other style: the name alone at size 25 bold, 15
+// below the origin. A line wider than the cell is cut 5 points before its right edge. Bold is off
+// afterwards.
+void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile,
+                          const PostoEtichetta& posto);
+
+// `testo`, each of its lines cut to its longest start no wider than `larghezza` at the current font.
+QString TagliaTesto(Graphics& g, const QString& testo, double larghezza);
 
 // A product list under the customer block, at size 10: line n (from 1) stands 35 + 10 n below the
 // origin, fitted to the cell's width (5 points kept free on the right). A line whose baseline

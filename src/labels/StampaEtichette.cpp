@@ -111,7 +111,7 @@ void StampaEtichette::esegui(const FoglioEtichette* foglio, const Posiziona& pos
     for (const Dati& d : std::as_const(etichette)) {
         const PostoEtichetta posto = prossimo();
         if (g->Cancelled()) return;
-        DisegnaBloccoCliente(*g, d.cliente, m_stile, posto.origine);
+        DisegnaBloccoCliente(*g, d.cliente, m_stile, posto);
         // A list longer than its label goes on at the next label under "%".
         DisegnaElencoProdotti(*g, d.prodotti, posto, prossimo);
         if (g->Cancelled()) return;

@@ -3,6 +3,7 @@
 #include "daily/ContainerCalendarioGiorno.h"
 #include "labels/AnteprimaEtichetta.h"
 #include "labels/Etichetta.h"
+#include "labels/FoglioEtichette.h"
 #include "printing/RecordingGraphics.h"
 
 #include "../daily/GiornoFixture.h"
@@ -136,6 +137,26 @@ private slots:
                 : page.ImpostaPosizioneEtichettaA4(posizione);
         const QPoint atteso = origine == QPoint(-1, -1) ? QPoint(999, 888) : origine;
         QCOMPARE(QPoint(int(page.xEtichettaA4), int(page.yEtichettaA4)), atteso);
+    }
+
+    // The cells of both sheets lie on the A4 paper side by side, none over another; the 70 x 36 mm
+    // cells fill the paper's width.
+    void cellsLieOnThePaper()
+    {
+        const QRectF carta(QPointF(0, 0), FoglioEtichette::Carta());
+        QCOMPARE(carta.size().toSize(), QSize(595, 842));
+        for (const FoglioEtichette* foglio : {&FoglioEtichette::A4_89x36(), &FoglioEtichette::A4_70x36()}) {
+            double destra = 0;
+            for (int n = 1; n <= foglio->Posizioni(); ++n) {
+                const QRectF cella = foglio->Cella(n);
+                QVERIFY2(carta.contains(cella), qPrintable(QString::number(n)));
+                QVERIFY(cella.contains(foglio->Origine(n)));
+                destra = std::max(destra, cella.right());
+                for (int m = 1; m < n; ++m)
+                    QVERIFY(!cella.intersects(foglio->Cella(m).adjusted(0.01, 0.01, -0.01, -0.01)));
+            }
+            if (foglio->Posizioni() == 24) QVERIFY(destra > carta.right() - 1);
+        }
     }
 
     // Every label of the day on the label printer, one to a page, for each option and style.

@@ -1,5 +1,6 @@
 #include "core/GestioneStampa.h"
 #include "daily/ContainerCalendarioGiorno.h"
+#include "labels/FoglioEtichette.h"
 
 #include "../daily/GiornoFixture.h"
 #include "RecordingSeams.h"
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -53,6 +55,41 @@ QList<QStringList> parole(const QString& pdf, int pagina)
         out << QStringList({w.captured(5), w.captured(1), w.captured(2), w.captured(3), w.captured(4)});
     }
     return out;
+}
+
+// One word of a printed PDF and its box, in points from the top left corner of its page.
+struct Parola {
+    int pagina;
+    QString testo;
+    QRectF box;
+};
+
+// Every word of every page, in the order pdftotext reads them.
+QList<Parola> tutteLeParole(const QString& pdf)
+{
+    const QString html = StrumentiPdf::Esegui("PDFTOTEXT", {"-bbox", pdf, "-"});
+    QList<Parola> out;
+    static const QRegularExpression re(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+        "yMax=\"([\\d.]+)\">([^<]*)</word>");
+    int pagina = 0;
+    for (auto m = re.globalMatch(html); m.hasNext();) {
+        const auto w = m.next();
+        if (w.captured(0).startsWith("<page")) {
+            ++pagina;
+            continue;
+        }
+        out << Parola{pagina, w.captured(5),
+                      QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                             QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))};
+    }
+    return out;
+}
+
+// The cells a label of `righe` product lines takes: five lines to a label.
+int celleDi(int righe)
+{
+    return righe <= 5 ? 1 : 1 + (righe - 5 + 4) / 5;
 }
 
 QStringList dove(const QList<QStringList>& parole, const QString& parola)
@@ -95,10 +132,7 @@ class TstEtichettePdf : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO");
-    }
+    void initTestCase() { RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO"); }
 
     // The label printer: one 89 x 36 mm page a label, from the stored page setup.
     void labelPrinterPages()
@@ -163,6 +197,254 @@ private slots:
         if (!shots.isEmpty() && QDir(shots).exists() && !qEnvironmentVariableIsEmpty("PDFTOPPM"))
             QProcess::execute(qEnvironmentVariable("PDFTOPPM"), {"-png", "-r", "100", "-f", "1", "-l", "1",
                                                                  "-singlefile", pdf, shots + "/labels-a4"});
+    }
+
+    // Customers with lists of 1, 6, 7 and 12 products and one whose name, address and product do
+    // not fit any label; the list reads them in this order.
+    void giornoDiProva(const TestDb& db)
+    {
+        const QList<QPair<QString, int>> clienti = {
+            {"Aa Corto", 1}, {"Bb Sei", 6}, {"Cc Sette", 7}, {"Dd Dodici", 12}};
+        for (const auto& [nome, prodotti] : clienti) {
+            const qint64 id = cliente(db, nome, "NORD", "Via Verdi 1", "20100", "Milano", "MI");
+            for (int k = 1; k <= prodotti; ++k)
+                acquisto(db, id, giornoProva, QString("P%1").arg(k, 2, 10, QChar('0')), "Pane", 1.5, k);
+        }
+        const qint64 lungo = cliente(db, "Ee Nome Lunghissimo Della Panetteria Di Quartiere Srl", "NORD",
+                                     "Via Lunghissima dei Fornai e dei Pasticceri Riuniti 12345", "20100",
+                                     "Cassina de' Pecchi Con Un Nome Ancora Lungo", "MI");
+        acquisto(db, lungo, giornoProva, "PANEGRANDE", "PANE CASERECCIO DI SEMOLA RIMACINATA", 1234.5, 12);
+    }
+
+    // Every word of a label run lies inside the page and wholly inside one label's cell; no two
+    // words print over each other; the labels take one position after another, a list longer than
+    // five lines going on at the next positions under "%"; and a line too wide keeps its price and
+    // quantity.
+    void everyWordInsideItsLabel_data()
+    {
+        QTest::addColumn<QString>("stock"); // the radio button
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<int>("stile");
+        for (const char* stock : {"RadioDymo", "RadioA4", "RadioA5"})
+            for (int opzione : {0, 1, 2})
+                QTest::addRow("%s option %d", stock, opzione) << QString(stock) << opzione << 0;
+        QTest::newRow("RadioA5 option 1 big name") << "RadioA5" << 1 << 1;
+        QTest::newRow("RadioA4 option 2 big name") << "RadioA4" << 2 << 1;
+    }
+    void everyWordInsideItsLabel()
+    {
+        QFETCH(QString, stock);
+        QFETCH(int, opzione);
+        QFETCH(int, stile);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        giornoDiProva(db);
+        const bool dymo = stock == "RadioDymo";
+        const FoglioEtichette* foglio = stock == "RadioA4"   ? &FoglioEtichette::A4_89x36()
+                                        : stock == "RadioA5" ? &FoglioEtichette::A4_70x36()
+                                                             : nullptr;
+        memorizzaFormato(dymo ? QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
+                                                      QPageSize::ExactMatch),
+                                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                              : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.ImpostazioneEtichetta()->setCurrentIndex(opzione);
+        page.StileEtichetta()->setCurrentIndex(stile);
+        page.findChild<QRadioButton*>(stock)->setChecked(true);
+        const QString pdf =
+            stampa(page, seams, QString("celle-%1-%2-%3.pdf").arg(stock).arg(opzione).arg(stile));
+        QVERIFY(seams.messages.isEmpty());
+        const QList<Parola> parole = tutteLeParole(pdf);
+        QVERIFY(!parole.isEmpty());
+
+        const QSizeF carta = dymo ? QSizeF(252.28, 102.05) : FoglioEtichette::Carta();
+        const int perPagina = foglio ? foglio->EtichettePerPagina() : 1;
+        const auto cella = [&](int posizione) {
+            return foglio ? foglio->Cella(posizione) : QRectF(QPointF(0, 0), carta);
+        };
+        // The cell of each word, as the number of the label position counted over the whole run.
+        QList<int> posti;
+        for (const Parola& w : parole) {
+            const QString at = QString("%1 on page %2 at %3,%4 %5x%6")
+                                   .arg(w.testo)
+                                   .arg(w.pagina)
+                                   .arg(w.box.x())
+                                   .arg(w.box.y())
+                                   .arg(w.box.width())
+                                   .arg(w.box.height());
+            QVERIFY2(QRectF(QPointF(0, 0), carta).adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
+                     qPrintable(at));
+            int posto = 0;
+            for (int n = 1; n <= perPagina && !posto; ++n)
+                if (cella(n).contains(w.box.center())) posto = n;
+            QVERIFY2(posto, qPrintable("outside every cell: " + at));
+            QVERIFY2(cella(posto).adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
+                     qPrintable("crosses its cell: " + at));
+            posti << (w.pagina - 1) * perPagina + posto;
+        }
+        // Words on one line slot that share some width print over each other.
+        for (int i = 0; i < parole.size(); ++i)
+            for (int j = i + 1; j < parole.size(); ++j) {
+                const Parola &a = parole[i], &b = parole[j];
+                if (a.pagina != b.pagina) continue;
+                const QRectF comune = a.box.intersected(b.box);
+                QVERIFY2(comune.width() < 1 || qAbs(a.box.center().y() - b.box.center().y()) > 6,
+                         qPrintable(QString("%1 over %2 on page %3").arg(a.testo, b.testo).arg(a.pagina)));
+            }
+
+        // The labels in the order of the list, and the positions each of them takes.
+        const QList<QPair<QString, int>> clienti = {{"Aa", 1}, {"Bb", 6}, {"Cc", 7}, {"Dd", 12}, {"Ee", 1}};
+        QList<QPair<QString, int>> etichette; // first word of the name, cells taken
+        for (const auto& [nome, prodotti] : clienti) {
+            const int volte = opzione == 1 ? 1 : prodotti;
+            for (int v = 0; v < volte; ++v)
+                etichette << qMakePair(nome, opzione == 0 ? 1 : celleDi(prodotti));
+        }
+        QList<QPair<QString, int>> trovate; // the label words found, and the position of each
+        for (int i = 0; i < parole.size(); ++i)
+            for (const auto& [nome, prodotti] : clienti)
+                if (parole[i].testo == nome || parole[i].testo == "%") {
+                    trovate << qMakePair(parole[i].testo, posti[i]);
+                    break;
+                }
+        std::sort(trovate.begin(), trovate.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+        QList<QPair<QString, int>> attese;
+        int posizione = 1;
+        for (const auto& [nome, celle] : etichette) {
+            attese << qMakePair(nome, posizione++);
+            for (int c = 1; c < celle; ++c)
+                attese << qMakePair(QString("%"), posizione++);
+        }
+        QCOMPARE(trovate, attese);
+        QCOMPARE(StrumentiPdf::Pagine(pdf), (posizione - 2) / perPagina + 1);
+
+        // The long line lost some of its description, none of its price, quantity and unit.
+        const QString testo = StrumentiPdf::Esegui("PDFTOTEXT", {"-layout", pdf, "-"});
+        QVERIFY2(testo.contains(QRegularExpression("PANEGRANDE[A-Z ]*\\.\\.\\. - 1,234\\.50 x 12\\.00No\\.")),
+                 qPrintable(testo));
+    }
+
+    // The 70 x 36 mm sheet takes 24 labels a page in every option: the 25th opens page 2 at its
+    // top left.
+    void twentyFifthLabelOpensPageTwo_data()
+    {
+        QTest::addColumn<int>("opzione");
+        for (int opzione : {0, 1, 2})
+            QTest::addRow("option %d", opzione) << opzione;
+    }
+    void twentyFifthLabelOpensPageTwo()
+    {
+        QFETCH(int, opzione);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        for (int i = 1; i <= 25; ++i)
+            acquisto(db,
+                     cliente(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), {}, "Via", "1", "C", "P"),
+                     giornoProva, "A", "a", 1, 1);
+        memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.ImpostazioneEtichetta()->setCurrentIndex(opzione);
+        page.RadioA5()->setChecked(true);
+        const QString pdf = stampa(page, seams, QString("venticinque-%1.pdf").arg(opzione));
+        QCOMPARE(StrumentiPdf::Pagine(pdf), 2);
+        const FoglioEtichette& foglio = FoglioEtichette::A4_70x36();
+        for (const Parola& w : tutteLeParole(pdf)) {
+            if (!w.testo.startsWith("Cliente")) continue;
+            const int n = w.testo.mid(7).toInt();
+            const int posizione = n <= 24 ? n : n - 24;
+            QCOMPARE(w.pagina, n <= 24 ? 1 : 2);
+            // The name stands at the origin of its position: x there, baseline there.
+            const QPoint origine = foglio.Origine(posizione);
+            QVERIFY2(qAbs(w.box.left() - origine.x()) < 1 && w.box.bottom() > origine.y() &&
+                         w.box.bottom() < origine.y() + 4,
+                     qPrintable(QString("%1 at %2,%3").arg(w.testo).arg(w.box.left()).arg(w.box.bottom())));
+        }
+        QCOMPARE(foglio.Origine(1), QPoint(10, 20));
+    }
+
+    // Sheet labels stand on the paper where the cells are, whatever margins the page setup has.
+    void marginsDoNotMoveTheLabels_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("89 x 36") << "RadioA4";
+        QTest::newRow("70 x 36") << "RadioA5";
+    }
+    void marginsDoNotMoveTheLabels()
+    {
+        QFETCH(QString, stock);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        giornoDiProva(db);
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.ImpostazioneEtichetta()->setCurrentIndex(1);
+        page.findChild<QRadioButton*>(stock)->setChecked(true);
+        QList<QList<Parola>> stampe;
+        for (double margine : {0.0, 10.0}) {
+            memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(margine, margine, margine, margine),
+                                         QPageLayout::Millimeter));
+            stampe << tutteLeParole(
+                stampa(page, seams, QString("margini-%1-%2.pdf").arg(stock).arg(margine)));
+        }
+        QVERIFY(!stampe[0].isEmpty());
+        QCOMPARE(stampe[1].size(), stampe[0].size());
+        for (int i = 0; i < stampe[0].size(); ++i) {
+            QCOMPARE(stampe[1][i].testo, stampe[0][i].testo);
+            QCOMPARE(stampe[1][i].pagina, stampe[0][i].pagina);
+            QVERIFY2((stampe[1][i].box.topLeft() - stampe[0][i].box.topLeft()).manhattanLength() < 0.01,
+                     qPrintable(stampe[0][i].testo));
+        }
+        // The first label's name at its origin, (10, 20) on the paper.
+        QVERIFY(qAbs(stampe[1][0].box.left() - 10) < 1);
+    }
+
+    // A sheet run on paper smaller than A4 (the label printer's setup) says so and prints nothing,
+    // before the printer dialog.
+    void smallPaperOnASheetSendsNothing_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("89 x 36") << "RadioA4";
+        QTest::newRow("70 x 36") << "RadioA5";
+    }
+    void smallPaperOnASheetSendsNothing()
+    {
+        QFETCH(QString, stock);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        giorno(db, 3);
+        memorizzaFormato(
+            QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.findChild<QRadioButton*>(stock)->setChecked(true);
+        const QString pdf = stampa(page, seams, "piccola-" + stock + ".pdf");
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY2(seams.messages[0].contains("A4"), qPrintable(seams.messages[0]));
+        QCOMPARE(seams.printDialogs, 0);
+        QVERIFY(!QFile::exists(pdf));
+
+        // Paper chosen smaller in the printer dialog: the same.
+        memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        seams.onPrintDialog = [pdf](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        };
+        page.BevelButton2_Action();
+        QCOMPARE(seams.messages.size(), 2);
+        QCOMPARE(seams.printDialogs, 1);
+        QVERIFY(!QFile::exists(pdf));
     }
 };
 

@@ -78,4 +78,21 @@ public:
         ++printDialogs;
         return onPrintDialog(printer);
     }
+
+    // Progress of long jobs: the steps told, and the step at which the user cancels (0: never).
+    QList<int> progressSteps;
+    int cancelAtStep = 0;
+    std::unique_ptr<Progress> progress(const QString&, QWidget*) override
+    {
+        struct Recorded : Progress {
+            RecordingSeams& seams;
+            explicit Recorded(RecordingSeams& s) : seams(s) {}
+            bool Step(int done) override
+            {
+                seams.progressSteps << done;
+                return seams.cancelAtStep == 0 || done < seams.cancelAtStep;
+            }
+        };
+        return std::make_unique<Recorded>(*this);
+    }
 };
