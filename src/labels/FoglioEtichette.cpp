@@ -30,7 +30,8 @@ QPoint FoglioEtichette::Origine(qint64 n) const
 
 QSizeF FoglioEtichette::Carta()
 {
-    return QPageSize(QPageSize::A4).sizePoints();
+    // In whole points the paper would come out a fraction narrower than its 210 mm.
+    return QPageSize(QPageSize::A4).size(QPageSize::Millimeter) * puntiPerMm;
 }
 
 const FoglioEtichette& FoglioEtichette::A4_89x36()
