@@ -476,6 +476,26 @@ private slots:
         QVERIFY(t.filter("Altro mese").isEmpty());
     }
 
+    // The preview lists the products of the day the list shows, like the printed labels, also once
+    // the calendar has moved to another month (where Rossi has another product).
+    void previewOfTheListedDay()
+    {
+        Giorno g;
+        Pagina p(1, 0);
+        p.page.PushButton1()->click();
+        QCOMPARE(p.page.whichDate, giornoProva.addMonths(1));
+        ListBox* l = p.page.ListaGiorno();
+        l->SetListIndex(rigaCon(l, 0, "CRO03"));
+        const ClienteEtichetta rossi{"Rossi Mario", indirizzoRossi};
+        const QList<RigaEtichetta> marzo = {{"PAN01", "Pane comune", "2.50", "2.00"},
+                                            {"CRO03", "Croissant", "1.10", "3.00"}};
+        QCOMPARE(p.page.CanvasAnteprima()->Backdrop(),
+                 AnteprimaEtichetta(QSize(252, 102), rossi, 0, 1, {}, marzo));
+        QVERIFY(
+            p.page.CanvasAnteprima()->Backdrop() !=
+            AnteprimaEtichetta(QSize(252, 102), rossi, 0, 1, {}, {{"ALT", "Altro mese", "1.00", "1.00"}}));
+    }
+
     // The preview: a grey rounded label when no purchase row is selected; the selected row's label
     // in the chosen option and style otherwise, at most five products.
     void preview()
