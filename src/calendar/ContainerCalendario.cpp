@@ -33,6 +33,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -420,6 +421,24 @@ void ContainerCalendario::Event_Open()
     // Picking the newest year is a change of the year: it loads the grid of that year.
     if (m_MenuAnno->count() > 0) m_MenuAnno->setCurrentIndex(0);
     EseguiRicerca();
+}
+
+void ContainerCalendario::PaginaMostrata()
+{
+    // Customers may have been added, changed or deleted on another page meanwhile.
+    EseguiRicerca();
+    if (IdClienteSelezionato.isEmpty()) return;
+    for (int r = 0; r < m_ElencoClienti->ListCount(); ++r) {
+        if (m_ElencoClienti->Cell(r, m_ElencoClienti->ColumnCount()) != IdClienteSelezionato) continue;
+        // The same customer as before: its row is marked again, nothing is reloaded.
+        const auto cambio = std::exchange(m_ElencoClienti->Change, nullptr);
+        m_ElencoClienti->SetListIndex(r);
+        m_ElencoClienti->Change = cambio;
+        return;
+    }
+    // The customer is gone, or the search no longer lists it: the grids must not go on showing it.
+    IdClienteSelezionato.clear();
+    Recuperadatidadb();
 }
 
 bool ContainerCalendario::CampoRicerca_KeyDown(QLineEdit*, const QString& key)

@@ -136,6 +136,9 @@ public:
 
     // --- the page's work
     void Event_Open();
+    // The main window shows the page: the customer list shows the file as it is now, under the
+    // same search text, with the selected customer kept where it is still there.
+    void PaginaMostrata();
     void EseguiRicerca();
     // Refills the seven week lists and rebuilds the month grid for IdClienteSelezionato and the
     // month and year of the two menus.

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -352,6 +353,17 @@ void ContainerClienti::ElencoClienti_Change()
     // The billing month shows the customer the form shows, so that its ticks, edits and print
     // are that customer's.
     RecuperadatidadbElencoMese();
+}
+
+void ContainerClienti::PaginaMostrata()
+{
+    // Years first written on another page since the box was filled; the refill keeps the text.
+    RiempiPopupDaDB("anno", "acquisti", "id>0 group by anno order by anno desc", m_MenuAnno);
+    const int riga = m_MenuAnno->findText(m_MenuAnno->currentText());
+    if (riga >= 0) {
+        const QSignalBlocker quieto(m_MenuAnno);
+        m_MenuAnno->setCurrentIndex(riga);
+    }
 }
 
 bool ContainerClienti::CampoRicerca_KeyDown(const QString& key)

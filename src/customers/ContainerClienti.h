@@ -100,6 +100,9 @@ public:
     void BevelButton5_Action(); // Print the customer list
     void BevelButton6_Action(); // Print the customer cards
     void Event_Open();
+    // The main window shows the page: the billing year box lists every year the file holds now,
+    // keeping the year shown.
+    void PaginaMostrata();
 
     // --- methods
     void EseguiRicerca();

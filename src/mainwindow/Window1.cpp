@@ -191,8 +191,11 @@ void Window1::Event_Open()
 
 void Window1::PannelloPrincipale_Change()
 {
-    if (m_PannelloPrincipale->currentIndex() == 6 && myccContainerScadenziario)
-        myccContainerScadenziario->RecuperadatidadbElencoMese();
+    const int pagina = m_PannelloPrincipale->currentIndex();
+    if (pagina == 6 && myccContainerScadenziario) myccContainerScadenziario->RecuperadatidadbElencoMese();
+    // Lists another page may have changed meanwhile show the file as it is.
+    if (pagina == 2 && myccContainerClienti) myccContainerClienti->PaginaMostrata();
+    if (pagina == 3 && myccContainerCalendario) myccContainerCalendario->PaginaMostrata();
 }
 
 void Window1::BevelButton2_Action()

@@ -1,0 +1,116 @@
+#include "MainWindowFixture.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include "calendar/ContainerCalendario.h"
+#include "controls/ListBoxModificabili.h"
+#include "customers/ContainerClienti.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+namespace
+{
+
+// The row of `list` whose hidden id cell holds `id`, or -1.
+int rigaDi(const ListBox* list, qint64 id)
+{
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Cell(r, list->ColumnCount()) == QString::number(id)) return r;
+    return -1;
+}
+
+QStringList righe(const QComboBox* c)
+{
+    QStringList testi;
+    for (int i = 0; i < c->count(); ++i)
+        testi << c->itemText(i);
+    return testi;
+}
+
+// The main window over its own database; it goes before the database does.
+struct Finestra {
+    TestDb db;
+    RecordingSeams seams;
+    Window1* w = openMain();
+    ~Finestra()
+    {
+        delete Window1Aperta();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void mostra(int pagina) { w->PannelloPrincipale()->setCurrentIndex(pagina); }
+};
+
+} // namespace
+
+// Lists that other pages change show the file as it is each time their page is shown.
+class TstPagineMostrate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void calendarCustomersFollowTheFile()
+    {
+        Finestra f;
+        ContainerCalendario* page = f.w->myccContainerCalendario;
+        f.mostra(3);
+        page->CampoRicerca()->setText("Milano");
+        page->EseguiRicerca();
+        ListBox* elenco = page->ElencoClienti();
+        QCOMPARE(elenco->ListCount(), 2);
+        elenco->SetListIndex(rigaDi(elenco, TestDb::Rossi));
+        QCOMPARE(page->IdClienteSelezionato, QString::number(TestDb::Rossi));
+        QCOMPARE(page->ListaGiorno(0)->ListCount(), 1); // Rossi's Sunday
+
+        // Another page adds a customer and renames another.
+        f.mostra(2);
+        QVERIFY(f.db.exec(
+            "insert into clienti (id, nome, comune, zona) values (7, 'Verdi Anna', 'Milano', 'NORD')"));
+        QVERIFY(f.db.exec("update clienti set nome='Rossi Maria' where id=?", {TestDb::Rossi}));
+        f.mostra(3);
+        QCOMPARE(page->CampoRicerca()->text(), QString("Milano"));
+        QCOMPARE(elenco->ListCount(), 3);
+        QVERIFY(rigaDi(elenco, 7) >= 0);
+        const int rossi = rigaDi(elenco, TestDb::Rossi);
+        QCOMPARE(elenco->Cell(rossi, 0), QString("Rossi Maria"));
+        // The selected customer stays selected, and its grids stay.
+        QCOMPARE(elenco->ListIndex(), rossi);
+        QVERIFY(elenco->Selected(rossi));
+        QCOMPARE(page->IdClienteSelezionato, QString::number(TestDb::Rossi));
+        QCOMPARE(page->ListaGiorno(0)->ListCount(), 1);
+
+        // Deleted elsewhere: no longer listed, selected or shown.
+        f.mostra(2);
+        QVERIFY(f.db.exec("delete from clienti where id=?", {TestDb::Rossi}));
+        f.mostra(3);
+        QCOMPARE(elenco->ListCount(), 2);
+        QCOMPARE(rigaDi(elenco, TestDb::Rossi), -1);
+        QCOMPARE(elenco->ListIndex(), -1);
+        QVERIFY(page->IdClienteSelezionato.isEmpty());
+        QCOMPARE(page->ListaGiorno(0)->ListCount(), 0);
+        QVERIFY(f.seams.messages.isEmpty());
+    }
+
+    void billingYearsFollowTheFile()
+    {
+        Finestra f;
+        ContainerClienti* page = f.w->myccContainerClienti;
+        f.mostra(2);
+        QCOMPARE(righe(page->MenuAnno()), QStringList{"2022"});
+        page->MenuAnno()->setCurrentIndex(0);
+        // The month autocompile or a new purchase writes a year the box did not have.
+        f.mostra(3);
+        QVERIFY(
+            f.db.exec("insert into acquisti (idcli, giorno, mese, anno, totale) values (2, 1, 1, 2031, 1)"));
+        f.mostra(2);
+        QCOMPARE(righe(page->MenuAnno()), (QStringList{"2031", "2022"}));
+        // The year shown stays shown, and selected.
+        QCOMPARE(page->MenuAnno()->currentText(), QString("2022"));
+        QCOMPARE(page->MenuAnno()->currentIndex(), 1);
+        QVERIFY(f.seams.messages.isEmpty());
+    }
+};
+
+PANDIX_TEST_MAIN(TstPagineMostrate)
+#include "tst_paginemostrate.moc"
