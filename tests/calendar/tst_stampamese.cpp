@@ -38,6 +38,24 @@ void stampaSuPdf(RecordingSeams& seams, const QString& file, QPageSize::PageSize
     };
 }
 
+// The printable area of a page of that size, in points from the paper's corner, as the printer
+// dialog's printer gives it.
+QRectF areaStampabile(QPageSize::PageSizeId formato)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(formato));
+    return printer.pageLayout().paintRectPoints();
+}
+
+// The first word `testo` on page `pagina`; a null box when there is none.
+QRectF box(const QList<StrumentiPdf::Parola>& parole, const QString& testo, int pagina = 1)
+{
+    for (const StrumentiPdf::Parola& p : parole)
+        if (p.pagina == pagina && p.testo == testo) return p.box;
+    return {};
+}
+
 std::unique_ptr<ContainerCalendario> febbraioDiDAmico(TestDb& db)
 {
     db.exec("insert into acquisti "
@@ -58,10 +76,7 @@ class TstStampaMese : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO");
-    }
+    void initTestCase() { RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO"); }
     void cleanup() { chiudiFinestre(); }
 
     void sheetOfTheMonth()
@@ -98,6 +113,72 @@ private slots:
         QCOMPARE(seams.pageSetups, 2);
     }
 
+    // Where things stand on the sheet: the title at the printable area's top left, the table 20
+    // below the area's top with the five columns stretched over the area's width, each heading
+    // centred on its column and each cell 3 inside its column's left edge.
+    void sheetLayout()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("mese.pdf");
+        stampaSuPdf(seams, file);
+        auto page = febbraioDiDAmico(db);
+        page->BevelButton13_Action(page->BevelButton13());
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(file);
+        QVERIFY(!parole.isEmpty());
+        const QRectF area = areaStampabile(QPageSize::A4);
+
+        const QRectF titolo = box(parole, "Mese:");
+        QVERIFY(!titolo.isNull());
+        QVERIFY2(qAbs(titolo.left() - area.left()) < 1.5, qPrintable(QString::number(titolo.left())));
+        // Its baseline 13 below the area's top.
+        QVERIFY2(titolo.top() > area.top() && titolo.top() < area.top() + 13 &&
+                     titolo.bottom() > area.top() + 13 && titolo.bottom() < area.top() + 20,
+                 qPrintable(QString("%1..%2").arg(titolo.top()).arg(titolo.bottom())));
+
+        // The columns as the printer stretches the grid's five first columns.
+        double somma = 0;
+        for (int c = 0; c < 5; ++c)
+            somma += page->ListaMese()->ColumnWidthActual(c);
+        QVERIFY(somma > 0);
+        QList<double> x{area.left()}, w;
+        for (int c = 0; c < 5; ++c) {
+            w << int(page->ListaMese()->ColumnWidthActual(c) * area.width() / somma);
+            x << x.last() + w.last();
+        }
+        QVERIFY2(qAbs(x.last() - area.right()) < 5, qPrintable(QString::number(x.last())));
+
+        const QStringList titoli{"Code", "Description", "Price", "Q.ty", "Total"};
+        for (int c = 0; c < 5; ++c) {
+            const QRectF t = box(parole, titoli[c]);
+            QVERIFY2(!t.isNull(), qPrintable(titoli[c]));
+            QVERIFY2(qAbs(t.center().x() - (x[c] + w[c] / 2)) < 1.5,
+                     qPrintable(titoli[c] + ": " + QString::number(t.center().x())));
+            QVERIFY2(qAbs(t.top() - (area.top() + 20)) < 2,
+                     qPrintable(titoli[c] + ": " + QString::number(t.top())));
+        }
+
+        // The 5th's purchase row, one cell per column.
+        const QRectF codice = box(parole, "PAN01");
+        const QList<QRectF> celle{codice, box(parole, "Pane"), box(parole, "2.50"), box(parole, "2.00"),
+                                  box(parole, "5.00")};
+        for (int c = 0; c < 5; ++c) {
+            QVERIFY2(qAbs(celle[c].left() - (x[c] + 3)) < 1.5,
+                     qPrintable(QString("column %1: %2").arg(c).arg(celle[c].left())));
+            QCOMPARE(celle[c].top(), codice.top());
+        }
+        // The first day row starts 3 below the headings' row.
+        const QRectF primo = box(parole, "Thursday,");
+        const QRectF intestazione = box(parole, "Code");
+        QVERIFY2(primo.top() > intestazione.bottom() && primo.top() < intestazione.bottom() + 6,
+                 qPrintable(QString::number(primo.top())));
+        QVERIFY2(qAbs(primo.left() - (x[1] + 3)) < 1.5, qPrintable(QString::number(primo.left())));
+        // Rows follow one another down the page.
+        QVERIFY(box(parole, "Friday,").top() > primo.bottom());
+        QVERIFY(codice.top() > box(parole, "Monday,").bottom());
+    }
+
     // A long month runs over several pages: the headings come again on each, the title only on the
     // first.
     void severalPages()
@@ -112,11 +193,19 @@ private slots:
         const int n = StrumentiPdf::Pagine(file);
         QVERIFY2(n >= 2, qPrintable(QString::number(n)));
         QVERIFY(testoPdf(file, 1, 1).startsWith("Mese: 2"));
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(file);
+        const QRectF area = areaStampabile(QPageSize::A6);
         for (int p = 2; p <= n; ++p) {
             const QString t = testoPdf(file, p, p);
             QVERIFY(t.startsWith("Code Description Price Q.ty Total"));
             QVERIFY(!t.contains("Mese:"));
+            // The table starts again 20 below the area's top; the title's place stays empty.
+            const QRectF codice = box(parole, "Code", p);
+            QVERIFY2(qAbs(codice.top() - (area.top() + 20)) < 2, qPrintable(QString::number(codice.top())));
         }
+        // The rows of a page stay above its bottom edge.
+        for (const StrumentiPdf::Parola& w : parole)
+            QVERIFY2(w.box.bottom() <= area.bottom() + 1, qPrintable(w.testo));
         QVERIFY(testoPdf(file, n, n).contains("13.20"));
     }
 
