@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace
 {
@@ -372,6 +373,46 @@ private slots:
 
     // The list fills the page but for a margin, with the print button below its bottom right
     // corner; both keep their distances to the page's edges when the page grows.
+    // Names, descriptions and the closing note show whole (the note runs on over the empty
+    // cells); a date in its narrow column, when cut, shows the whole date as a tooltip.
+    void textsShowWholeOrInATooltip_data()
+    {
+        QTest::addColumn<QSize>("pagina");
+        QTest::addColumn<bool>("dateTagliate");
+        QTest::newRow("as designed") << QSize(618, 600) << true;
+        QTest::newRow("grown") << QSize(1018, 900) << false;
+    }
+    void textsShowWholeOrInATooltip()
+    {
+        QFETCH(QSize, pagina);
+        QFETCH(bool, dateTagliate);
+        TestDb db;
+        RecordingSeams seams;
+        ContainerScadenziario p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        p.resize(pagina);
+        p.RecuperadatidadbElencoMese();
+        ListBox* l = p.ListaMese();
+        l->FlushRows();
+        QCoreApplication::processEvents();
+        bool nota = false;
+        for (int r = 0; r < l->ListCount(); ++r) {
+            QVERIFY2(!l->CellTextCut(r, 1), qPrintable(l->Cell(r, 1)));
+            nota |= l->Cell(r, 1) == "Total doesn't include montly service cost";
+            if (l->Cell(r, 7).isEmpty()) continue;
+            const QString data = l->Cell(r, 0);
+            QCOMPARE(l->CellTextCut(r, 0), dateTagliate);
+            const QPoint at = l->CellRect(r, 0).center();
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, at, l->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(l->viewport(), &help);
+            QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), dateTagliate ? data : QString());
+        }
+        QToolTip::hideText();
+        QVERIFY(nota);
+    }
+
     void layoutFollowsThePage_data()
     {
         QTest::addColumn<QSize>("pagina");
