@@ -496,6 +496,17 @@ void ContainerCalendario::allineaAnno()
     if (m_MenuAnno->currentText() != m_annoSegnalato) segnalaAnno();
 }
 
+bool ContainerCalendario::annoPerAzione()
+{
+    {
+        FlagAttivo taciuto(m_annoTaciuto);
+        allineaAnno();
+    }
+    if (AnnoSelezionato() != 0) return true;
+    MsgBox(Lingua::kAnnoNonValido(), this);
+    return false;
+}
+
 qint64 ContainerCalendario::MeseSelezionato() const
 {
     return NumeroIniziale(m_MenuMese->currentText());
@@ -505,7 +516,8 @@ qint64 ContainerCalendario::AnnoSelezionato() const
 {
     const QString testo = m_MenuAnno->currentText();
     if (testo.trimmed().isEmpty()) return Seams::current().today().year();
-    return NumeroIniziale(testo);
+    // "203" or "31/02/2026" name no year the program keeps: nothing is built or written for them.
+    return LeggiAnno(testo);
 }
 
 void ContainerCalendario::chiudiEditori()
@@ -576,9 +588,13 @@ void ContainerCalendario::caricaMese()
     m_annoCaricato = y;
     m_nomeClienteCaricato.clear();
 
-    // A month that is no calendar month (year 0 has no dates) shows no days.
+    // A year typed that is no year shows nothing, not even a total, and the user hears it.
+    if (!AnnoValido(y)) {
+        if (!m_annoTaciuto) Beep();
+        return;
+    }
     const QDate primo(int(y), int(m), 1);
-    const int giorni = (y >= -9999 && y <= 9999 && primo.isValid()) ? primo.daysInMonth() : 0;
+    const int giorni = primo.isValid() ? primo.daysInMonth() : 0;
 
     // The customer's purchases of the month, grouped by day in the order they were entered.
     struct Acquisto {
@@ -1052,7 +1068,7 @@ void ContainerCalendario::InserisciSelezioneArtMese(const QString& codice, const
 void ContainerCalendario::BevelButton11_Action(QPushButton*)
 {
     chiudiEditori();
-    allineaAnno();
+    if (!annoPerAzione()) return;
     if (IdClienteSelezionato.isEmpty()) {
         Beep();
         MsgBox(Lingua::kAggiungiRigaCalendarioErrore(), this);
@@ -1081,7 +1097,7 @@ void ContainerCalendario::BevelButton12_Action(QPushButton*)
 void ContainerCalendario::segnaTuttoIlMese(const QString& colonna)
 {
     chiudiEditori();
-    allineaAnno();
+    if (!annoPerAzione()) return;
     Transaction tx(ConnessioneDB);
     if (tx.IsActive() &&
         ConnessioneDB.SQLExecute("update acquisti set " + colonna + "=1 where idcli=? and mese=? and anno=?",
@@ -1113,7 +1129,8 @@ bool ContainerCalendario::ControlloSeGiaInseritoMese(const QString& idCliente)
 void ContainerCalendario::BevelButton10_Action(QPushButton*)
 {
     chiudiEditori();
-    allineaAnno();
+    // A month of a year that is none is never filled, nor asked about.
+    if (!annoPerAzione()) return;
     // The days come from the grid; a grid never built is built first for the shown month.
     const auto giorniDellaGriglia = [this] {
         QList<QPair<QDate, int>> giorni;
@@ -1239,7 +1256,7 @@ void ContainerCalendario::BevelButton17_Action(QPushButton*)
 void ContainerCalendario::stampaMese()
 {
     chiudiEditori();
-    allineaAnno();
+    if (!annoPerAzione()) return;
     ListboxPrinter stampante;
     stampante.constructor();
     // A new page setup each time: the month sheet does not use the one the program keeps.

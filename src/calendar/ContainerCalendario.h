@@ -156,8 +156,8 @@ public:
     // True when the customer has a purchase in the month and year the grid shows.
     bool ControlloSeGiaInseritoMese(const QString& idCliente);
 
-    // The month and year the menus name: the month's number, and the year's number (its leading
-    // digits) or the current year when the year box is empty.
+    // The month and year the menus name: the month's number, and the year typed (four digits,
+    // 1900 to 9999; 0 for any other text) or the current year when the year box is empty.
     qint64 MeseSelezionato() const;
     qint64 AnnoSelezionato() const;
     // The background of a month-grid cell by its row's marker: Sunday and Saturday day rows keep
@@ -178,6 +178,9 @@ private:
     // Reports a year typed in MenuAnno that has not been reported yet, so the grid shows it.
     void allineaAnno();
     void segnalaAnno();
+    // Before an action on the shown month: reports the typed year (the load's own beep held
+    // back) and, when it is no year, says so once and answers false.
+    bool annoPerAzione();
     void stampaMese();
     void segnaTuttoIlMese(const QString& colonna);
     // Writes row `riga` of `lista` back to the record named by its id cell: the columns whose
@@ -218,4 +221,6 @@ private:
     QString m_nomeClienteCaricato;
     // The year text last reported as a change of MenuAnno.
     QString m_annoSegnalato;
+    // While true, a load for a year that is none does not beep: the action says it itself.
+    bool m_annoTaciuto = false;
 };

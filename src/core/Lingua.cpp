@@ -543,6 +543,11 @@ QString kContattaci(const QString&)
     return lookup("Lingua.kContattaci", "Contact us");
 }
 
+QString kAnnoNonValido(const QString&)
+{
+    return lookup("Lingua.kAnnoNonValido", "Please type the year with four digits, from 1900 to 9999.");
+}
+
 QString kCampoNonNumerico(const QString&)
 {
     return lookup("Lingua.kCampoNonNumerico",

@@ -120,6 +120,8 @@ QString kArchivio(const QString& lingua = {});
 QString kEtichetteA4NEW(const QString& lingua = {});
 QString kAltriProgrammi(const QString& lingua = {});
 QString kContattaci(const QString& lingua = {});
+// A year typed that is not four digits from 1900 to 9999.
+QString kAnnoNonValido(const QString& lingua = {});
 // A form field that holds no number: %1 the field's caption, %2 the text it holds.
 QString kCampoNonNumerico(const QString& lingua = {});
 } // namespace Lingua

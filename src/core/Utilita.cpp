@@ -77,6 +77,23 @@ QString TestoNumero(double valore)
     return locale.toString(valore, 'f', QLocale::FloatingPointShortest);
 }
 
+bool AnnoValido(qint64 anno)
+{
+    return anno >= PrimoAnno && anno <= UltimoAnno;
+}
+
+int LeggiAnno(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    if (t.size() != 4) return 0;
+    int anno = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9') return 0;
+        anno = anno * 10 + (c.unicode() - u'0');
+    }
+    return AnnoValido(anno) ? anno : 0;
+}
+
 void SenzaLimiteDiLunghezza(QLineEdit* campo)
 {
     if (campo) campo->setMaxLength(std::numeric_limits<int>::max());

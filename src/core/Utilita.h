@@ -42,6 +42,14 @@ double LeggiNumero(const QString& testo, bool* ok = nullptr);
 // read the same number back with LeggiNumero.
 QString TestoNumero(double valore);
 
+// The years the program keeps purchases for: those written with four digits.
+constexpr int PrimoAnno = 1900;
+constexpr int UltimoAnno = 9999;
+bool AnnoValido(qint64 anno);
+// A year as the user types or picks it: exactly four digits, PrimoAnno to UltimoAnno, blanks
+// around allowed. Anything else ("203", "-5", "99999", "31/02/2026") gives 0.
+int LeggiAnno(const QString& testo);
+
 // Lifts Qt's default limit of 32,767 characters from a text field (also a combo box's editor), so
 // that it never cuts what is typed into it or loaded into it. nullptr is left alone.
 void SenzaLimiteDiLunghezza(QLineEdit* campo);
@@ -53,6 +61,8 @@ QString NormalizzaZona(const QString& zona);
 int NumeroGiornoSettimana(const QDate& data);
 } // namespace Utilita
 
+using Utilita::AnnoValido;
+using Utilita::LeggiAnno;
 using Utilita::LeggiNumero;
 using Utilita::NormalizzaZona;
 using Utilita::NumeroGiornoSettimana;

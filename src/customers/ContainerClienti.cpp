@@ -507,14 +507,10 @@ void ContainerClienti::MenuMese_Change()
 
 int ContainerClienti::annoScelto() const
 {
-    // The number the year box's text starts with; nothing usable there means the current year.
-    const QString testo = m_MenuAnno->currentText().trimmed();
-    int cifre = 0;
-    while (cifre < testo.size() && cifre < 5 && testo.at(cifre).isDigit())
-        ++cifre;
-    const int anno = testo.left(cifre).toInt();
-    if (anno >= 1 && anno <= 9999) return anno;
-    return Seams::current().today().year();
+    // An empty box means the current year; "203" or "31/02/2026" is no year at all.
+    const QString testo = m_MenuAnno->currentText();
+    if (testo.trimmed().isEmpty()) return Seams::current().today().year();
+    return LeggiAnno(testo);
 }
 
 void ContainerClienti::RecuperadatidadbElencoMese()
@@ -528,6 +524,11 @@ void ContainerClienti::RecuperadatidadbElencoMese()
     // Writes back an edit still open before its row goes.
     m_ListaMese->DeleteAllRows();
     IdRigaMese.clear();
+    if (anno == 0) {
+        // A year typed that is no year shows no days, and the user hears it.
+        Beep();
+        return;
+    }
 
     // The month's unpaid purchases in one query, on the (idcli, anno, mese, giorno) index, then
     // placed under their days.

@@ -149,7 +149,8 @@ private:
     void ConnectEvents();
     // Keeps the control among those Control() finds by name.
     template <typename C> C* add(C* c);
-    // The year the month list is built for: the year box's number, else the current year.
+    // The year the month list is built for: the year typed (four digits, 1900 to 9999; 0 for any
+    // other text), or the current year when the box is empty.
     int annoScelto() const;
 
     QList<QWidget*> m_controls;

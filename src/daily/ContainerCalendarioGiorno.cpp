@@ -361,9 +361,9 @@ void ContainerCalendarioGiorno::PopupMonth_Change()
 
 void ContainerCalendarioGiorno::PopupYear_Change()
 {
-    bool ok = false;
-    const int anno = m_PopupYear->currentText().toInt(&ok);
-    if (!whichDate.isValid() || !ok) return;
+    // Only a year of four digits moves the calendar (the same rule as every year typed).
+    const int anno = LeggiAnno(m_PopupYear->currentText());
+    if (!whichDate.isValid() || anno == 0) return;
     whichDate = normalizzata(anno, whichDate.month(), whichDate.day());
     update();
 }

@@ -4,6 +4,7 @@
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/Seams.h"
+#include "core/Utilita.h"
 #include "products/NumeroIniziale.h"
 
 #include <QApplication>
@@ -65,8 +66,9 @@ void FinestraSelezionaGIorno::ComposizioneMenuGIorno(qint64 mese, qint64 anno, c
     AnnoSelezionato = anno;
     MeseSelezionato = mese;
 
-    // A month that is no calendar month (a year 0, a month 13) has no days to offer.
-    const QDate primo{int(anno), int(mese), 1};
+    // A month that is no calendar month (a month 13, a year not of four digits) has no days to
+    // offer.
+    const QDate primo = AnnoValido(anno) ? QDate(int(anno), int(mese), 1) : QDate();
     const int giorni = primo.isValid() ? primo.daysInMonth() : 0;
     for (int i = 1; i <= giorni; ++i)
         m_MenuGiorno->addItem(QString::number(i));
@@ -76,9 +78,12 @@ void FinestraSelezionaGIorno::ComposizioneMenuGIorno(qint64 mese, qint64 anno, c
 void FinestraSelezionaGIorno::BevelButton1_Action()
 {
     const qint64 giorno = NumeroIniziale(m_MenuGiorno->currentText());
-    const QDate data{int(AnnoSelezionato), int(MeseSelezionato), int(giorno)};
+    const QDate data = AnnoValido(AnnoSelezionato)
+                           ? QDate(int(AnnoSelezionato), int(MeseSelezionato), int(giorno))
+                           : QDate();
     if (!data.isValid()) {
-        // No day chosen (an empty menu): a purchase without a date would be lost to every list.
+        // No day chosen (an empty menu), or a year no grid shows: such a purchase would be lost
+        // to every list.
         Beep();
         return;
     }

@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(page->ListaMese()->ListCount(), scrive ? righe + 9 : righe);
     }
 
-    // A month without dates (a year of letters) fills nothing and claims nothing.
+    // A month without dates (a year of letters: the grid beeps and shows nothing) fills nothing,
+    // claims nothing and says why.
     void noMonthNoFill()
     {
         TestDb db;
@@ -216,7 +217,7 @@ private slots:
         QTest::keyClick(page->MenuAnno()->lineEdit(), Qt::Key_Return);
         compila(*page, seams);
         QCOMPARE(seams.beeps, 1);
-        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(seams.messages, QStringList{"Please type the year with four digits, from 1900 to 9999."});
         QCOMPARE(db.count("acquisti"), 5);
     }
 

@@ -254,10 +254,10 @@ private slots:
         QTest::newRow("empty year") << "" << 2 << 29 << "Thursday, February 1, 2024"
                                     << "5"
                                     << "Thursday, February 29, 2024";
-        QTest::newRow("year with text after it") << "2023'x" << 3 << 31 << "Wednesday, March 1, 2023"
-                                                 << "4"
-                                                 << "Friday, March 31, 2023";
-        // A year of letters is year 0, which has no dates to show.
+        // A year with text after it, or of letters, is no year: there are no dates to show.
+        QTest::newRow("year with text after it") << "2023'x" << 3 << 0 << ""
+                                                 << ""
+                                                 << "";
         QTest::newRow("letters") << "abc" << 3 << 0 << ""
                                  << ""
                                  << "";

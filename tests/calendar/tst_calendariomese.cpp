@@ -486,8 +486,9 @@ private slots:
         auto page = febbraioDiDAmico(db);
         const QString altraPrima =
             db.value("select group_concat(ifnull(" + altra + ",'-')) from acquisti order by id").toString();
-        // A year typed but not confirmed is the year the grid goes to, read as its number.
-        page->MenuAnno()->lineEdit()->setText("2024'x");
+        // A year typed but not confirmed is the year the grid goes to (blanks around it are no
+        // matter; a text that is no year marks nothing, see the typed-values tests).
+        page->MenuAnno()->lineEdit()->setText(" 2024 ");
         QTest::mouseClick(page->findChild<QPushButton*>(bottone), Qt::LeftButton);
         QCOMPARE(
             db.value("select group_concat(id) from acquisti where " + colonna + "=1 order by id").toString(),

@@ -208,6 +208,33 @@ private slots:
         QVERIFY(ok);
     }
 
+    void leggiAnno_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year");
+        QTest::newRow("four digits") << "2027" << 2027;
+        QTest::newRow("blanks around") << " 2027 " << 2027;
+        QTest::newRow("first") << "1900" << 1900;
+        QTest::newRow("last") << "9999" << 9999;
+        QTest::newRow("before the first") << "1899" << 0;
+        QTest::newRow("leading zero") << "02027" << 0;
+        QTest::newRow("three digits") << "203" << 0;
+        QTest::newRow("two digits") << "20" << 0;
+        QTest::newRow("negative") << "-5" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("five digits") << "99999" << 0;
+        QTest::newRow("a date") << "31/02/2026" << 0;
+        QTest::newRow("a sign") << "+202" << 0;
+        QTest::newRow("other digits") << QString::fromUtf8("٢٠٢٧") << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+
+    void leggiAnno()
+    {
+        QFETCH(QString, text);
+        QTEST(LeggiAnno(text), "year");
+    }
+
     void zones_data()
     {
         QTest::addColumn<QString>("zone");

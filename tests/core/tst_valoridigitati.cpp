@@ -6,17 +6,20 @@
 #include "customers/ContainerClienti.h"
 #include "daily/ContainerCalendarioGiorno.h"
 #include "products/ContainerProdotti.h"
+#include "products/FinestraSelezionaGIorno.h"
 
 #include "../calendar/CalendarioFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -200,6 +203,36 @@ void contaScritture(const TestDb& db)
                     "scritture values ('acquisti', new.id); end"));
     QVERIFY(db.exec("create trigger scritture_settimana after update on giornisettimana begin insert into "
                     "scritture values ('giornisettimana', new.id); end"));
+}
+
+// Year texts typed into a year box, with the year they name (0: none).
+void testiAnno()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("anno");
+    for (const char* t : {"203", "20", "-5", "0", "99999", "31/02/2026", "2027x"})
+        QTest::newRow(t) << QString(t) << 0;
+    QTest::newRow("2027") << "2027" << 2027;
+    QTest::newRow(" 2027 ") << " 2027 " << 2027;
+}
+
+const QString messaggioAnno = QStringLiteral("Please type the year with four digits, from 1900 to 9999.");
+
+// Every purchase as one text, to see that an action changed none.
+QString acquisti(const TestDb& db)
+{
+    return db
+        .value("select "
+               "group_concat(id||':'||idcli||':'||giorno||'/'||mese||'/'||anno||':'||ifnull(consegnato,'-')||"
+               "ifnull(pagato,'-'), ' ') from (select * from acquisti order by id)")
+        .toString();
+}
+
+// Types a year into the box and confirms it with Return.
+void scriviAnno(QComboBox* box, const QString& testo)
+{
+    box->lineEdit()->setText(testo);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
 }
 
 QString testoLungo(int lunghezza)
@@ -445,6 +478,161 @@ private slots:
         QCOMPARE(g.salvato("totale").toDouble(), 7.5);
         QVERIFY(seams.messages.isEmpty());
         QCOMPARE(seams.beeps, 0);
+    }
+
+    // --------------------------------------------------------------------------------- years
+
+    void annoDellaGrigliaMese_data() { testiAnno(); }
+    void annoDellaGrigliaMese()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, anno);
+        RecordingSeams seams;
+        TestDb db;
+        auto page = Calendario::apriPagina();
+        Calendario::selezionaCliente(*page, TestDb::DAmico);
+        page->MenuMese()->setCurrentIndex(10);
+        seams.beeps = 0;
+        scriviAnno(page->MenuAnno(), testo);
+        ListBox* l = page->ListaMese();
+        if (anno == 0) {
+            QCOMPARE(l->ListCount(), 0);
+            QCOMPARE(seams.beeps, 1);
+        } else {
+            QCOMPARE(Calendario::rigaDelGiorno(l, 30), 29);
+            QCOMPARE(Calendario::rigaDelGiorno(l, 31), -1);
+            QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(anno, 11, 1), QLocale::LongFormat));
+            QCOMPARE(seams.beeps, 0);
+        }
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void annoDellaGrigliaClienti_data() { testiAnno(); }
+    void annoDellaGrigliaClienti()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, anno);
+        RecordingSeams seams;
+        TestDb db;
+        ContainerClienti p;
+        p.ElencoClienti()->SetListIndex(rigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        p.MenuMese()->setCurrentIndex(10);
+        seams.beeps = 0;
+        scriviAnno(p.MenuAnno(), testo);
+        ListBox* l = p.ListaMese();
+        if (anno == 0) {
+            QCOMPARE(l->ListCount(), 0);
+            QCOMPARE(seams.beeps, 1);
+        } else {
+            QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(anno, 11, 1), QLocale::LongFormat));
+            QCOMPARE(rigaCon(l, 1, QLocale().toString(QDate(anno, 11, 30), QLocale::LongFormat)), 29);
+            QCOMPARE(seams.beeps, 0);
+        }
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    // Autocompile, Add row, Ok all and Paid all with a year typed but not yet confirmed.
+    void annoDelleAzioniDelMese_data()
+    {
+        QTest::addColumn<QString>("azione");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("anno");
+        for (const char* azione : {"autocompile", "add row", "ok all", "paid all"}) {
+            for (const char* t : {"203", "20", "-5", "0", "99999", "31/02/2026"})
+                QTest::addRow("%s %s", azione, t) << QString(azione) << QString(t) << 0;
+            // Autocompiling a real year is the autocompile's own tests' matter.
+            if (QString(azione) != "autocompile")
+                QTest::addRow("%s 2027", azione) << QString(azione) << QString("2027") << 2027;
+        }
+    }
+    void annoDelleAzioniDelMese()
+    {
+        QFETCH(QString, azione);
+        QFETCH(QString, testo);
+        QFETCH(int, anno);
+        RecordingSeams seams;
+        TestDb db;
+        // A purchase of D'Amico in November 2027, neither delivered nor paid.
+        QVERIFY(db.exec("insert into acquisti (id,idcli,data,giorno,mese,anno,descrizione,consegnato,pagato) "
+                        "values (10,1,'2027-11-02 00:00:00',2,11,2027,'Pane',0,0)"));
+        auto page = Calendario::apriPagina();
+        Calendario::selezionaCliente(*page, TestDb::DAmico);
+        Calendario::mostraMese(*page, 11, 2022);
+        seams.beeps = 0;
+        const QString prima = acquisti(db);
+        page->MenuAnno()->lineEdit()->setText(testo);
+
+        // The day picker, should it open, picks the 3rd.
+        bool pickerAperto = false;
+        QTimer::singleShot(0, [&pickerAperto] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FinestraSelezionaGIorno*>(w); f && f->isVisible()) {
+                    pickerAperto = true;
+                    f->MenuGiorno()->setCurrentIndex(2);
+                    f->BevelButton1_Action();
+                }
+        });
+        QPushButton* bottone = azione == "autocompile" ? page->BevelButton10()
+                               : azione == "add row"   ? page->BevelButton11()
+                               : azione == "ok all"    ? page->BevelButton15()
+                                                       : page->BevelButton16();
+        QTest::mouseClick(bottone, Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        if (anno == 0) {
+            QCOMPARE(acquisti(db), prima);
+            QCOMPARE(page->ListaMese()->ListCount(), 0);
+            QCOMPARE(seams.messages, QStringList{messaggioAnno});
+            QCOMPARE(seams.beeps, 0);
+            QVERIFY(!pickerAperto);
+            return;
+        }
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(seams.beeps, 0);
+        // The grid shows the month of the year typed.
+        QCOMPARE(page->ListaMese()->Cell(0, 1), QLocale().toString(QDate(2027, 11, 1), QLocale::LongFormat));
+        if (azione == "add row") {
+            QVERIFY(pickerAperto);
+            QCOMPARE(db.count("acquisti", "idcli=1 and giorno=3 and mese=11 and anno=2027"), 1);
+        } else {
+            const QString colonna = azione == "ok all" ? "consegnato" : "pagato";
+            QCOMPARE(db.value("select " + colonna + " from acquisti where id=10").toInt(), 1);
+            // November 2022 is left as it was.
+            QCOMPARE(db.value("select ifnull(pagato,'-') from acquisti where id=2").toString(), QString("-"));
+        }
+    }
+
+    // The day picker itself takes no year a grid cannot show.
+    void annoDelPickerDelGiorno_data()
+    {
+        QTest::addColumn<qint64>("anno");
+        QTest::addColumn<int>("giorni");
+        QTest::newRow("99999") << qint64(99999) << 0;
+        QTest::newRow("203") << qint64(203) << 0;
+        QTest::newRow("0") << qint64(0) << 0;
+        QTest::newRow("-5") << qint64(-5) << 0;
+        QTest::newRow("1899") << qint64(1899) << 0;
+        QTest::newRow("1900") << qint64(1900) << 28;
+        QTest::newRow("2027") << qint64(2027) << 28;
+    }
+    void annoDelPickerDelGiorno()
+    {
+        QFETCH(qint64, anno);
+        QFETCH(int, giorni);
+        RecordingSeams seams;
+        TestDb db;
+        FinestraSelezionaGIorno f;
+        f.ComposizioneMenuGIorno(2, anno, QString::number(TestDb::Rossi));
+        QCOMPARE(f.MenuGiorno()->count(), giorni);
+        const int prima = db.count("acquisti");
+        QTest::mouseClick(f.BevelButton1(), Qt::LeftButton);
+        if (giorni == 0) {
+            QCOMPARE(db.count("acquisti"), prima);
+            QCOMPARE(seams.beeps, 1);
+        } else {
+            QCOMPARE(db.count("acquisti", "idcli=2 and giorno=1 and mese=2 and anno=?", {anno}), 1);
+            QCOMPARE(seams.beeps, 0);
+        }
     }
 
     // ---------------------------------------------------------------------------- long texts

@@ -821,10 +821,12 @@ private slots:
         p.MenuMese()->setCurrentIndex(1);
         QCOMPARE(p.ListaMese()->ListCount(), 29);
         QCOMPARE(p.ListaMese()->Cell(0, 1), QLocale().toString(QDate(2024, 2, 1), QLocale::LongFormat));
-        // A year box with no year in it does the same.
+        // A year box with a text that is no year shows no days, and beeps.
+        QCOMPARE(seams.beeps, 0);
         p.MenuAnno()->setEditText("abc");
         p.MenuAnno_Change();
-        QCOMPARE(p.ListaMese()->ListCount(), 29);
+        QCOMPARE(p.ListaMese()->ListCount(), 0);
+        QCOMPARE(seams.beeps, 1);
     }
 
     // A year typed into the box builds the month when Return confirms it, with the month as chosen,
