@@ -15,12 +15,23 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace
 {
 Seams realSeams;
 Seams* installed = nullptr;
 // What MsgBoxOnce has said since control was last in the event loop.
 QStringList saidOnce;
+
+// A scripted run of the whole program (PANDIX_SCRIPTED=1, as its tests start it) waits for nobody:
+// each message goes to the standard error output instead of a box, each question gets the answer of
+// its escape button (never the one that destroys or quits).
+bool scripted()
+{
+    static const bool on = qEnvironmentVariableIntValue("PANDIX_SCRIPTED") == 1;
+    return on;
+}
 
 QWidget* dialogParent(QWidget* parent)
 {
@@ -99,6 +110,11 @@ void Seams::install(Seams* seams)
 
 void Seams::message(const QString& text, QWidget* parent)
 {
+    if (scripted()) {
+        fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        fflush(stderr);
+        return;
+    }
     NormalCursor cursor;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     dialogParent(parent));
@@ -107,6 +123,11 @@ void Seams::message(const QString& text, QWidget* parent)
 
 int Seams::ask(const Question& question, QWidget* parent)
 {
+    if (scripted()) {
+        fprintf(stderr, "%s\n", question.message.toLocal8Bit().constData());
+        fflush(stderr);
+        return question.escapeButton;
+    }
     NormalCursor cursor;
     static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Information};
