@@ -1,0 +1,150 @@
+#include "../calendar/CalendarioFixture.h"
+#include "AltraConnessione.h"
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include "controls/CampiPerDataBase.h"
+#include "controls/ListBox.h"
+#include "core/App.h"
+#include "core/GestioneDB.h"
+#include "core/Lingua.h"
+#include "customers/ContainerClienti.h"
+#include "products/ContainerProdotti.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+
+// The page actions on a data file that another program holds: each stops at its first locked
+// statement with one message, writes nothing, and keeps what the user typed.
+namespace
+{
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int rowOf(ListBox* list, const QString& text)
+{
+    for (int r = 0; r < list->ListCount(); ++r)
+        if (list->Cell(r, 0) == text) return r;
+    return -1;
+}
+} // namespace
+
+class TstFileInUso : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            delete w;
+        QCoreApplication::processEvents();
+    }
+
+    void actionOnAHeldFile_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("obstacle");
+        // Reading needs a file nobody writes.
+        QTest::newRow("customers page opening, writer") << "customers page"
+                                                        << "writer";
+        for (const char* action :
+             {"products Confirm", "autocompile", "Paid all", "Delete customer", "consolidation"}) {
+            // Another program writes; another is between two writes; another reads, so no commit gets
+            // through.
+            for (const char* obstacle : {"writer", "reserved", "reader"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(action, obstacle))) << action << obstacle;
+        }
+    }
+
+    void actionOnAHeldFile()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, obstacle);
+        TestDb db;
+        QVERIFY(db.exec("update clienti set zona=' nord ' where id=?", {TestDb::Rossi}));
+        RecordingSeams seams;
+
+        // The page, as the user left it before the action.
+        std::unique_ptr<QWidget> page;
+        ContainerProdotti* prodotti = nullptr;
+        ContainerClienti* clienti = nullptr;
+        ContainerCalendario* calendario = nullptr;
+        if (action == "products Confirm") {
+            page.reset(prodotti = new ContainerProdotti);
+            prodotti->codice()->setText("SEG04");
+            prodotti->descrizione()->setText("Pane di segale");
+            prodotti->prezzo()->setText("3.4");
+        } else if (action == "Delete customer") {
+            page.reset(clienti = new ContainerClienti);
+            clienti->ElencoClienti()->SetListIndex(rowOf(clienti->ElencoClienti(), "Rossi Mario"));
+            QCOMPARE(clienti->nome()->text(), QString("Rossi Mario"));
+            clienti->nome()->setText("Rossi Mario Srl");
+            seams.answers = {1}; // delete
+        } else if (action == "autocompile" || action == "Paid all") {
+            page.reset(calendario = new ContainerCalendario);
+            if (action == "Paid all") {
+                Calendario::selezionaCliente(*calendario, TestDb::DAmico);
+                Calendario::mostraMese(*calendario, 11, 2022);
+            } else {
+                Calendario::mostraMese(*calendario, 3, 2023);
+                seams.answers = {1}; // fill
+            }
+        }
+        QCOMPARE(seams.messages, QStringList());
+        const QByteArray before = digest(db.path());
+
+        AltraConnessione other(db.path());
+        QVERIFY(other.isOpen());
+        if (obstacle == "writer") QVERIFY(other.lockForWriting());
+        if (obstacle == "reserved") QVERIFY(other.exec("begin immediate"));
+        if (obstacle == "reader") QVERIFY(other.lockForReading());
+
+        QElapsedTimer clock;
+        clock.start();
+        if (action == "customers page") page.reset(clienti = new ContainerClienti);
+        if (prodotti) prodotti->BevelButton4_Action();
+        if (clienti && action == "Delete customer") clienti->BevelButton3_Action();
+        if (calendario && action == "autocompile")
+            calendario->BevelButton10_Action(calendario->BevelButton10());
+        if (calendario && action == "Paid all") calendario->BevelButton16_Action(calendario->BevelButton16());
+        if (action == "consolidation") QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        const qint64 took = clock.elapsed();
+
+        QCOMPARE(seams.messages, QStringList{Lingua::kFileInUso()});
+        // One short wait for the whole action, not one per statement (opening the page reads five
+        // times): a loose bound, far below two waits.
+        QVERIFY2(took < 2200, qPrintable(QString::number(took)));
+        // The form keeps what was typed, to try again.
+        if (prodotti) {
+            QCOMPARE(prodotti->codice()->text(), QString("SEG04"));
+            QCOMPARE(prodotti->descrizione()->text(), QString("Pane di segale"));
+            QCOMPARE(prodotti->prezzo()->text(), QString("3.4"));
+        }
+        if (action == "Delete customer") QCOMPARE(clienti->nome()->text(), QString("Rossi Mario Srl"));
+
+        // Once the action is over, the file is as it was, and nothing is left open.
+        QCoreApplication::processEvents();
+        other.release();
+        QCOMPARE(digest(db.path()), before);
+        QVERIFY(sqlite3_get_autocommit(ConnessioneDB.Handle()));
+        QCOMPARE(db.count("prodotti"), 3);
+        QCOMPARE(db.count("clienti"), 4);
+        QCOMPARE(db.count("acquisti"), 5);
+        QCOMPARE(db.count("acquisti", "pagato=1"), 1);
+        QCOMPARE(db.value("select zona from clienti where id=?", {TestDb::Rossi}).toString(),
+                 QString(" nord "));
+        // And the next action works.
+        QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
+        QCOMPARE(seams.messages.last(), QString("Zone consolidate"));
+    }
+};
+
+PANDIX_TEST_MAIN(TstFileInUso)
+#include "tst_fileinuso.moc"
