@@ -73,7 +73,6 @@ void ContainerScadenziario::Event_Open()
 
 void ContainerScadenziario::RecuperadatidadbElencoMese()
 {
-    ++reloads;
     // Years of unpaid purchases take a while to list: when nothing was written to the file since the
     // list was built (by this program or by another one) and nobody ticked a box on it, it is still
     // what a rebuild would give.
@@ -94,7 +93,6 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
 bool ContainerScadenziario::ricostruisci()
 {
     BusyCursor occupato; // years of unpaid purchases can take a moment
-    ++rebuilds;
     m_ListaMese->DeleteAllRows();
 
     const auto clienti = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");

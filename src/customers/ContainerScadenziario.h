@@ -29,8 +29,6 @@ public:
     // file and nothing on the list was touched since it was last built.
     void RecuperadatidadbElencoMese();
 
-    int reloads = 0;  // how many times the schedule was asked to reload
-    int rebuilds = 0; // how many times the list was actually rebuilt from the database
 
     // The list's columns: on a purchase row the date, description, price, quantity, total, the
     // two boxes and (hidden) the purchase's id.

@@ -485,7 +485,6 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
 
 void ContainerCalendarioGiorno::RigeneraMenuZona()
 {
-    ++zoneMenuRebuilds;
     {
         // The menu is refilled quietly; the list is rebuilt once, for every customer, below.
         const QSignalBlocker blocco(m_Zona);

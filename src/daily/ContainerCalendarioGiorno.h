@@ -72,7 +72,6 @@ public:
     qint64 xEtichettaA4 = 0;
     qint64 yEtichettaA4 = 0;
 
-    int zoneMenuRebuilds = 0; // how many times the zone menu was rebuilt
 
     // --- controls
     QLabel* Titolo() const { return m_Titolo; }

@@ -89,9 +89,8 @@ private slots:
         QCOMPARE(p.ListaMese()->ColumnType(5), int(ListBox::TypeCheckbox));
         QCOMPARE(p.ListaMese()->ColumnType(6), int(ListBox::TypeCheckbox));
         QCOMPARE(p.BevelButton3()->text(), QString("Print"));
-        QCOMPARE(p.reloads, 0);
         p.RecuperadatidadbElencoMese();
-        QCOMPARE(p.reloads, 1);
+        QVERIFY(p.ListaMese()->ListCount() > 0);
     }
 
     void everyCustomersUnpaidPurchasesUnderTheName()
@@ -230,7 +229,6 @@ private slots:
         ContainerScadenziario p;
         p.RecuperadatidadbElencoMese();
         ListBox* l = p.ListaMese();
-        QCOMPARE(p.rebuilds, 1);
         const QStringList costruita = righe(l);
 
         switch (cambio) {
@@ -257,9 +255,18 @@ private slots:
         }
 
         const QStringList mostrata = righe(l);
+        // A mark that no change of the file explains: only a rebuild takes it away.
+        const bool marcata = l->ListCount() > 0;
+        const QString primaCella = l->Cell(0, 0);
+        if (marcata) l->SetCell(0, 0, "segno");
         p.RecuperadatidadbElencoMese();
-        QCOMPARE(p.reloads, 2);
-        QCOMPARE(p.rebuilds, ricostruzioni);
+        if (marcata) {
+            QCOMPARE(l->Cell(0, 0) == "segno", ricostruzioni == 1);
+            if (ricostruzioni == 1) l->SetCell(0, 0, primaCella);
+        } else {
+            QCOMPARE(ricostruzioni, 2);
+            QVERIFY(l->ListCount() > 0);
+        }
         ContainerScadenziario nuova;
         nuova.RecuperadatidadbElencoMese();
         QCOMPARE(righe(l), righe(nuova.ListaMese()));

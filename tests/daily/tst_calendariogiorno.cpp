@@ -72,7 +72,10 @@ private slots:
         QCOMPARE(page.StileEtichetta()->count(), 2);
         QCOMPARE(page.IdRigaGiorno, QString());
         QCOMPARE(page.CanvasAnteprima()->Backdrop().size(), QSize(252, 102));
-        QCOMPARE(page.zoneMenuRebuilds, 1);
+        // The zone menu is built as the page opens: the stored zones, then "Select all" chosen.
+        QVERIFY(page.Zona()->findText("NORD") >= 0);
+        QVERIFY(page.Zona()->findText("SUD") >= 0);
+        QCOMPARE(page.Zona()->currentText(), QString("Select all"));
         QVERIFY(seams.messages.isEmpty());
 
         // Six headings, "Ok" the last; "Paid" has no column.

@@ -200,9 +200,7 @@ private slots:
         scegliZona(page, "SUD");
         QCOMPARE(page.ListaGiorno()->ListCount(), 0);
         cliente(g.db, "Nuovo", "EST");
-        const int prima = page.zoneMenuRebuilds;
         page.RigeneraMenuZona();
-        QCOMPARE(page.zoneMenuRebuilds, prima + 1);
         QVERIFY(page.Zona()->findText("EST") >= 0);
         QCOMPARE(page.Zona()->currentText(), QString("Select all"));
         QCOMPARE(page.ListaGiorno()->ListCount(), 9);

@@ -3,6 +3,7 @@
 #include "TestDb.h"
 #include "TestMain.h"
 
+#include "controls/ListBox.h"
 #include "controls/OrviSourceList.h"
 #include "core/App.h"
 #include "customers/ContainerScadenziario.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/VisoreFilmato.h"
 #include "mainwindow/Window1.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -146,29 +148,32 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("questions");
         QTest::addColumn<int>("videoWindows");
-        QTest::addColumn<int>("zoneMenus");
-        QTest::addColumn<int>("scheduleReloads");
+        QTest::addColumn<bool>("zoneMenu");
+        QTest::addColumn<bool>("scheduleReload");
 
         const QList<QUrl> none;
         const QUrl embed("https://video.example.com/embed/pandix-intro?rel=0&autoplay=1");
-        QTest::newRow("Customers") << "Customers" << 2 << none << QStringList() << 0 << 0 << 1 << 0;
-        QTest::newRow("Products") << "Products" << 4 << none << QStringList() << 0 << 0 << 1 << 0;
+        QTest::newRow("Customers") << "Customers" << 2 << none << QStringList() << 0 << 0 << false << false;
+        QTest::newRow("Products") << "Products" << 4 << none << QStringList() << 0 << 0 << false << false;
         QTest::newRow("Manage Calendar")
-            << "Manage Calendar" << 3 << none << QStringList() << 0 << 0 << 1 << 0;
+            << "Manage Calendar" << 3 << none << QStringList() << 0 << 0 << false << false;
         // The daily page comes to the front and rebuilds its zone menu (built once when it opened).
-        QTest::newRow("Daily calendar") << "Daily calendar" << 5 << none << QStringList() << 0 << 0 << 2 << 0;
+        QTest::newRow("Daily calendar")
+            << "Daily calendar" << 5 << none << QStringList() << 0 << 0 << true << false;
         QTest::newRow("Customer schedule")
-            << "Customer schedule" << 6 << none << QStringList() << 0 << 0 << 1 << 1;
+            << "Customer schedule" << 6 << none << QStringList() << 0 << 0 << false << true;
         QTest::newRow("Manual, not there")
-            << "Manual" << 0 << none << QStringList{"Errore: manuale non trovato"} << 0 << 0 << 1 << 0;
+            << "Manual" << 0 << none << QStringList{"Errore: manuale non trovato"} << 0 << 0 << false
+            << false;
         QTest::newRow("WebSite") << "WebSite" << 0 << QList<QUrl>{QUrl("https://www.example.com/pandix")}
-                                 << QStringList() << 0 << 0 << 1 << 0;
+                                 << QStringList() << 0 << 0 << false << false;
         // The quit question, answered "Cancel": everything stays.
-        QTest::newRow("Quit, Cancel") << "Quit" << 0 << none << QStringList() << 1 << 0 << 1 << 0;
+        QTest::newRow("Quit, Cancel") << "Quit" << 0 << none << QStringList() << 1 << 0 << false << false;
 #ifdef PANDIX_HAVE_WEBENGINE
-        QTest::newRow("Video") << "Video" << 0 << none << QStringList() << 0 << 1 << 1 << 0;
+        QTest::newRow("Video") << "Video" << 0 << none << QStringList() << 0 << 1 << false << false;
 #else
-        QTest::newRow("Video") << "Video" << 0 << QList<QUrl>{embed} << QStringList() << 0 << 1 << 1 << 0;
+        QTest::newRow("Video") << "Video" << 0 << QList<QUrl>{embed} << QStringList() << 0 << 1 << false
+                               << false;
 #endif
     }
 
@@ -181,19 +186,24 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(int, questions);
         QFETCH(int, videoWindows);
-        QFETCH(int, zoneMenus);
-        QFETCH(int, scheduleReloads);
+        QFETCH(bool, zoneMenu);
+        QFETCH(bool, scheduleReload);
 
         RecordingSeams seams;
         Window1* w = openMain();
+        // A zone stored after the daily page opened shows only in a rebuilt zone menu; the schedule
+        // shows the sample's unpaid purchases only once it has loaded.
+        const QString zone = "ZONA " + QString(QTest::currentDataTag());
+        QVERIFY(db.exec("insert into clienti (nome, zona) values ('Nuovo', ?)", {zone}));
         click(w, item);
         QCOMPARE(w->PannelloPrincipale()->currentIndex(), page);
         QCOMPARE(seams.urls, urls);
         QCOMPARE(seams.messages, messages);
         QCOMPARE(seams.questions.size(), questions);
         QCOMPARE(visibleWindows("VisoreFilmato"), videoWindows);
-        QCOMPARE(w->myccContainerCalendarioGiorno->zoneMenuRebuilds, zoneMenus);
-        QCOMPARE(w->myccContainerScadenziario->reloads, scheduleReloads);
+        QCOMPARE(w->myccContainerCalendarioGiorno->Zona()->findText(zone) >= 0, zoneMenu);
+        QCOMPARE(w->myccContainerScadenziario->ListaMese()->ListCount() > 0, scheduleReload);
+        QVERIFY(db.exec("delete from clienti where nome='Nuovo'"));
         QVERIFY(w->isVisible());
         QCOMPARE(Window1Aperta(), w);
         // The clicked item stays selected.
@@ -209,17 +219,27 @@ private slots:
         click(w, "Video");
         click(w, "Video");
         QCOMPARE(visibleWindows("VisoreFilmato"), 2);
-        click(w, "Daily calendar");
-        click(w, "Daily calendar");
-        QCOMPARE(w->myccContainerCalendarioGiorno->zoneMenuRebuilds, 3);
+        for (const QString zone : {"PRIMA", "SECONDA"}) {
+            QVERIFY(db.exec("insert into clienti (nome, zona) values ('Nuovo', ?)", {zone}));
+            click(w, "Daily calendar");
+            QVERIFY(w->myccContainerCalendarioGiorno->Zona()->findText(zone) >= 0);
+        }
+        QVERIFY(db.exec("delete from clienti where nome='Nuovo'"));
         click(w, "WebSite");
         click(w, "WebSite");
         QCOMPARE(seams.urls.count(QUrl("https://www.example.com/pandix")), 2);
         // The schedule reloads each time its page comes to the front.
         click(w, "Customer schedule");
+        const int rows = w->myccContainerScadenziario->ListaMese()->ListCount();
+        QVERIFY(db.exec(
+            "insert into acquisti (idcli, idprodotto, data, giorno, mese, anno, codice, descrizione, prezzo, "
+            "quantita, totale, consegnato, pagato) values (2, 1, '2022-11-05 00:00:00', 5, 11, 2022, "
+            "'PAN01', "
+            "'Pane comune', 2.5, 1, 2.5, 0, 0)"));
         click(w, "Customers");
         click(w, "Customer schedule");
-        QCOMPARE(w->myccContainerScadenziario->reloads, 2);
+        QCOMPARE(w->myccContainerScadenziario->ListaMese()->ListCount(), rows + 1);
+        QVERIFY(db.exec("delete from acquisti where id > 5"));
     }
 
     // "Quit" answered "Quit!" ends the program like the close box.

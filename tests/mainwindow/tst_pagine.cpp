@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "calendar/ContainerCalendario.h"
+#include "controls/ListBox.h"
 #include "controls/OrviSourceList.h"
 #include "customers/ContainerClienti.h"
 #include "customers/ContainerScadenziario.h"
@@ -79,8 +80,8 @@ private slots:
             QCOMPARE(pages[i]->parentWidget(), panel->widget(i + 1));
             QCOMPARE(pages[i]->size(), QSize(618, 600));
         }
-        // The schedule loads only when its page comes to the front.
-        QCOMPARE(w->myccContainerScadenziario->reloads, 0);
+        // The schedule loads only when its page comes to the front (the sample has unpaid rows).
+        QCOMPARE(w->myccContainerScadenziario->ListaMese()->ListCount(), 0);
         QVERIFY(!w->isDark);
         QVERIFY(seams.messages.isEmpty());
     }
@@ -100,9 +101,22 @@ private slots:
         QFETCH(int, reloads);
         RecordingSeams seams;
         Window1* w = IstanzaWindow1();
-        for (int page : pages)
+        // An unpaid purchase is added before every page change: only a reload shows it.
+        int shown = 0;
+        int seen = 0;
+        for (int page : pages) {
+            QVERIFY(db.exec("insert into acquisti (idcli, idprodotto, data, giorno, mese, anno, codice, "
+                            "descrizione, prezzo, "
+                            "quantita, totale, consegnato, pagato) values (2, 1, '2022-11-05 00:00:00', 5, "
+                            "11, 2022, 'PAN01', "
+                            "'Pane comune', 2.5, 1, 2.5, 0, 0)"));
             w->PannelloPrincipale()->setCurrentIndex(page);
-        QCOMPARE(w->myccContainerScadenziario->reloads, reloads);
+            const int rows = w->myccContainerScadenziario->ListaMese()->ListCount();
+            if (rows != shown) ++seen;
+            shown = rows;
+        }
+        QCOMPARE(seen, reloads);
+        QVERIFY(db.exec("delete from acquisti where id > 5"));
     }
 
     void frame()
