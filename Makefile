@@ -1,6 +1,7 @@
 # make run   - installs what is missing, builds and starts Pandix
 # make test  - installs what is missing, builds with sanitizers and runs every test headless
 # make test-release - the same tests built and run optimised (Release), as CI does too
+# make shots - the test build's pictures of the pages and lists, for a look by eye, in build-test/shots
 
 PACKAGES      := cmake g++ make ninja-build qt6-base-dev libsqlite3-dev sqlite3 fonts-liberation2 \
                  fonts-dejavu-core xvfb xauth poppler-utils
@@ -8,7 +9,7 @@ RUN_PACKAGES  := qt6-webengine-dev
 JOBS          ?= $(shell nproc 2>/dev/null || echo 4)
 SUDO          := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test test-release build build-test build-release bench setup setup-run clean
+.PHONY: run test test-release shots build build-test build-release bench setup setup-run clean
 
 define install_missing
 	@missing=""; for p in $(1); do \
@@ -44,6 +45,9 @@ build-test: setup
 
 test: build-test
 	ctest --test-dir build-test --output-on-failure -j$(JOBS)
+
+shots: build-test
+	cmake --build build-test --target shots
 
 # Optimised builds warn about things a Debug build does not see (-Werror holds there too).
 build-release: setup

@@ -615,12 +615,11 @@ private slots:
         QCOMPARE_RGB(at(shot, 150, 150), kActive); // empty rows get the background too
     }
 
-    // Pictures of a sample list in each look, for the eye; written when PANDIX_SHOTS names a
-    // folder.
+    // Pictures of a sample list in each look, for the eye, in the folder PANDIX_SHOTS names
+    // (make shots).
     void screenshots()
     {
         const QString folder = qEnvironmentVariable("PANDIX_SHOTS");
-        if (folder.isEmpty()) QSKIP("PANDIX_SHOTS not set");
         QDir().mkpath(folder);
         for (int style : {0, 1, 2}) {
             QWidget window;
