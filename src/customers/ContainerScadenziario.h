@@ -29,7 +29,6 @@ public:
     // file and nothing on the list was touched since it was last built.
     void RecuperadatidadbElencoMese();
 
-
     // The list's columns: on a purchase row the date, description, price, quantity, total, the
     // two boxes and (hidden) the purchase's id.
     enum Colonne {
