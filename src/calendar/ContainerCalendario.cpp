@@ -417,7 +417,7 @@ void ContainerCalendario::Event_Open()
     CancellazioneRigaInCorso = false;
     m_ListaMese->SetColumnType(5, ListBox::TypeCheckbox);
     m_ListaMese->SetColumnType(6, ListBox::TypeCheckbox);
-    RiempiPopupDaDB("anno", "acquisti", "id>0 group by anno order by anno desc", m_MenuAnno);
+    RiempiPopupAnniAcquisti(m_MenuAnno);
     // Picking the newest year is a change of the year: it loads the grid of that year.
     if (m_MenuAnno->count() > 0) m_MenuAnno->setCurrentIndex(0);
     EseguiRicerca();

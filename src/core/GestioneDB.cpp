@@ -909,6 +909,20 @@ bool RiempiPopupDaDB(const QString& campi, const QString& tabella, const QString
     return RiempiPopupConTag(rs.get(), popup);
 }
 
+bool RiempiPopupAnniAcquisti(QComboBox* popup)
+{
+    // Each step takes the largest year below the one before: a handful of index look-ups.
+    return RiempiPopupDaDB(
+        QStringLiteral("anno"),
+        QStringLiteral(
+            "(with recursive anni(anno) as (select (select max(anno) from acquisti where id>0) union all "
+            "select (select max(anno) from acquisti where id>0 and anno<anni.anno) from anni where anni.anno "
+            "is "
+            "not null) select anno from anni where anno is not null union all select null where exists "
+            "(select 1 from acquisti where anno is null and id>0))"),
+        QStringLiteral("1 order by anno desc"), popup);
+}
+
 namespace
 {
 QString cellText(const RecordSet& rs, int position)

@@ -307,6 +307,11 @@ bool RiempiListaDaDB(const QString& campi, const QString& tabella, const QString
                      const QVariantList& valori = {});
 bool RiempiPopupDaDB(const QString& campi, const QString& tabella, const QString& condizione,
                      QComboBox* popup, const QVariantList& valori = {});
+// The years that have purchases, newest first, into `popup`, as RiempiPopupDaDB("anno", "acquisti",
+// "id>0 group by anno order by anno desc", popup) fills it (a purchase without a year gives the empty
+// row last); found by one step down the index by year for each year rather than by reading every
+// purchase.
+bool RiempiPopupAnniAcquisti(QComboBox* popup);
 
 // Fills the list from the rest of the record set: field 1 into column 0, field i into column i-1,
 // also into the hidden cells beyond the visible columns. Dates show as the locale's short date (empty
@@ -335,6 +340,7 @@ using GestioneDB::NomeFileDB;
 using GestioneDB::NuovoID;
 using GestioneDB::RiempiListaDaDB;
 using GestioneDB::RiempiListaDaRecordSet;
+using GestioneDB::RiempiPopupAnniAcquisti;
 using GestioneDB::RiempiPopupConTag;
 using GestioneDB::RiempiPopupDaDB;
 using GestioneDB::RiempiPopupSoloTesto;

@@ -328,7 +328,7 @@ void ContainerClienti::Event_Open()
     RecuperaDatiDaDB();
     // The years that have purchases, newest first; none is chosen, so the month list stays empty
     // until the month or the year is picked.
-    RiempiPopupDaDB("anno", "acquisti", "id>0 group by anno order by anno desc", m_MenuAnno);
+    RiempiPopupAnniAcquisti(m_MenuAnno);
     m_ListaMese->SettaggioParametri("", "4,5,6,7,8,9,10");
     m_ListaMese->SetColumnType(ColConsegnato, ListBox::TypeCheckbox);
     m_ListaMese->SetColumnType(ColPagato, ListBox::TypeCheckbox);

@@ -575,6 +575,47 @@ private slots:
         QCOMPARE(changes, 0);
     }
 
+    // The years of the purchases, newest first, as the plain "group by" lists them; each row adds
+    // purchases with these years (ids from 1) to an empty table.
+    void purchaseYearsNewestFirst_data()
+    {
+        QTest::addColumn<QVariantList>("anni");
+        QTest::addColumn<QStringList>("attese");
+        QTest::newRow("no purchase") << QVariantList{} << QStringList{};
+        QTest::newRow("one year") << QVariantList{2022, 2022} << QStringList{"2022"};
+        QTest::newRow("years out of order, with gaps") << QVariantList{2019, 2024, 2019, 2021, 2024, 2018}
+                                                       << QStringList{"2024", "2021", "2019", "2018"};
+        QTest::newRow("a purchase without a year")
+            << QVariantList{2021, QVariant(), 2023} << QStringList{"2023", "2021", ""};
+        QTest::newRow("a year that is no number")
+            << QVariantList{2021, "abc", 2020} << QStringList{"abc", "2021", "2020"};
+        QTest::newRow("only a purchase without a year") << QVariantList{QVariant()} << QStringList{""};
+    }
+
+    void purchaseYearsNewestFirst()
+    {
+        QFETCH(QVariantList, anni);
+        QFETCH(QStringList, attese);
+        TestDb db(TestDb::NoSample);
+        RecordingSeams seams;
+        for (const QVariant& anno : anni)
+            QVERIFY(db.exec("insert into acquisti (idcli, anno) values (1, ?)", {anno}));
+        // A purchase whose id is not above 0 is no purchase of any year.
+        QVERIFY(db.exec("insert into acquisti (id, idcli, anno) values (-5, 1, 1999)"));
+        QComboBox popup;
+        QComboBox piano;
+        QVERIFY(RiempiPopupAnniAcquisti(&popup));
+        QVERIFY(RiempiPopupDaDB("anno", "acquisti", "id>0 group by anno order by anno desc", &piano));
+        QStringList testi, testiPiano;
+        for (int i = 0; i < popup.count(); ++i)
+            testi << popup.itemText(i);
+        for (int i = 0; i < piano.count(); ++i)
+            testiPiano << piano.itemText(i);
+        QCOMPARE(testi, attese);
+        QCOMPARE(testi, testiPiano);
+        QVERIFY(seams.messages.isEmpty());
+    }
+
     void editablePopupKeepsItsText()
     {
         TestDb db;
