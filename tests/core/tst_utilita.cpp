@@ -36,6 +36,10 @@ private slots:
         QTest::newRow("large") << "en_US" << QVariant(9876543210.5) << "9,876,543,210.50";
         QTest::newRow("italian marks") << "it_IT" << QVariant(1234567.891) << "1.234.567,89";
         QTest::newRow("italian below zero") << "it_IT" << QVariant(-1234.5) << "-1.234,50";
+        // The user's locale may leave group separators out; amounts keep them.
+        QTest::newRow("locale without grouping")
+            << "en_US nogroups" << QVariant(1234567.891) << "1,234,567.89";
+        QTest::newRow("italian without grouping") << "it_IT nogroups" << QVariant(-1234.5) << "-1.234,50";
         QTest::newRow("integer stays plain") << "en_US" << QVariant(5) << "5";
         QTest::newRow("long integer") << "en_US" << QVariant(qlonglong(1234567)) << "1234567";
         QTest::newRow("nothing") << "en_US" << QVariant() << "";
@@ -46,7 +50,9 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QVariant, value);
-        withLocale(locale);
+        QLocale l(locale.section(' ', 0, 0));
+        if (locale.endsWith(" nogroups")) l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+        QLocale::setDefault(l);
         QTEST(FormattaNumero(value), "text");
     }
 
