@@ -139,6 +139,11 @@ private slots:
                                                           << "" << down << true << Cell(4, 2) << Cell(4, 2);
         QTest::newRow("Shift+Up on row 0 stays") << 5 << "4"
                                                  << "" << up << true << Cell(0, 2) << Cell(0, 2);
+        // The first and last rows are reached, not only passed by.
+        QTest::newRow("Shift+Up from row 1 reaches row 0") << 5 << "4"
+                                                           << "" << up << true << Cell(1, 2) << Cell(0, 2);
+        QTest::newRow("Shift+Down reaches the last row") << 5 << "4"
+                                                         << "" << down << true << Cell(3, 2) << Cell(4, 2);
         QTest::newRow("an arrow without Shift moves nothing")
             << 5 << "4"
             << "" << right << false << Cell(1, 2) << Cell(1, 2);
