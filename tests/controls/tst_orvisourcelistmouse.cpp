@@ -152,6 +152,24 @@ private slots:
             << 0 << 2 << c - 20 << 10 << false << true << QStringList{"ContextualClickedItem:Open"} << -1;
         row("0 level 2 triangle") << 0 << 4 << 19 << 6 << false << false << QStringList{"CollapsedItem:Child"}
                                   << -1;
+        // The zones' edges: a bound with <= is inside, one with < outside.
+        row("1 section triangle, far corner")
+            << 1 << 2 << 11 << 14 << false << false << QStringList{"CollapsedItem:Open"} << -1;
+        row("1 section under the triangle") << 1 << 2 << 5 << 15 << false << false << QStringList{} << 2;
+        row("1 section over the triangle") << 1 << 2 << 5 << 5 << false << false << QStringList{} << 2;
+        row("2 section triangle zone, right edge")
+            << 2 << 2 << 17 << 14 << false << false << QStringList{"CollapsedItem:Open"} << -1;
+        row("2 right of the section triangle zone") << 2 << 2 << 18 << 10 << false << false << QStringList{}
+                                                    << 2;
+        row("1 level 2 triangle, far corner")
+            << 1 << 4 << 27 << 14 << false << false << QStringList{"CollapsedItem:Child"} << -1;
+        row("1 level 2 right of the triangle")
+            << 1 << 4 << 28 << 10 << false << false << QStringList{"SelectedItem:Child"} << 4;
+        row("0 Hide label, left edge")
+            << 0 << 2 << c - 31 << 10 << false << false << QStringList{"CollapsedItem:Open"} << 2;
+        row("0 left of the Hide label") << 0 << 2 << c - 32 << 10 << false << false << QStringList{} << 2;
+        row("0 Hide label, right edge")
+            << 0 << 2 << c - 6 << 10 << false << false << QStringList{"CollapsedItem:Open"} << 2;
     }
 
     void clickZones()
