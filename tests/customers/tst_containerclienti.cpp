@@ -88,6 +88,27 @@ QList<int> acquistiDelGiorno(const ListBox* l, int giorno)
     return out;
 }
 
+// The printable area of an A4 page, in points from the paper's corner, as the printer dialog's
+// printer gives it.
+QRectF areaStampabile()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    return printer.pageLayout().paintRectPoints();
+}
+
+// The first word `testo` on page `pagina` (on the line whose top is `riga`, when given); a null
+// box when there is none.
+QRectF parola(const QList<StrumentiPdf::Parola>& parole, const QString& testo, int pagina = 1,
+              double riga = -1)
+{
+    for (const StrumentiPdf::Parola& p : parole)
+        if (p.pagina == pagina && p.testo == testo && (riga < 0 || qAbs(p.box.top() - riga) < 1))
+            return p.box;
+    return {};
+}
+
 qint64 nuovoAcquisto(TestDb& db, qint64 cliente, const QDate& giorno, double prezzo, double quantita,
                      double totale, const QVariant& consegnato, const QVariant& pagato,
                      const QVariant& prodotto = 1)
@@ -1396,6 +1417,9 @@ private slots:
             return true;
         };
         db.exec("update clienti set note=? where id=?", {"Cancello verde\rcitofono 2", TestDb::Rossi});
+        // A card too long for one line wraps inside the area.
+        db.exec("update clienti set note=? where id=?",
+                {QString("Scala B interno 7, ").repeated(12), TestDb::Bianchi});
         ContainerClienti p;
         QTest::mouseClick(p.BevelButton6(), Qt::LeftButton);
         // The confirmed page setup is kept for the next prints.
@@ -1411,11 +1435,94 @@ private slots:
         QVERIFY(testo.contains("citofono 2"));
         QVERIFY(testo.indexOf("Bianchi Luca") < testo.indexOf("Città Bianca") &&
                 testo.indexOf("Città Bianca") < testo.indexOf("Rossi Mario"));
+        // On paper: each card 5 inside the printable area's left edge, the first one's baseline 30
+        // below its top, each card below the one before, in name order.
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(file);
+        const QRectF area = areaStampabile();
+        QList<QRectF> schede;
+        for (const StrumentiPdf::Parola& w : parole)
+            if (w.testo == "Cliente:") schede << w.box;
+        QCOMPARE(schede.size(), 4);
+        QVERIFY2(schede[0].top() < area.top() + 30 && schede[0].bottom() > area.top() + 30,
+                 qPrintable(QString("%1..%2").arg(schede[0].top()).arg(schede[0].bottom())));
+        for (int i = 0; i < schede.size(); ++i) {
+            QVERIFY2(qAbs(schede[i].left() - (area.left() + 5)) < 1.5,
+                     qPrintable(QString::number(schede[i].left())));
+            if (i > 0) QVERIFY(schede[i].top() > schede[i - 1].bottom() + 17);
+        }
+        const QRectF bianchi = parola(parole, "Bianchi"), rossi = parola(parole, "Rossi");
+        QVERIFY(qAbs(bianchi.top() - schede[0].top()) < 1 && qAbs(rossi.top() - schede[3].top()) < 1);
+        // Each card's notes on the line below its name.
+        const QRectF note = parola(parole, "Note:");
+        QVERIFY(note.top() > schede[0].bottom() - 1 && note.top() < schede[1].top());
+        for (const StrumentiPdf::Parola& w : parole)
+            QVERIFY2(w.box.right() <= area.right() - 5 + 1, qPrintable(w.testo));
         const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
         if (!cartella.isEmpty()) {
             QFile::remove(cartella + "/customer-cards.pdf");
             QFile::copy(file, cartella + "/customer-cards.pdf");
         }
+    }
+
+    // The customer list on paper: the headings on the printable area's top edge, each centred on
+    // its column, the six columns stretched over the area's width, each cell 3 inside its
+    // column's left edge, the rows down the page in the list's order.
+    void customerListPrintsItsColumnsAcrossThePage()
+    {
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("elenco.pdf");
+        seams.printToPdf(file);
+        ContainerClienti p;
+        QTest::mouseClick(p.BevelButton5(), Qt::LeftButton);
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(file);
+        QVERIFY(!parole.isEmpty());
+        const QRectF area = areaStampabile();
+
+        const ListBox* l = p.ElencoClienti();
+        double somma = 0;
+        for (int c = 0; c < 6; ++c)
+            somma += l->ColumnWidthActual(c);
+        QList<double> x{area.left()}, w;
+        for (int c = 0; c < 6; ++c) {
+            w << int(l->ColumnWidthActual(c) * area.width() / somma);
+            x << x.last() + w.last();
+        }
+        QVERIFY2(qAbs(x.last() - area.right()) < 6, qPrintable(QString::number(x.last())));
+        const QStringList titoli{"Customer", "Address", "Zip", "City", "State", "Phone"};
+        for (int c = 0; c < 6; ++c) {
+            const QRectF t = parola(parole, titoli[c]);
+            QVERIFY2(!t.isNull(), qPrintable(titoli[c]));
+            QVERIFY2(qAbs(t.center().x() - (x[c] + w[c] / 2)) < 1.5,
+                     qPrintable(titoli[c] + ": " + QString::number(t.center().x())));
+            QVERIFY2(qAbs(t.top() - area.top()) < 2, qPrintable(titoli[c] + ": " + QString::number(t.top())));
+        }
+        // Rossi Mario's row: one cell in each column, all on one line.
+        const QRectF nome = parola(parole, "Rossi");
+        const QList<QRectF> celle{nome,
+                                  parola(parole, "Via", 1, nome.top()),
+                                  parola(parole, "20121"),
+                                  parola(parole, "Milano", 1, nome.top()),
+                                  parola(parole, "MI", 1, nome.top()),
+                                  parola(parole, "333")};
+        for (int c = 0; c < 6; ++c) {
+            QVERIFY2(!celle[c].isNull(), qPrintable(QString::number(c)));
+            QVERIFY2(qAbs(celle[c].left() - (x[c] + 3)) < 1.5,
+                     qPrintable(QString("column %1: %2").arg(c).arg(celle[c].left())));
+        }
+        // The rows go down the page in the order the list shows them.
+        QList<double> righe;
+        for (int r = 0; r < l->ListCount(); ++r) {
+            const QRectF b = parola(parole, l->Cell(r, 2));
+            QVERIFY2(!b.isNull(), qPrintable(l->Cell(r, 2)));
+            QVERIFY2(qAbs(b.left() - (x[2] + 3)) < 1.5, qPrintable(l->Cell(r, 2)));
+            righe << b.top();
+        }
+        QVERIFY(righe.first() > parola(parole, "Zip").bottom());
+        for (int r = 1; r < righe.size(); ++r)
+            QVERIFY(righe[r] > righe[r - 1] + 8);
     }
 
     void screenshot()
