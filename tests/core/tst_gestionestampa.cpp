@@ -212,6 +212,10 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("cut short") << whole.left(whole.size() - 3);
         QTest::newRow("cut at a line") << whole.left(whole.indexOf("orientation="));
+        a4.setPageMargins(QMarginsF(10, 10, 10, 12), QPageLayout::Point);
+        const QByteArray margins = TestoFormatoDiStampa(a4);
+        QVERIFY(margins.endsWith("margins=10,10,10,12\n"));
+        QTest::newRow("cut inside the last number") << margins.left(margins.size() - 2);
         QTest::newRow("other version") << QByteArray(whole).replace("PandixPageSetup 1", "PandixPageSetup 2");
         QTest::newRow("huge margins") << QByteArray(whole).replace("margins=0,0,0,0", "margins=1e308,0,0,0");
         QTest::newRow("margins wider than the paper")
