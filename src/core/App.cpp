@@ -1,12 +1,15 @@
 #include "core/App.h"
 
 #include <QFont>
+#include <QLabel>
 
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
+#include "core/LongWait.h"
 #include "core/MenuBar1.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
+#include "mainwindow/FinestraWait.h"
 #include "mainwindow/Window1.h"
 
 #include <QDir>
@@ -134,7 +137,8 @@ bool executeTogether(const QStringList& statements)
     return t.Commit();
 }
 
-// The indexes that are missing, made in one transaction of their own.
+// The indexes that are missing, made in one transaction of their own. On an old file with years of
+// purchases this takes seconds, once: the wait window says what is going on.
 void createIndexes()
 {
     const QSet<QString> have = schemaNames("index");
@@ -142,6 +146,7 @@ void createIndexes()
     for (const auto& index : kIndexes) {
         if (!have.contains(QString::fromLatin1(index[0]))) missing << QString::fromLatin1(index[1]);
     }
+    const LongWait::Scope wait(Lingua::kAttesaIndici());
     executeTogether(missing);
 }
 } // namespace
@@ -182,6 +187,17 @@ App* IstanzaApp()
 
 bool App::Start()
 {
+    // The wait window shows whenever the program has been busy for over a second.
+    LongWait::setDisplay(
+        [](const QString& text) {
+            FinestraWait* wait = IstanzaFinestraWait();
+            wait->StaticText1()->setText(text);
+            wait->show();
+            wait->raise();
+        },
+        [] {
+            if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+        });
     IstanzaMenuBar1()->addHandler(QStringLiteral("ManutenzioneConsolidazone"),
                                   [] { return IstanzaApp()->_ManutenzioneConsolidazone_Action(); });
     // Without its database the program cannot run: it ends before any window exists (a quit asked

@@ -3,6 +3,7 @@
 #include "controls/ListBox.h"
 #include "core/FormattaNumero.h"
 #include "core/Lingua.h"
+#include "core/LongWait.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
@@ -445,6 +446,14 @@ bool SQLiteDatabase::open(int flags)
     int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // A long statement lets the wait notice come up and stay painted.
+        sqlite3_progress_handler(
+            db, 4000,
+            [](void*) {
+                LongWait::progress();
+                return 0;
+            },
+            nullptr);
         // SQLite opens lazily: reading the schema is what finds a file that is no database.
         rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     }
@@ -520,6 +529,11 @@ sqlite3_stmt* SQLiteDatabase::compile(const QString& sql)
 sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& values)
 {
     if (m_db && !m_rollingBack && stoppedForThisAction(*m_shared)) return nullptr;
+    if (LongWait::painting()) {
+        // The wait notice is being painted from inside a statement of this connection.
+        setError(SQLITE_MISUSE, QStringLiteral("The database is busy with another job"));
+        return nullptr;
+    }
     sqlite3_stmt* st = compile(sql);
     if (!st) return nullptr;
     QString message;

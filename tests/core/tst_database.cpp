@@ -5,13 +5,17 @@
 #include "core/App.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
+#include "core/LongWait.h"
 #include "mainwindow/Window1.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTimer>
 
 // The database file at start-up: where it lies, how a new one is made, how an old or damaged one is
 // treated, and the maintenance command that tidies the zones.
@@ -344,6 +348,43 @@ private slots:
         QCOMPARE(digest(dbPath()), before);
         // No lock is left behind by a start-up that ended, nor by the run.
         if (kind != "locked") QVERIFY(!QFile::exists(dbPath() + ".lock"));
+    }
+
+    // The first start on an old file builds its indexes under the wait window, with its own text; any
+    // other long statement shows the generic one. The window goes once the event loop has control.
+    void longWorkShowsTheWaitWindow()
+    {
+        makeFile(dbPath(),
+                 kTables + QStringList{"with recursive n(i) as (select 1 union all select i + 1 from n "
+                                       "where i < 20000) insert into acquisti (idcli, giorno, mese, "
+                                       "anno) select i % 50, i % 28 + 1, i % 12 + 1, 2020 from n"});
+        QStringList shown;
+        int hidden = 0;
+        LongWait::setDisplay([&](const QString& text) { shown << text; }, [&] { ++hidden; });
+        // Here the work need not last a second.
+        LongWait::setDelay(0);
+        const auto restore = qScopeGuard([] {
+            LongWait::setDisplay({}, {});
+            LongWait::setDelay(1000);
+        });
+        const auto backToTheEventLoop = [] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QCOMPARE(column("select count(*) from sqlite_master where type='index'"), QStringList{"4"});
+        QCOMPARE(shown, QStringList{Lingua::kAttesaIndici()});
+        QCOMPARE(hidden, 0);
+        backToTheEventLoop();
+        QCOMPARE(hidden, 1);
+
+        QCOMPARE(column("select sum(giorno) from acquisti where mese > 0").size(), 1);
+        QCOMPARE(shown, (QStringList{Lingua::kAttesaIndici(), Lingua::kAttesa()}));
+        backToTheEventLoop();
+        QCOMPARE(hidden, 2);
+        QCOMPARE(seams.messages, QStringList());
     }
 
     void consolidationTidiesEveryZone()
