@@ -12,6 +12,7 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "daily/ScritturaRiga.h"
+#include "daily/TotaleElenco.h"
 #include "daily/TotaleRiga.h"
 #include "printing/Graphics.h"
 #include "printing/ListboxPrinter.h"
@@ -677,6 +678,7 @@ void ContainerCalendario::caricaMese()
             c[colMarcatore] = GrigliaMese::MarcatoreChiusura;
             m_ListaMese->AddRow(c);
             righeSenzaSpunte(m_ListaMese->LastIndex());
+            TotaleElenco::Ricorda(*m_ListaMese, m_ListaMese->LastIndex(), 4, costo);
             totaleMese += costo;
         }
     }
@@ -1020,7 +1022,9 @@ void ContainerCalendario::ListaMese_CellLostFocus(ListBox*, int row, int)
 void ContainerCalendario::ListaMese_CellTextChange(ListBox* lista, int row, int)
 {
     // The rows that open and close the days have no total of their own to work out.
-    if (GrigliaMese::RigaAcquisto(lista, row)) aggiornaTotaleRiga(lista, row);
+    if (!GrigliaMese::RigaAcquisto(lista, row)) return;
+    aggiornaTotaleRiga(lista, row);
+    GrigliaMese::AggiornaTotaleMese(lista);
 }
 
 void ContainerCalendario::ListaMese_CellAction(ListBox* lista, int row, int column)
@@ -1040,6 +1044,8 @@ void ContainerCalendario::ModificaRigaMese(qint64 riga)
 {
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, int(riga))) return;
     scriviRiga(m_ListaMese, int(riga), "acquisti", colIdAcquisto, colIdProdottoMese);
+    // A refused or failed write, or Escape, may have put the row back: the month's total follows.
+    GrigliaMese::AggiornaTotaleMese(m_ListaMese);
 }
 
 void ContainerCalendario::InserisciSelezioneArtMese(const QString& codice, const QString& descrizione,

@@ -2,6 +2,7 @@
 
 #include "controls/ListBox.h"
 #include "core/Lingua.h"
+#include "daily/TotaleElenco.h"
 #include "products/FinestraSelezioneArticolo.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
@@ -27,6 +28,22 @@ void ImpostaLista(ListBox* lista)
 bool RigaAcquisto(const ListBox* lista, int row)
 {
     return lista && row >= 0 && row < lista->ListCount() && lista->Cell(row, ColonnaMarcatore).isEmpty();
+}
+
+void AggiornaTotaleMese(ListBox* lista)
+{
+    if (!lista) return;
+    TotaleElenco::Chiusura chiusura;
+    chiusura.colonna = 4;
+    chiusura.modello = QStringList(ColonnaMarcatore + 1);
+    chiusura.modello[ColonnaMarcatore] = MarcatoreChiusura;
+    chiusura.senzaCasella = {5, 6};
+    // The purchases and the service cost add up; the service-cost row is the closing row with a
+    // caption of its own.
+    TotaleElenco::Aggiorna(*lista, chiusura, [lista](int r) {
+        return RigaAcquisto(lista, r) ||
+               (lista->Cell(r, ColonnaMarcatore) == MarcatoreChiusura && !lista->Cell(r, 1).isEmpty());
+    });
 }
 
 QColor ColoreSfondo(const QString& marcatore, bool selezionata)

@@ -30,6 +30,11 @@ void ImpostaLista(ListBox* lista);
 // True for a purchase row (one with an empty marker).
 bool RigaAcquisto(const ListBox* lista, int row);
 
+// Keeps the month's total (the separator and total rows at the end) in step with the totals of
+// the purchase rows and the service cost, as edits change them. Each purchase row's and the
+// service-cost row's stored number is kept with TotaleElenco::Ricorda when the grid is built.
+void AggiornaTotaleMese(ListBox* lista);
+
 // The background of a month-grid row from its marker: Sundays light red, Saturdays light blue, a
 // selected row dark grey, any other row white.
 QColor ColoreSfondo(const QString& marcatore, bool selezionata);

@@ -13,6 +13,7 @@
 #include "core/Utilita.h"
 #include "customers/SchedeClienti.h"
 #include "daily/ScritturaRiga.h"
+#include "daily/TotaleElenco.h"
 #include "daily/TotaleRiga.h"
 #include "printing/ListboxPrinter.h"
 #include "printing/PrinterGraphics.h"
@@ -591,6 +592,7 @@ void ContainerClienti::RecuperadatidadbElencoMese()
             m_ListaMese->SetCellCheck(p, ColConsegnato, a.consegnato);
             m_ListaMese->SetCellCheck(p, ColPagato, a.pagato);
             ScritturaRiga::Ricorda(*m_ListaMese, p, celleScritte);
+            TotaleElenco::Ricorda(*m_ListaMese, p, ColTotale, a.totale);
             somma += a.totale;
         }
     }
@@ -615,6 +617,7 @@ void ContainerClienti::RecuperadatidadbElencoMese()
         if (costo > 0) {
             const int r = chiusura(ColDescrizione, Lingua::kCostoServizioMensile(), false);
             m_ListaMese->SetCell(r, ColTotale, FormattaNumero(costo));
+            TotaleElenco::Ricorda(*m_ListaMese, r, ColTotale, costo);
             somma += costo;
         }
     }
@@ -651,6 +654,8 @@ void ContainerClienti::ListaMese_Change()
 void ContainerClienti::ListaMese_CellLostFocus(int row, int)
 {
     ModificaRigaMese(row);
+    // A refused or failed write, or Escape, has put the row back: the month's total follows.
+    GrigliaMese::AggiornaTotaleMese(m_ListaMese);
 }
 
 void ContainerClienti::ListaMese_CellTextChange(int row, int)
@@ -658,6 +663,7 @@ void ContainerClienti::ListaMese_CellTextChange(int row, int)
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
     // A stored total (a discount) stays until price or quantity changes.
     ScritturaRiga::AggiornaTotale(*m_ListaMese, row, celleScritte, ColPrezzo, ColQuantita, ColTotale);
+    GrigliaMese::AggiornaTotaleMese(m_ListaMese);
 }
 
 void ContainerClienti::ModificaRigaMese(int row)
@@ -708,6 +714,7 @@ void ContainerClienti::InserisciSelezioneArtMese(const QString& codice, const QS
     m_ListaMese->SetCell(riga, ColQuantita, QStringLiteral("1"));
     m_ListaMese->SetCell(riga, ColTotale, TotaleRiga(prezzo, QStringLiteral("1")));
     ModificaRigaMese(riga);
+    GrigliaMese::AggiornaTotaleMese(m_ListaMese);
     // Typing replaces the quantity at once.
     m_ListaMese->SelezionaUltimaRIgaInserita(riga, ColQuantita);
     if (QLineEdit* editor = m_ListaMese->ActiveCell()) editor->selectAll();

@@ -9,6 +9,7 @@
 #include "core/Utilita.h"
 #include "daily/Canvas.h"
 #include "daily/ScritturaRiga.h"
+#include "daily/TotaleElenco.h"
 #include "daily/TotaleRiga.h"
 #include "printing/ListboxPrinter.h"
 
@@ -470,6 +471,7 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
         m_ListaGiorno->SetCellCheck(r, ColConsegnato, rs->IdxField(8).BooleanValue());
         // What the row showed when it was loaded: a cell the user leaves alone is never written.
         ScritturaRiga::Ricorda(*m_ListaGiorno, r, celleScritte);
+        TotaleElenco::Ricorda(*m_ListaGiorno, r, ColTotale, totale);
         totaleGiorno += totale;
     }
     if (rs->Failed()) {
@@ -532,6 +534,8 @@ void ContainerCalendarioGiorno::ListaGiorno_CellLostFocus(int row, int)
     // The row whose editor closed is written, into its own purchase, whichever row is selected.
     if (row < 0 || row >= m_ListaGiorno->ListCount() || !rigaAcquisto(row)) return;
     ScritturaRiga::Scrivi(*m_ListaGiorno, row, QStringLiteral("acquisti"), ColIdAcquisto, celleScritte);
+    // A refused or failed write, or Escape, may have put the row back: the day's total follows.
+    aggiornaTotaleGiorno();
 }
 
 void ContainerCalendarioGiorno::ListaGiorno_CellTextChange(int row, int)
@@ -539,6 +543,16 @@ void ContainerCalendarioGiorno::ListaGiorno_CellTextChange(int row, int)
     if (!rigaAcquisto(row)) return;
     // A stored total (a discount) stays until price or quantity changes.
     ScritturaRiga::AggiornaTotale(*m_ListaGiorno, row, celleScritte, ColPrezzo, ColQuantita, ColTotale);
+    aggiornaTotaleGiorno();
+}
+
+void ContainerCalendarioGiorno::aggiornaTotaleGiorno()
+{
+    TotaleElenco::Chiusura chiusura;
+    chiusura.colonna = ColTotale;
+    chiusura.modello = QStringList(ColIdCliente + 1);
+    chiusura.senzaCasella = {ColConsegnato};
+    TotaleElenco::Aggiorna(*m_ListaGiorno, chiusura, [this](int r) { return rigaAcquisto(r); });
 }
 
 bool ContainerCalendarioGiorno::ListaGiorno_HeaderPressed(int)

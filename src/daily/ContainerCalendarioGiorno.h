@@ -155,6 +155,8 @@ private:
     void collegaEventi();
     // Whether a row is one purchase (it has its acquisti id).
     bool rigaAcquisto(int row) const;
+    // The day's total rows as the purchase rows' totals now add up.
+    void aggiornaTotaleGiorno();
     int primoAnno() const;
     int ultimoAnno() const;
     int annoSelezionato() const;

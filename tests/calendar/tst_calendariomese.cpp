@@ -227,8 +227,8 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
     }
 
-    // The total follows the typing; the end of the edit stores the changed cells and keeps the
-    // product, the ticks and the month's total row as they are.
+    // The row's total and the month's total row follow the typing; the end of the edit stores the
+    // changed cells and keeps the product and the ticks as they are.
     void editOfAPurchase()
     {
         TestDb db;
@@ -248,7 +248,7 @@ private slots:
                   "where id=20")
                 .toString(),
             QString("3.0|7.5|1|-"));
-        QCOMPARE(totaleMese(l), QString("17.60"));
+        QCOMPARE(totaleMese(l), QString("20.10"));
         QVERIFY(seams.messages.isEmpty());
     }
 

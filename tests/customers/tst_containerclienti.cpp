@@ -1051,8 +1051,8 @@ private slots:
         QCOMPARE(db.value("select prezzo from acquisti where id=?", {a}).toDouble(), 1.499);
         QCOMPARE(db.value("select idprodotto from acquisti where id=?", {a}).toLongLong(), 2);
         QCOMPARE(db.value("select quantita from acquisti where id=?", {b}).toDouble(), 1.0);
-        // The month's total stays as loaded until the next build.
-        QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("16.00"));
+        // The month's total follows: 16.00 with 1.499 for this row, now 3.00.
+        QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("17.50"));
 
         scriviCella(l, ra, 0, "NEW");
         l->CommitEdit();

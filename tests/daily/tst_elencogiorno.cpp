@@ -227,9 +227,9 @@ private slots:
         QVERIFY(campo(g.db, "consegnato", g.rossiCroissant).isNull());
         modifica(l, r, 1, "Cornetto");
         QCOMPARE(campo(g.db, "descrizione", g.rossiCroissant).toString(), QString("Cornetto"));
-        // The selected row was not touched; the day's total keeps its loaded value.
+        // The selected row was not touched; the day's total follows the edited row (3.378 before).
         QCOMPARE(campo(g.db, "quantita", g.damicoFocaccia).toDouble(), 1.0);
-        QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("21.58"));
+        QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("22.72"));
         QVERIFY(seams.messages.isEmpty());
     }
 

@@ -27,20 +27,73 @@ bool selectId(ListBox* list, qint64 id)
     return false;
 }
 
+// Types into a cell's editor, replacing its text, and closes the editor.
+void scrivi(ListBox* list, int row, int col, const QString& text)
+{
+    list->EditCell(row, col);
+    QLineEdit* editor = list->ActiveCell();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    list->CommitEdit();
+}
+
+// The text of the list's total row, or "" when the list has no closing rows.
+QString totale(const ListBox* list)
+{
+    const int n = list->ListCount();
+    if (n < 2 || list->Cell(n - 2, 4) != "-------") return QString();
+    return list->Cell(n - 1, 4);
+}
+
+// The main window over its own sample database; it goes before the database does.
+struct Finestra {
+    TestDb db;
+    RecordingSeams seams;
+    Window1* w = openMain();
+    ~Finestra()
+    {
+        delete Window1Aperta();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Shows the grid named `grid` with the sample's November 2022 (the daily list: its 1st),
+    // for customer `cliente` where the grid is one customer's.
+    ListBoxModificabili* griglia(const QString& grid, qint64 cliente = TestDb::DAmico)
+    {
+        if (grid == "billing") {
+            ContainerClienti* page = w->myccContainerClienti;
+            w->PannelloPrincipale()->setCurrentIndex(2);
+            page->TabPanel1()->setCurrentIndex(1);
+            if (!selectId(page->ElencoClienti(), cliente)) return nullptr;
+            page->MenuAnno()->setEditText("2022");
+            page->MenuMese()->setCurrentIndex(10);
+            page->RecuperadatidadbElencoMese();
+            return page->ListaMese();
+        }
+        if (grid == "month" || grid == "week") {
+            ContainerCalendario* page = w->myccContainerCalendario;
+            w->PannelloPrincipale()->setCurrentIndex(3);
+            page->TabPanel1()->setCurrentIndex(grid == "month" ? 1 : 0);
+            page->MenuAnno()->setEditText("2022");
+            page->MenuMese()->setCurrentIndex(10);
+            if (!selectId(page->ElencoClienti(), cliente)) return nullptr;
+            return grid == "month" ? page->ListaMese() : page->ListaGiorno(1);
+        }
+        ContainerCalendarioGiorno* page = w->myccContainerCalendarioGiorno;
+        w->PannelloPrincipale()->setCurrentIndex(5);
+        page->whichDate = QDate(2022, 11, 1);
+        page->RigeneraElencoGiorno();
+        return page->ListaGiorno();
+    }
+};
+
 } // namespace
 
 // The editable grids of every page, on the real main window with their own settings.
 class TstGriglie : public QObject
 {
     Q_OBJECT
-
-    TestDb db;
 private slots:
-    void cleanup()
-    {
-        delete Window1Aperta();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     void tabNeverLandsInAnUnseenColumn_data()
     {
@@ -53,33 +106,9 @@ private slots:
     void tabNeverLandsInAnUnseenColumn()
     {
         QFETCH(QString, grid);
-        RecordingSeams seams;
-        Window1* w = openMain();
-        ListBoxModificabili* list = nullptr;
-        if (grid == "billing") {
-            ContainerClienti* page = w->myccContainerClienti;
-            w->PannelloPrincipale()->setCurrentIndex(2);
-            page->TabPanel1()->setCurrentIndex(1);
-            QVERIFY(selectId(page->ElencoClienti(), TestDb::DAmico));
-            page->MenuAnno()->setEditText("2022");
-            page->MenuMese()->setCurrentIndex(10);
-            page->RecuperadatidadbElencoMese();
-            list = page->ListaMese();
-        } else if (grid == "month" || grid == "week") {
-            ContainerCalendario* page = w->myccContainerCalendario;
-            w->PannelloPrincipale()->setCurrentIndex(3);
-            page->TabPanel1()->setCurrentIndex(grid == "month" ? 1 : 0);
-            page->MenuAnno()->setEditText("2022");
-            page->MenuMese()->setCurrentIndex(10);
-            QVERIFY(selectId(page->ElencoClienti(), TestDb::DAmico));
-            list = grid == "month" ? page->ListaMese() : page->ListaGiorno(1);
-        } else {
-            ContainerCalendarioGiorno* page = w->myccContainerCalendarioGiorno;
-            w->PannelloPrincipale()->setCurrentIndex(5);
-            page->whichDate = QDate(2022, 11, 1);
-            page->RigeneraElencoGiorno();
-            list = page->ListaGiorno();
-        }
+        Finestra f;
+        ListBoxModificabili* list = f.griglia(grid);
+        QVERIFY(list);
         QVERIFY(list->ListCount() > 0);
 
         // Through several rows forwards from the first cell, then backwards from the last row.
@@ -99,7 +128,102 @@ private slots:
             }
             list->CommitEdit();
         }
-        QVERIFY(seams.messages.isEmpty());
+        QVERIFY(f.seams.messages.isEmpty());
+    }
+
+    // The total rows agree with the rows above them as they are edited: a quantity typed, a
+    // price refused, a row brought to zero.
+    void theTotalRowFollowsAnEdit_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<qint64>("cliente");
+        QTest::addColumn<int>("colonnaId");
+        QTest::addColumn<qint64>("acquisto");
+        QTest::addColumn<QString>("prima");
+        QTest::addColumn<QString>("dopo");   // quantity 3 of a price of 2.50
+        QTest::addColumn<QString>("azzera"); // quantity 0; "": no closing rows any more
+        QTest::addColumn<QString>("due");    // quantity 2
+        // Rossi's one unpaid purchase of November, 2.50, and no service cost.
+        QTest::newRow("customers: billing month")
+            << "billing" << qint64(TestDb::Rossi) << 7 << qint64(4) << "2.50"
+            << "7.50"
+            << ""
+            << "5.00";
+        // D'Amico's 2.50 and 3.20, and a service cost of 5.00.
+        QTest::newRow("calendar: month") << "month" << qint64(TestDb::DAmico) << 7 << qint64(1) << "10.70"
+                                         << "15.70"
+                                         << "8.20"
+                                         << "13.20";
+        // The 1st of November: D'Amico's 2.50 and Rossi's 6.60.
+        QTest::newRow("daily list") << "daily" << qint64(0) << 6 << qint64(1) << "9.10"
+                                    << "14.10"
+                                    << "6.60"
+                                    << "11.60";
+    }
+    void theTotalRowFollowsAnEdit()
+    {
+        QFETCH(QString, grid);
+        QFETCH(qint64, cliente);
+        QFETCH(int, colonnaId);
+        QFETCH(qint64, acquisto);
+        QFETCH(QString, prima);
+        QFETCH(QString, dopo);
+        QFETCH(QString, azzera);
+        QFETCH(QString, due);
+        Finestra f;
+        QVERIFY(f.db.exec("update acquisti set prezzo=2.5, quantita=1, totale=2.5 where id=?", {acquisto}));
+        ListBoxModificabili* list = f.griglia(grid, cliente);
+        QVERIFY(list);
+        int r = -1;
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->Cell(i, colonnaId) == QString::number(acquisto)) r = i;
+        QVERIFY(r >= 0);
+        QCOMPARE(totale(list), prima);
+
+        // While typing, and once stored.
+        list->EditCell(r, 3);
+        list->ActiveCell()->selectAll();
+        QTest::keyClicks(list->ActiveCell(), "3");
+        QCOMPARE(totale(list), dopo);
+        list->CommitEdit();
+        QCOMPARE(f.db.value("select quantita from acquisti where id=?", {acquisto}).toDouble(), 3.0);
+        QCOMPARE(totale(list), dopo);
+
+        // A price that is no number puts the row back, and the total with it.
+        scrivi(list, r, 2, "abc");
+        QCOMPARE(f.seams.beeps, 1);
+        QCOMPARE(list->Cell(r, 4), QString("7.50"));
+        QCOMPARE(totale(list), dopo);
+
+        scrivi(list, r, 3, "0");
+        QCOMPARE(f.db.value("select totale from acquisti where id=?", {acquisto}).toDouble(), 0.0);
+        QCOMPARE(totale(list), azzera);
+        // Back above zero: the closing rows are there again, in bold, after every other row.
+        scrivi(list, r, 3, "2");
+        QCOMPARE(totale(list), due);
+        QVERIFY(list->CellBold(list->ListCount() - 1, 4));
+        QVERIFY(list->CellBold(list->ListCount() - 2, 4));
+        QVERIFY(f.seams.messages.isEmpty());
+    }
+
+    // Rows the user did not touch add up at their stored precision, as when the list was built:
+    // two totals of 0.004 show as 0.00 each and still count.
+    void untouchedRowsCountAsStored()
+    {
+        Finestra f;
+        QVERIFY(f.db.exec("update acquisti set totale=0.004 where id=3"));
+        QVERIFY(
+            f.db.exec("insert into acquisti (idcli, giorno, mese, anno, codice, prezzo, quantita, totale) "
+                      "values (4, 1, 11, 2022, 'PAN01', 0.004, 1, 0.004)"));
+        QVERIFY(f.db.exec("update acquisti set prezzo=2.5, quantita=1, totale=2.5 where id=1"));
+        ListBoxModificabili* list = f.griglia("daily");
+        QCOMPARE(totale(list), QString("2.51"));
+        int r = -1;
+        for (int i = 0; i < list->ListCount(); ++i)
+            if (list->Cell(i, 6) == "1") r = i;
+        QVERIFY(r >= 0);
+        scrivi(list, r, 3, "3");
+        QCOMPARE(totale(list), QString("7.51"));
     }
 };
 
