@@ -227,7 +227,8 @@ private slots:
         QTest::addColumn<int>("stile");
         for (const char* stock : {"RadioDymo", "RadioA4", "RadioA5"})
             for (int opzione : {0, 1, 2})
-                QTest::addRow("%s option %d", stock, opzione) << QString(stock) << opzione << 0;
+                QTest::newRow((QByteArray(stock) + " option " + QByteArray::number(opzione)).constData())
+                    << QString(stock) << opzione << 0;
         QTest::newRow("RadioA5 option 1 big name") << "RadioA5" << 1 << 1;
         QTest::newRow("RadioA4 option 2 big name") << "RadioA4" << 2 << 1;
     }
