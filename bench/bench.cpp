@@ -11,6 +11,7 @@
 #include "calendar/ContainerCalendario.h"
 #include "controls/ListBox.h"
 #include "controls/ListBoxModificabili.h"
+#include "controls/RiempiListe.h"
 #include "core/App.h"
 #include "core/GestioneDB.h"
 #include "core/Seams.h"

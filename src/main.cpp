@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "mainwindow/Startup.h"
 #include "mainwindow/VisoreFilmato.h"
 #include "mainwindow/Window1.h"
 
@@ -33,5 +34,6 @@ int main(int argc, char** argv)
     App app(argc, argv);
     QuitWhenShown quitWhenShown;
     if (qEnvironmentVariableIsSet("PANDIX_QUIT_WHEN_SHOWN")) app.installEventFilter(&quitWhenShown);
+    installWindows(app);
     return app.Run();
 }

@@ -1,7 +1,6 @@
 #include "core/App.h"
 
 #include <QFont>
-#include <QLabel>
 
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -9,8 +8,6 @@
 #include "core/MenuBar1.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "mainwindow/FinestraWait.h"
-#include "mainwindow/Window1.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +15,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace
 {
@@ -188,23 +186,14 @@ App* IstanzaApp()
 bool App::Start()
 {
     // The wait window shows whenever the program has been busy for over a second.
-    LongWait::setDisplay(
-        [](const QString& text) {
-            FinestraWait* wait = IstanzaFinestraWait();
-            wait->StaticText1()->setText(text);
-            wait->show();
-            wait->raise();
-        },
-        [] {
-            if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
-        });
+    LongWait::setDisplay(m_windows.showWait, m_windows.hideWait);
     IstanzaMenuBar1()->addHandler(QStringLiteral("ManutenzioneConsolidazone"),
                                   [] { return IstanzaApp()->_ManutenzioneConsolidazone_Action(); });
     // Without its database the program cannot run: it ends before any window exists (a quit asked
     // for before the event loop runs would be lost).
     if (!Event_Open()) return false;
     // The default window: the one Open has shown already.
-    IstanzaWindow1();
+    if (m_windows.main) m_windows.main();
     return true;
 }
 
@@ -225,7 +214,11 @@ bool App::Event_Open()
     SetAllowAutoQuit(true);
     if (!ApriDatabase()) return false;
     // The pages query the database while they are built, so the window comes after the connection.
-    Window1* window = IstanzaWindow1();
+    QWidget* window = m_windows.main ? m_windows.main() : nullptr;
+    if (!window) {
+        ConnessioneDB.Close();
+        return false;
+    }
     // A file that another program took meanwhile, or whose damage only the pages' reads met, ends the
     // start-up as well: that has been said once, and nothing was written.
     if (ConnessioneDB.Trouble() != SQLiteDatabase::NoTrouble) {

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
+class QWidget;
 
 // The program's one application object: its version data, the opening and closing of the database
 // for the run, the database upgrade and the maintenance command that tidies the customers' zones.
@@ -32,6 +34,16 @@ public:
     // The application quits when its last window closes.
     bool AllowAutoQuit() const { return quitOnLastWindowClosed(); }
     void SetAllowAutoQuit(bool on) { setQuitOnLastWindowClosed(on); }
+
+    // The windows the application object opens but does not know: the main window (made once, then
+    // handed back again on later calls) and the wait window shown while the program is busy. main()
+    // and the tests hand them over before Start or Open.
+    struct Windows {
+        std::function<QWidget*()> main;
+        std::function<void(const QString&)> showWait;
+        std::function<void()> hideWait;
+    };
+    void SetWindows(Windows windows) { m_windows = std::move(windows); }
 
     // The run once the application object exists: the menu bar and the application's menu handler,
     // Open, then the default window. False when the program must end (Open has said why).
@@ -67,6 +79,7 @@ public:
     ~App() override;
 
 private:
+    Windows m_windows;
     bool m_closed = false;
     // Held from the start of Open to Close: the data file is this program's.
     std::unique_ptr<QLockFile> m_lock;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/GrigliaMese.h"
+#include "grids/GrigliaMese.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
 #include <QList>

@@ -1,6 +1,5 @@
 #include "customers/ContainerScadenziario.h"
 
-#include "calendar/GrigliaMese.h"
 #include "controls/Anchor.h"
 #include "controls/ListBox.h"
 #include "core/BusyCursor.h"
@@ -9,7 +8,8 @@
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "daily/ScritturaRiga.h"
+#include "grids/GrigliaMese.h"
+#include "grids/ScritturaRiga.h"
 #include "printing/ListboxPrinter.h"
 
 #include <QHash>

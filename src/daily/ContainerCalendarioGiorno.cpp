@@ -1,16 +1,17 @@
 #include "daily/ContainerCalendarioGiorno.h"
 
 #include "controls/Anchor.h"
+#include "controls/Canvas.h"
 #include "controls/ListBoxModificabili.h"
+#include "controls/RiempiListe.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "daily/Canvas.h"
-#include "daily/ScritturaRiga.h"
-#include "daily/TotaleElenco.h"
-#include "daily/TotaleRiga.h"
+#include "grids/ScritturaRiga.h"
+#include "grids/TotaleElenco.h"
+#include "grids/TotaleRiga.h"
 #include "printing/ListboxPrinter.h"
 
 #include <QButtonGroup>

@@ -3,6 +3,7 @@
 #include "controls/Anchor.h"
 #include "controls/CampiPerDataBase.h"
 #include "controls/ListBox.h"
+#include "controls/RiempiListe.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/Utilita.h"

@@ -3,9 +3,9 @@
 #include "controls/Anchor.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
+#include "core/NumeroIniziale.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "products/NumeroIniziale.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
+#include "core/NumeroIniziale.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "products/NumeroIniziale.h"
 
 #include <QPushButton>
 

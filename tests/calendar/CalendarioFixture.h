@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calendar/ContainerCalendario.h"
-#include "calendar/GrigliaMese.h"
 #include "controls/ListBox.h"
 #include "controls/ListBoxModificabili.h"
+#include "grids/GrigliaMese.h"
 #include "products/FinestraSelezionaGIorno.h"
 #include "products/FinestraSelezioneArticolo.h"
 

@@ -1,5 +1,5 @@
+#include "controls/Canvas.h"
 #include "controls/ListBoxModificabili.h"
-#include "daily/Canvas.h"
 #include "daily/ContainerCalendarioGiorno.h"
 
 #include "GiornoFixture.h"

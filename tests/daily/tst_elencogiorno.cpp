@@ -1,6 +1,6 @@
+#include "controls/Canvas.h"
 #include "controls/ListBoxModificabili.h"
 #include "core/GestioneDB.h"
-#include "daily/Canvas.h"
 #include "daily/ContainerCalendarioGiorno.h"
 #include "labels/AnteprimaEtichetta.h"
 #include "printing/RecordingGraphics.h"

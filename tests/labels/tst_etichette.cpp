@@ -1,5 +1,5 @@
+#include "controls/Canvas.h"
 #include "controls/ListBoxModificabili.h"
-#include "daily/Canvas.h"
 #include "daily/ContainerCalendarioGiorno.h"
 #include "labels/AnteprimaEtichetta.h"
 #include "labels/Etichetta.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/App.h"
+#include "mainwindow/Startup.h"
 
 #include <QByteArrayList>
 #include <QLocale>
@@ -55,6 +56,7 @@ inline QByteArrayList Argomenti(const QObject& test, int argc, char** argv)
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));                               \
         App app(argc, argv);                                                                                 \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        installWindows(app);                                                                                 \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         const QByteArrayList pandixArgs = PandixTest::Argomenti(tc, argc, argv);                             \

@@ -1,8 +1,8 @@
-#include "calendar/GrigliaMese.h"
+#include "grids/GrigliaMese.h"
 
 #include "controls/ListBox.h"
 #include "core/Lingua.h"
-#include "daily/TotaleElenco.h"
+#include "grids/TotaleElenco.h"
 #include "products/FinestraSelezioneArticolo.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 

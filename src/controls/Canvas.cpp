@@ -1,4 +1,4 @@
-#include "daily/Canvas.h"
+#include "controls/Canvas.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "daily/TotaleRiga.h"
+#include "grids/TotaleRiga.h"
 
 #include "core/FormattaNumero.h"
 #include "core/Utilita.h"

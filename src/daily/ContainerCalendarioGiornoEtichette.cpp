@@ -3,8 +3,8 @@
 
 #include "daily/ContainerCalendarioGiorno.h"
 
+#include "controls/Canvas.h"
 #include "controls/ListBoxModificabili.h"
-#include "daily/Canvas.h"
 #include "labels/AnteprimaEtichetta.h"
 #include "labels/Etichetta.h"
 #include "labels/FoglioEtichette.h"

@@ -3,7 +3,7 @@
 #include "TestDb.h"
 #include "TestMain.h"
 
-#include "calendar/GrigliaMese.h"
+#include "grids/GrigliaMese.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
 #include <QPushButton>

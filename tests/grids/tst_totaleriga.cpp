@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "daily/TotaleRiga.h"
+#include "grids/TotaleRiga.h"
 
 #include <QTest>
 

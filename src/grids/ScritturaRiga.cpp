@@ -1,10 +1,10 @@
-#include "daily/ScritturaRiga.h"
+#include "grids/ScritturaRiga.h"
 
 #include "controls/ListBox.h"
 #include "core/GestioneDB.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "daily/TotaleRiga.h"
+#include "grids/TotaleRiga.h"
 
 namespace ScritturaRiga
 {

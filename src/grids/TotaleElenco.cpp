@@ -1,4 +1,4 @@
-#include "daily/TotaleElenco.h"
+#include "grids/TotaleElenco.h"
 
 #include "controls/ListBox.h"
 #include "core/FormattaNumero.h"
