@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FinestreSelezione.h"
+
 #include "calendar/ContainerCalendario.h"
 #include "controls/ListBox.h"
 #include "controls/ListBoxModificabili.h"
@@ -100,23 +102,6 @@ inline void scriviCella(ListBox* l, int r, int c, const QString& testo)
     else
         QTest::keyClicks(e, testo);
     l->CommitEdit();
-}
-
-// The product picker on the screen, if any.
-inline FinestraSelezioneArticolo* pickerAperto()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<FinestraSelezioneArticolo*>(w); f && f->isVisible()) return f;
-    return nullptr;
-}
-
-// Closes what the last test left open.
-inline void chiudiFinestre()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<FinestraSelezioneArticolo*>(w) || qobject_cast<FinestraSelezionaGIorno*>(w))
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace Calendario

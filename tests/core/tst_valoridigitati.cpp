@@ -250,7 +250,7 @@ class TstValoriDigitati : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Calendario::chiudiFinestre(); }
+    void cleanup() { chiudiFinestre(); }
 
     // ------------------------------------------------------------------------------- numbers
 

@@ -1,14 +1,13 @@
-#include "CalendarioFixture.h"
+#include "FinestreSelezione.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
+#include "controls/ListBoxModificabili.h"
 #include "grids/GrigliaMese.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
 #include <QPushButton>
-
-using namespace Calendario;
 
 namespace
 {
