@@ -239,6 +239,17 @@ QString kNienteDaStampare(const QString&)
     return lookup("Lingua.kNienteDaStampare", "There is nothing to print.");
 }
 
+QString kStampaFileNonScrivibile(const QString&)
+{
+    return lookup("Lingua.kStampaFileNonScrivibile",
+                  "The file \"%1\" cannot be written: nothing was printed.");
+}
+
+QString kStampaNonAvviata(const QString&)
+{
+    return lookup("Lingua.kStampaNonAvviata", "The printer could not start the print: nothing was printed.");
+}
+
 QString kCartaEtichetteA4(const QString&)
 {
     return lookup("Lingua.kCartaEtichetteA4",

@@ -59,6 +59,8 @@ QString kStampa(const QString& lingua = {});
 QString kPezzi(const QString& lingua = {});
 // Printing: a run with nothing in it, label sheets on paper too small, the progress of a job.
 QString kNienteDaStampare(const QString& lingua = {});
+QString kStampaFileNonScrivibile(const QString& lingua = {});
+QString kStampaNonAvviata(const QString& lingua = {});
 QString kCartaEtichetteA4(const QString& lingua = {});
 QString kStampaInCorso(const QString& lingua = {});
 QString kPagineStampate(const QString& lingua = {}); // "%1": the pages printed so far

@@ -727,6 +727,19 @@ void ContainerClienti::BevelButton7_Action()
 {
     ListboxPrinter stampante;
     stampante.constructor();
+    // A bill handed to a customer must say whose it is and which month it covers.
+    if (!IdClienteSelezionato.isEmpty()) {
+        const auto rs = ConnessioneDB.SQLSelect(QStringLiteral("select nome from clienti where id=?"),
+                                                {valoreId(IdClienteSelezionato)});
+        if (rs && !rs->AtEnd()) {
+            const QString nome = StringaDaCampo(rs->IdxField(1)).trimmed();
+            const int numeroMese = m_MenuMese->currentIndex() + 1;
+            const QString nomeMese =
+                numeroMese >= 1 && numeroMese <= 12 ? QLocale().monthName(numeroMese) : QString();
+            const QString mese = (nomeMese + u' ' + m_MenuAnno->currentText()).trimmed();
+            stampante.StringaIntestazione = mese.isEmpty() ? nome : nome + QStringLiteral(" - ") + mese;
+        }
+    }
     stampante.printColonne(*m_ListaMese, true, 4, 10);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Lingua.h"
 #include "core/Seams.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
@@ -65,9 +66,9 @@ void PrinterGraphics::started()
 void PrinterGraphics::startFailed()
 {
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-        MsgBox(QStringLiteral("Errore: impossibile scrivere il file \"%1\".").arg(printer_.outputFileName()));
+        MsgBox(Lingua::kStampaFileNonScrivibile().arg(QDir::toNativeSeparators(printer_.outputFileName())));
     else
-        MsgBox(QStringLiteral("Errore: impossibile avviare la stampa."));
+        MsgBox(Lingua::kStampaNonAvviata());
 }
 
 std::shared_ptr<Graphics> OpenPrinterGraphics(QPrinter& printer)

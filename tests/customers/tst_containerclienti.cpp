@@ -1277,6 +1277,36 @@ private slots:
         QVERIFY(mese.contains("13.20")); // 5.00 and 3.20 unpaid, and a service cost of 5.00
     }
 
+    void billingPrintNamesTheCustomerAndMonthShown()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        RecordPrinterPages pagine(500, 700);
+        QTemporaryDir dir;
+        seams.onPrintDialog = [&dir](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("unused.pdf"));
+            return true;
+        };
+        ContainerClienti p;
+        // Another customer first: the print must name the one shown when it is pressed.
+        seleziona(p, "Rossi Mario");
+        mostraMese(p, 11, 2022);
+        seleziona(p, "D'Amico & Figli 10%");
+        QTest::mouseClick(p.BevelButton7(), Qt::LeftButton);
+        QCOMPARE(int(pagine.jobs.size()), 1);
+        const QList<GraphicsCall> testi = pagine.jobs[0]->callsNamed("DrawString");
+        QVERIFY(!testi.isEmpty());
+        // The title comes first, above the headings and the rows.
+        QCOMPARE(testi.first().text(), QString("D'Amico & Figli 10% - November 2022"));
+        double primaIntestazione = -1;
+        for (const GraphicsCall& c : testi)
+            if (c.text() == "Code") primaIntestazione = c.number(2);
+        QVERIFY(primaIntestazione > testi.first().number(2));
+        for (const GraphicsCall& c : testi)
+            QVERIFY2(!c.text().contains("Rossi"), qPrintable(c.text()));
+    }
+
     void cardTextHoldsTheAddressAndNotes_data()
     {
         QTest::addColumn<QVariantList>("valori");

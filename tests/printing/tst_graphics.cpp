@@ -1,8 +1,11 @@
 // The drawing contexts over QPainter: units, fonts, text metrics and what lands on a picture.
+#include "RecordingSeams.h"
 #include "TestMain.h"
 #include "printing/ImageGraphics.h"
 #include "printing/PrinterGraphics.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -37,6 +40,24 @@ class TstGraphics : public QObject
     Q_OBJECT
 
 private slots:
+    void aFileThatCannotBeWrittenIsSaidInWords()
+    {
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("no such folder/out.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        {
+            PrinterGraphics pagine(printer);
+            pagine.DrawString("x", 10, 10);
+        }
+        QCOMPARE(seams.messages,
+                 QStringList{QString("The file \"%1\" cannot be written: nothing was printed.")
+                                 .arg(QDir::toNativeSeparators(path))});
+        QVERIFY(!QFile::exists(path));
+    }
+
     void printerAndPictureMeasureAlike()
     {
         // One unit is a point on the printer and a pixel on a picture: the same text measures the
