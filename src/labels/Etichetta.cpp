@@ -34,12 +34,18 @@ QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
     const auto prime = [&parte](int n) {
         return QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), n).trimmed();
     };
-    QString testo;
-    for (int n = lunga - 1; n >= codiceIntero; --n) {
-        testo = prime(n) + QStringLiteral("...") + coda;
-        if (g.StringWidth(testo) <= larghezza) return testo;
+    if (lunga - 1 < codiceIntero) return intera;
+    const auto tagliata = [&](int n) { return prime(n) + QStringLiteral("...") + coda; };
+    const auto entra = [&](int n) { return g.StringWidth(tagliata(n)) <= larghezza; };
+    // The longest cut that fits, down to the whole code; with not even that fitting, the shortest.
+    // Widths grow with the characters kept, so the cuts that fit are the shorter ones.
+    if (!entra(codiceIntero)) return tagliata(codiceIntero);
+    int dentro = codiceIntero, fuori = lunga;
+    while (fuori - dentro > 1) {
+        const int meta = (dentro + fuori) / 2;
+        (entra(meta) ? dentro : fuori) = meta;
     }
-    return testo.isEmpty() ? intera : testo;
+    return tagliata(dentro);
 }
 
 LettoreEtichette::LettoreEtichette(bool unaSolaSegnalazione, QWidget* finestra)

@@ -106,6 +106,62 @@ private slots:
         QCOMPARE(g.StringHeight(text, wrap), lines * g.TextHeight());
     }
 
+    void measuresAndDrawingFollowTheFontAndText()
+    {
+        // One context keeps what it measured; every change of font or text must measure and draw
+        // as a context that never saw the texts before. Each step differs from the one before it
+        // in one thing only, and changes the width.
+        struct Step {
+            const char* name;
+            double size;
+            bool bold, italic, underline;
+            QString text;
+            double wrap;
+        };
+        const QString pane = "Pane pane pane pane";
+        const Step steps[] = {
+            {"first", 10, false, false, false, pane, 0},
+            {"bold", 10, true, false, false, pane, 0},
+            {"italic", 10, false, true, false, pane, 0},
+            {"larger", 20, false, false, false, pane, 0},
+            {"a fraction larger", 20.5, false, false, false, pane, 0},
+            {"other text", 20.5, false, false, false, "Panettone pane pane", 0},
+            {"first again", 10, false, false, false, pane, 0},
+            {"wrapped", 10, false, false, false, pane, 50},
+            {"wrapped narrower", 10, false, false, false, pane, 30},
+            {"underlined", 10, false, false, true, pane, 30},
+        };
+        QImage shownImage(300, 120, QImage::Format_ARGB32_Premultiplied);
+        shownImage.fill(Qt::white);
+        ImageGraphics shown(shownImage);
+        double previousWidth = -1, previousHeight = -1;
+        for (const Step& step : steps) {
+            QImage freshImage(300, 120, QImage::Format_ARGB32_Premultiplied);
+            freshImage.fill(Qt::white);
+            ImageGraphics fresh(freshImage);
+            shownImage.fill(Qt::white);
+            for (Graphics* g : {static_cast<Graphics*>(&shown), static_cast<Graphics*>(&fresh)}) {
+                g->SetTextFont("Arial");
+                g->SetTextSize(step.size);
+                g->SetBold(step.bold);
+                g->SetItalic(step.italic);
+                g->SetUnderline(step.underline);
+            }
+            const double width = shown.StringWidth(step.text);
+            const double height = shown.StringHeight(step.text, step.wrap);
+            QCOMPARE(width, fresh.StringWidth(step.text));
+            QCOMPARE(height, fresh.StringHeight(step.text, step.wrap));
+            QCOMPARE(shown.TextAscent(), fresh.TextAscent());
+            // The change shows in the measures or, for the last step, on the picture.
+            QVERIFY2(width != previousWidth || height != previousHeight || step.underline, step.name);
+            previousWidth = width;
+            previousHeight = height;
+            shown.DrawString(step.text, 5, 40, step.wrap);
+            fresh.DrawString(step.text, 5, 40, step.wrap);
+            QVERIFY2(shownImage == freshImage, step.name);
+        }
+    }
+
     void pictureGetsShapesAndTextWhereAsked()
     {
         QImage image(252, 102, QImage::Format_ARGB32_Premultiplied);
