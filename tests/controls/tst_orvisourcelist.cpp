@@ -513,6 +513,55 @@ private slots:
         QCOMPARE(f.events, (QStringList{"Expanded:Devices", "Collapsed:Library", "Expanded:Library"}));
     }
 
+    // The owner's handler runs once the rows are rebuilt: what it reads of the list is what the
+    // change shows, and the node already has its new state.
+    void eventsSeeTheRebuiltRows_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("seen");
+        const QStringList folded{"Library", "Music", "Movies", "Devices"};
+        QTest::newRow("CollapseSection") << "collapse section" << QStringList{"Library", "Devices"};
+        QTest::newRow("ExpandSection") << "expand section" << kAll;
+        QTest::newRow("CollapseItemAtRow") << "collapse row" << folded;
+        QTest::newRow("ExpandItemAtRow") << "expand row" << kAll;
+    }
+
+    void eventsSeeTheRebuiltRows()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, seen);
+        Fixture f;
+        const bool expand = operation.startsWith("expand");
+        const bool section = operation.endsWith("section");
+        if (expand) { // start from the folded state
+            if (section)
+                f.list.CollapseSection("Library");
+            else
+                f.list.CollapseItemAtRow(1);
+        }
+        QStringList shown;
+        QString lastRow;
+        int calls = 0;
+        bool state = !expand;
+        auto look = [&](const OrviSourceListItemPtr& n) {
+            ++calls;
+            shown = rows(f.list);
+            lastRow = named(f.list.ItemAtRowNumber(f.list.ListCount() - 1));
+            state = n->Expanded();
+        };
+        f.list.ExpandedItem = look;
+        f.list.CollapsedItem = look;
+
+        if (section)
+            expand ? f.list.ExpandSection("Library") : f.list.CollapseSection("Library");
+        else
+            expand ? f.list.ExpandItemAtRow(1) : f.list.CollapseItemAtRow(1);
+        QCOMPARE(calls, 1);
+        QCOMPARE(shown, seen);
+        QCOMPARE(lastRow, QString("Devices"));
+        QCOMPARE(state, expand);
+    }
+
     void rowOperationsOutsideTheList_data()
     {
         QTest::addColumn<int>("row");
