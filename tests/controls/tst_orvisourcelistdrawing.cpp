@@ -516,6 +516,50 @@ private slots:
         }
     }
 
+    // Where the badge sits: its right edge 5 pixels short of the cell's, centred on the row's
+    // height with the odd pixel left over below it, for any width of count and any row height.
+    void badgePlace_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rowHeight");
+        QTest::newRow("one digit") << 1 << 7 << 20;
+        QTest::newRow("four digits") << 1 << 1234 << 20;
+        QTest::newRow("taller row") << 1 << 7 << 31;
+        QTest::newRow("short row") << 1 << 7 << 16;
+        QTest::newRow("style 0") << 0 << 58 << 20;
+        QTest::newRow("style 2") << 2 << 58 << 20;
+    }
+
+    void badgePlace()
+    {
+        QFETCH(int, style);
+        QFETCH(int, count);
+        QFETCH(int, rowHeight);
+        Sample s(style);
+        s.list.SetDefaultRowHeight(rowHeight);
+        auto counted = item("Counted", count);
+        counted->SetBadgeColor(QColor::fromRgb(0xCC3333));
+        s.list.AppendItem(counted, "Devices", -1, -1);
+        const QImage cell = s.paint(7);
+        QCOMPARE(cell.height(), rowHeight);
+
+        // The badge's pixels are those more than half red: the rounded corners do not count, the
+        // middles of its four sides do.
+        QRect badge;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = kWidth / 2; x < kWidth; ++x) {
+                const QRgb c = cell.pixel(x, y);
+                if (qRed(c) - qGreen(c) > 0x99 / 2) badge |= QRect(x, y, 1, 1);
+            }
+        const int w = counted->BadgeWidth();
+        const int h = lineHeight(s.list.font(), 11, true) + 1;
+        QCOMPARE(badge.right(), kWidth - 6);
+        QCOMPARE(badge.width(), w);
+        QCOMPARE(badge.top(), static_cast<int>(std::trunc(rowHeight / 2.0 - h / 2.0)));
+        QCOMPARE(badge.height(), std::min(h, rowHeight - badge.top()));
+    }
+
     void pictureButton_data()
     {
         QTest::addColumn<int>("own");
