@@ -3,6 +3,8 @@
 
 #include "controls/OrviSourceList.h"
 
+#include <QScreen>
+
 namespace
 {
 
@@ -159,8 +161,8 @@ private slots:
         row("1 section over the triangle") << 1 << 2 << 5 << 5 << false << false << QStringList{} << 2;
         row("2 section triangle zone, right edge")
             << 2 << 2 << 17 << 14 << false << false << QStringList{"CollapsedItem:Open"} << -1;
-        row("2 right of the section triangle zone") << 2 << 2 << 18 << 10 << false << false << QStringList{}
-                                                    << 2;
+        row("2 right of the section triangle zone")
+            << 2 << 2 << 18 << 10 << false << false << QStringList{} << 2;
         row("1 level 2 triangle, far corner")
             << 1 << 4 << 27 << 14 << false << false << QStringList{"CollapsedItem:Child"} << -1;
         row("1 level 2 right of the triangle")
@@ -185,6 +187,45 @@ private slots:
         n.click(row, x, y, contextual ? Qt::RightButton : Qt::LeftButton);
         QTEST(n.events, "events");
         QTEST(n.list->ListIndex(), "selected");
+    }
+
+    // A contextual click reports the node it lands on and leaves no row selected: neither the one
+    // selected before it nor the clicked one, and no row is painted with the selection band.
+    void contextualClickLeavesNoSelection_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("before"); // row selected by a plain click first
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QString>("event");
+        const int c = kWidth;
+        QTest::newRow("item, another row selected") << 1 << 4 << 1 << 30 << "ContextualClickedItem:Plain";
+        QTest::newRow("item, a row below it selected") << 1 << 1 << 5 << 30 << "ContextualClickedItem:Leaf";
+        QTest::newRow("item, its own row selected") << 1 << 1 << 1 << 30 << "ContextualClickedItem:Plain";
+        QTest::newRow("section, an item selected") << 1 << 4 << 2 << 30 << "ContextualClickedItem:Open";
+        QTest::newRow("button, an item selected") << 1 << 4 << 6 << c - 12 << "ContextualClickedItem:Button";
+        QTest::newRow("0 label, an item selected") << 0 << 4 << 2 << c - 20 << "ContextualClickedItem:Open";
+    }
+
+    void contextualClickLeavesNoSelection()
+    {
+        QFETCH(int, style);
+        QFETCH(int, before);
+        QFETCH(int, row);
+        QFETCH(int, x);
+        QFETCH(QString, event);
+        Navigation n(style);
+        n.click(before, 30, 10);
+        QCOMPARE(n.list->ListIndex(), before);
+        n.events.clear();
+
+        n.click(row, x, 10, Qt::RightButton);
+        QCOMPARE(n.events, QStringList{event});
+        QCOMPARE(n.list->ListIndex(), -1);
+        // Row 3 is never selected here: every row looks like it at a point right of the names.
+        const QRgb plain = n.list->CellImage(3).pixel(120, 10);
+        for (int r = 0; r < n.list->ListCount(); ++r)
+            QCOMPARE(n.list->CellImage(r).pixel(120, 10), plain);
     }
 
     void rowsAfterAFoldingClick()
@@ -272,6 +313,8 @@ private slots:
         QTest::newRow("below the last row") << 4 << 9 << "" << true << start;
         QTest::newRow("in a section without reordering") << 7 << 8 << "" << true << start;
         QTest::newRow("under a parent without reordering") << 2 << 3 << "locked parent" << true << start;
+        QTest::newRow("level 2 in a section without reordering")
+            << 2 << 3 << "locked section" << true << start;
         QTest::newRow("a section") << 0 << 6 << "" << true << start;
         QTest::newRow("nothing dragged") << -1 << 5 << "" << true << start;
     }
@@ -293,6 +336,8 @@ private slots:
             list.AppendItem(item(name), "T", -1, -1);
         list.ExpandItemAtIndex(false, "S", 0, -1);
         if (setup == "locked parent") list.ItemAtRowNumber(1)->AllowChildDragReordering = false;
+        // The section forbids it although the item's own parent allows it.
+        if (setup == "locked section") list.ItemAtRowNumber(0)->AllowChildDragReordering = false;
         s.events.clear();
         const QString dragged = list.Cell(from, 0);
 
@@ -324,6 +369,49 @@ private slots:
         QTest::mouseMove(v, QPoint(40, 70));
         QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(40, 70));
         QCOMPARE(rows(list), (QStringList{"S", "B", "C", "A"}));
+    }
+
+    // Moving the mouse repaints the rows whose hover state it changes, and only the list's own
+    // repaints reach the screen: the window's pixels are read back as they were last painted.
+    // Rows: 0 S > 1 A, 2 B, each with a red picture button that turns blue under the mouse.
+    void hoverRepaintsWhatItChanges()
+    {
+        ShownList s;
+        s.list->AppendSection("S", false, false);
+        for (const char* name : {"A", "B"}) {
+            auto n = item(name);
+            n->Button = true;
+            n->ButtonImage = picture(16, Qt::red);
+            n->ButtonHoverImage = picture(16, Qt::blue);
+            s.list->AppendItem(n, "S", -1, -1);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QWidget* v = s.list->viewport();
+        const int button = kWidth - 13; // the middle of the picture's place
+        const QRgb red = 0xFF0000, blue = 0x0000FF;
+        auto shown = [&](int row) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QImage screen = s.window.screen()->grabWindow(s.window.winId()).toImage();
+            return screen.pixel(v->mapTo(&s.window, QPoint(button, row * 20 + 10))) & 0xFFFFFF;
+        };
+        QTest::mouseMove(v, QPoint(button, 10)); // over the section
+        QCOMPARE(shown(1), red);
+        QCOMPARE(shown(2), red);
+
+        QTest::mouseMove(v, QPoint(button, 30)); // from the row above straight onto A's picture
+        QCOMPARE(shown(1), blue);
+        QTest::mouseMove(v, QPoint(button, 50)); // down onto B's: A goes back
+        QCOMPARE(shown(1), red);
+        QCOMPARE(shown(2), blue);
+        QTest::mouseMove(v, QPoint(40, 50)); // along the row, off the picture
+        QCOMPARE(shown(2), red);
+        QTest::mouseMove(v, QPoint(button, 50));
+        QCOMPARE(shown(2), blue);
+
+        // Leaving the list repaints the row it was over.
+        QTest::mouseMove(&s.window, QPoint(kWidth + 10, 50));
+        QCOMPARE(shown(2), red);
     }
 
     void focusAndPointerEvents()
