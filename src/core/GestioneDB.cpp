@@ -356,6 +356,13 @@ DatabaseField RecordSet::IdxField(int position) const
     return fieldAt(position - 1);
 }
 
+double RecordSet::IdxDouble(int position) const
+{
+    const int index = position - 1;
+    if (m_atEnd || index < 0 || index >= m_columnCount) return 0;
+    return sqlite3_column_double(m_statement, index);
+}
+
 DatabaseField RecordSet::Field(const QString& name) const
 {
     for (int i = 0; i < m_columnCount; ++i) {

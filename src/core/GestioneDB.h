@@ -97,6 +97,8 @@ public:
     int FieldCount() const { return m_columnCount; }
     // Field at `position`, counted from 1. Out of range or past the end: an empty NULL field.
     DatabaseField IdxField(int position) const;
+    // IdxField(position).DoubleValue(), without making the field: long lists read their amounts so.
+    double IdxDouble(int position) const;
     // Field of the column named `name` (case ignored); an empty NULL field when there is none.
     DatabaseField Field(const QString& name) const;
     // Column name at `index`, counted from 0.

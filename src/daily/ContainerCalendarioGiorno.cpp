@@ -463,11 +463,10 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
             m_ListaGiorno->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
             clientePrecedente = idCliente;
         }
-        const double totale = rs->IdxField(7).DoubleValue();
+        const double totale = rs->IdxDouble(7);
         m_ListaGiorno->AddRow({StringaDaCampo(rs->IdxField(3)), StringaDaCampo(rs->IdxField(4)),
-                               FormattaNumero(rs->IdxField(5).DoubleValue()),
-                               FormattaNumero(rs->IdxField(6).DoubleValue()), FormattaNumero(totale),
-                               QString(), rs->IdxField(9).StringValue(), idCliente});
+                               FormattaNumero(rs->IdxDouble(5)), FormattaNumero(rs->IdxDouble(6)),
+                               FormattaNumero(totale), QString(), rs->IdxField(9).StringValue(), idCliente});
         const int r = m_ListaGiorno->LastIndex();
         m_ListaGiorno->SetCellCheck(r, ColConsegnato, rs->IdxField(8).BooleanValue());
         // What the row showed when it was loaded: a cell the user leaves alone is never written.

@@ -218,6 +218,9 @@ private slots:
         QTEST(f.StringValue(), "text");
         QTEST(f.IntegerValue(), "integer");
         QTEST(f.DoubleValue(), "real");
+        QTEST(rs->IdxDouble(1), "real");
+        QCOMPARE(rs->IdxDouble(0), 0.0);
+        QCOMPARE(rs->IdxDouble(2), 0.0);
         QTEST(f.BooleanValue(), "boolean");
         QTEST(f.DateValue(), "date");
     }
