@@ -366,8 +366,7 @@ double RecordSet::IdxDouble(int position) const
 DatabaseField RecordSet::Field(const QString& name) const
 {
     for (int i = 0; i < m_columnCount; ++i) {
-        if (name.compare(QString::fromUtf8(sqlite3_column_name(m_statement, i)), Qt::CaseInsensitive) == 0)
-            return fieldAt(i);
+        if (name.compare(m_names[size_t(i)], Qt::CaseInsensitive) == 0) return fieldAt(i);
     }
     return {};
 }
