@@ -62,6 +62,7 @@ void LettoreEtichette::segnala(const QString& messaggio)
 
 ClienteEtichetta LettoreEtichette::Cliente(const QString& idCliente)
 {
+    if (const auto letto = m_clienti.constFind(idCliente); letto != m_clienti.cend()) return *letto;
     ClienteEtichetta cliente;
     // The id is bound as the text the list holds; the column's integer affinity compares it as a
     // number, as a quoted id would be.
@@ -76,6 +77,7 @@ ClienteEtichetta LettoreEtichette::Cliente(const QString& idCliente)
                         StringaDaCampo(rs->Field(QStringLiteral("cap"))) + QLatin1Char(' ') +
                         StringaDaCampo(rs->Field(QStringLiteral("comune"))) + QStringLiteral(" (") +
                         StringaDaCampo(rs->Field(QStringLiteral("prov"))) + QLatin1Char(')');
+    m_clienti.insert(idCliente, cliente);
     return cliente;
 }
 
@@ -84,6 +86,8 @@ QList<RigaEtichetta> LettoreEtichette::RigheProdotti(const QString& idCliente, c
     QList<RigaEtichetta> righe;
     // Stepping through the rows shows its own message, so after a failure nothing more is asked.
     if (m_unaSola && m_fallito) return righe;
+    const QString chiave = idCliente + QLatin1Char('/') + giorno.toString(Qt::ISODate);
+    if (const auto letto = m_righe.constFind(chiave); letto != m_righe.cend()) return *letto;
     const auto rs = ConnessioneDB.SQLSelect(
         QStringLiteral("select codice,descrizione,prezzo,quantita from acquisti clienti where idcli=? and "
                        "giorno=? and mese=? and anno=?"),
@@ -100,7 +104,9 @@ QList<RigaEtichetta> LettoreEtichette::RigheProdotti(const QString& idCliente, c
     if (rs->Failed()) {
         m_fallito = true;
         righe.clear();
+        return righe;
     }
+    m_righe.insert(chiave, righe);
     return righe;
 }
 

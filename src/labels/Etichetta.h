@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QRectF>
@@ -71,6 +72,10 @@ private:
     bool m_unaSola;
     QWidget* m_finestra;
     bool m_fallito = false;
+    // A run asks again for the customer and the day's lines of every label it draws for one delivery;
+    // within one run the file does not change, so each is read once.
+    QHash<QString, ClienteEtichetta> m_clienti;
+    QHash<QString, QList<RigaEtichetta>> m_righe;
 };
 
 // Where a label is drawn: its origin, and the cell (a label printer's page, a cell of a sheet, the
