@@ -731,7 +731,11 @@ void ContainerClienti::BevelButton7_Action()
     if (!IdClienteSelezionato.isEmpty()) {
         const auto rs = ConnessioneDB.SQLSelect(QStringLiteral("select nome from clienti where id=?"),
                                                 {valoreId(IdClienteSelezionato)});
-        if (rs && !rs->AtEnd()) {
+        if (!rs) {
+            MsgBox(ConnessioneDB.ErrorMessage(), this);
+            return;
+        }
+        if (!rs->AtEnd()) {
             const QString nome = StringaDaCampo(rs->IdxField(1)).trimmed();
             const int numeroMese = m_MenuMese->currentIndex() + 1;
             const QString nomeMese =

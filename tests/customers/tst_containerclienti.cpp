@@ -8,6 +8,7 @@
 #include "printing/RecordingGraphics.h"
 #include "products/FinestraSelezioneArticolo.h"
 
+#include "AltraConnessione.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
 #include "TestDb.h"
@@ -1252,11 +1253,7 @@ private slots:
         RecordingSeams seams;
         RecordPrinterPages pagine(500, 700);
         QTemporaryDir dir;
-        seams.onPrintDialog = [&dir](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath("unused.pdf"));
-            return true;
-        };
+        seams.printToPdf(dir.filePath("unused.pdf"));
         ContainerClienti p;
         QTest::mouseClick(p.BevelButton5(), Qt::LeftButton);
         seleziona(p, "D'Amico & Figli 10%");
@@ -1283,11 +1280,7 @@ private slots:
         RecordingSeams seams;
         RecordPrinterPages pagine(500, 700);
         QTemporaryDir dir;
-        seams.onPrintDialog = [&dir](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath("unused.pdf"));
-            return true;
-        };
+        seams.printToPdf(dir.filePath("unused.pdf"));
         ContainerClienti p;
         // Another customer first: the print must name the one shown when it is pressed.
         seleziona(p, "Rossi Mario");
@@ -1305,6 +1298,26 @@ private slots:
         QVERIFY(primaIntestazione > testi.first().number(2));
         for (const GraphicsCall& c : testi)
             QVERIFY2(!c.text().contains("Rossi"), qPrintable(c.text()));
+    }
+
+    void billingPrintStopsWhenTheNameCannotBeRead()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        RecordPrinterPages pagine(500, 700);
+        QTemporaryDir dir;
+        seams.printToPdf(dir.filePath("unused.pdf"));
+        ContainerClienti p;
+        seleziona(p, "D'Amico & Figli 10%");
+        mostraMese(p, 11, 2022);
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+        seams.messages.clear();
+        QTest::mouseClick(p.BevelButton7(), Qt::LeftButton);
+        // A bill without its customer's name is not sent: one message, no job.
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.printDialogs, 0);
+        QVERIFY(pagine.jobs.empty());
     }
 
     void cardTextHoldsTheAddressAndNotes_data()
@@ -1387,11 +1400,7 @@ private slots:
         RecordingSeams seams;
         RecordPrinterPages pagine(538, 790);
         QTemporaryDir dir;
-        seams.onPrintDialog = [&dir](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath("unused.pdf"));
-            return true;
-        };
+        seams.printToPdf(dir.filePath("unused.pdf"));
         ContainerClienti p;
         // Every customer, in name order.
         QTest::mouseClick(p.BevelButton6(), Qt::LeftButton);

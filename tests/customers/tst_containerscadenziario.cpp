@@ -462,11 +462,7 @@ private slots:
         RecordingSeams seams;
         RecordPrinterPages pagine(500, 700);
         QTemporaryDir dir;
-        seams.onPrintDialog = [&dir](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(dir.filePath("unused.pdf"));
-            return true;
-        };
+        seams.printToPdf(dir.filePath("unused.pdf"));
         ContainerScadenziario p;
         p.RecuperadatidadbElencoMese();
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RecordingSeams.h"
+#include "TestDb.h"
+
 #include "mainwindow/Window1.h"
 
 #include <QApplication>
@@ -57,3 +60,15 @@ inline void deleteWindows(const std::function<bool(QWidget*)>& which)
         delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The main window over its own sample database and dialog recorder; it goes before the database does.
+struct Finestra {
+    TestDb db;
+    RecordingSeams seams;
+    Window1* w = openMain();
+    ~Finestra()
+    {
+        delete Window1Aperta();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};

@@ -46,16 +46,10 @@ QString totale(const ListBox* list)
     return list->Cell(n - 1, 4);
 }
 
-// The main window over its own sample database; it goes before the database does.
-struct Finestra {
-    TestDb db;
-    RecordingSeams seams;
-    Window1* w = openMain();
-    ~Finestra()
-    {
-        delete Window1Aperta();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+} // namespace
+
+// The editable grids of every page, on the real main window with their own settings.
+struct FinestraGriglie : Finestra {
     // Shows the grid named `grid` with the sample's November 2022 (the daily list: its 1st),
     // for customer `cliente` where the grid is one customer's.
     ListBoxModificabili* griglia(const QString& grid, qint64 cliente = TestDb::DAmico)
@@ -87,9 +81,6 @@ struct Finestra {
     }
 };
 
-} // namespace
-
-// The editable grids of every page, on the real main window with their own settings.
 class TstGriglie : public QObject
 {
     Q_OBJECT
@@ -106,7 +97,7 @@ private slots:
     void tabNeverLandsInAnUnseenColumn()
     {
         QFETCH(QString, grid);
-        Finestra f;
+        FinestraGriglie f;
         ListBoxModificabili* list = f.griglia(grid);
         QVERIFY(list);
         QVERIFY(list->ListCount() > 0);
@@ -170,7 +161,7 @@ private slots:
         QFETCH(QString, dopo);
         QFETCH(QString, azzera);
         QFETCH(QString, due);
-        Finestra f;
+        FinestraGriglie f;
         QVERIFY(f.db.exec("update acquisti set prezzo=2.5, quantita=1, totale=2.5 where id=?", {acquisto}));
         ListBoxModificabili* list = f.griglia(grid, cliente);
         QVERIFY(list);
@@ -210,7 +201,7 @@ private slots:
     // two totals of 0.004 show as 0.00 each and still count.
     void untouchedRowsCountAsStored()
     {
-        Finestra f;
+        FinestraGriglie f;
         QVERIFY(f.db.exec("update acquisti set totale=0.004 where id=3"));
         QVERIFY(
             f.db.exec("insert into acquisti (idcli, giorno, mese, anno, codice, prezzo, quantita, totale) "

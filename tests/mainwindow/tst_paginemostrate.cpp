@@ -30,29 +30,20 @@ QStringList righe(const QComboBox* c)
     return testi;
 }
 
-// The main window over its own database; it goes before the database does.
-struct Finestra {
-    TestDb db;
-    RecordingSeams seams;
-    Window1* w = openMain();
-    ~Finestra()
-    {
-        delete Window1Aperta();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void mostra(int pagina) { w->PannelloPrincipale()->setCurrentIndex(pagina); }
-};
-
 } // namespace
 
 // Lists that other pages change show the file as it is each time their page is shown.
+struct FinestraPagine : Finestra {
+    void mostra(int pagina) { w->PannelloPrincipale()->setCurrentIndex(pagina); }
+};
+
 class TstPagineMostrate : public QObject
 {
     Q_OBJECT
 private slots:
     void calendarCustomersFollowTheFile()
     {
-        Finestra f;
+        FinestraPagine f;
         ContainerCalendario* page = f.w->myccContainerCalendario;
         f.mostra(3);
         page->CampoRicerca()->setText("Milano");
@@ -94,7 +85,7 @@ private slots:
 
     void billingYearsFollowTheFile()
     {
-        Finestra f;
+        FinestraPagine f;
         ContainerClienti* page = f.w->myccContainerClienti;
         f.mostra(2);
         QCOMPARE(righe(page->MenuAnno()), QStringList{"2022"});
