@@ -740,7 +740,9 @@ void ContainerClienti::BevelButton7_Action()
             const int numeroMese = m_MenuMese->currentIndex() + 1;
             const QString nomeMese =
                 numeroMese >= 1 && numeroMese <= 12 ? QLocale().monthName(numeroMese) : QString();
-            const QString mese = (nomeMese + u' ' + m_MenuAnno->currentText()).trimmed();
+            // The year the grid shows: an empty box is the current year.
+            const int anno = annoScelto();
+            const QString mese = (nomeMese + u' ' + (anno > 0 ? QString::number(anno) : QString())).trimmed();
             stampante.StringaIntestazione = mese.isEmpty() ? nome : nome + QStringLiteral(" - ") + mese;
         }
     }

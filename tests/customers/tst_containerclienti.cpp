@@ -1274,8 +1274,19 @@ private slots:
         QVERIFY(mese.contains("13.20")); // 5.00 and 3.20 unpaid, and a service cost of 5.00
     }
 
+    void billingPrintNamesTheCustomerAndMonthShown_data()
+    {
+        QTest::addColumn<QString>("anno");
+        QTest::addColumn<QString>("titolo");
+        QTest::newRow("typed year") << "2022" << "D'Amico & Figli 10% - November 2022";
+        // An empty box shows the current year, and the title says which.
+        QTest::newRow("empty year box") << "" << "D'Amico & Figli 10% - November 2025";
+    }
+
     void billingPrintNamesTheCustomerAndMonthShown()
     {
+        QFETCH(QString, anno);
+        QFETCH(QString, titolo);
         TestDb db;
         RecordingSeams seams;
         RecordPrinterPages pagine(500, 700);
@@ -1283,15 +1294,17 @@ private slots:
         seams.printToPdf(dir.filePath("unused.pdf"));
         ContainerClienti p;
         // Another customer first: the print must name the one shown when it is pressed.
+        seams.fixedToday = QDate(2025, 3, 14);
         seleziona(p, "Rossi Mario");
         mostraMese(p, 11, 2022);
         seleziona(p, "D'Amico & Figli 10%");
+        p.MenuAnno()->setEditText(anno);
         QTest::mouseClick(p.BevelButton7(), Qt::LeftButton);
         QCOMPARE(int(pagine.jobs.size()), 1);
         const QList<GraphicsCall> testi = pagine.jobs[0]->callsNamed("DrawString");
         QVERIFY(!testi.isEmpty());
         // The title comes first, above the headings and the rows.
-        QCOMPARE(testi.first().text(), QString("D'Amico & Figli 10% - November 2022"));
+        QCOMPARE(testi.first().text(), titolo);
         double primaIntestazione = -1;
         for (const GraphicsCall& c : testi)
             if (c.text() == "Code") primaIntestazione = c.number(2);
