@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <limits>
 
 // What a connection and its record sets share: the last error, so that a failure met while stepping
@@ -22,6 +23,45 @@ struct RecordSet::Shared {
     QString message;
     int trouble = SQLiteDatabase::NoTrouble;
     QString file;
+
+    // The open handle, null while the connection is closed.
+    sqlite3* db = nullptr;
+    // Selects whose record sets are gone, reset and kept for the next run of the same text: a page
+    // or a print that asks the same question for every row does not compile it every time. The
+    // newest are at the back.
+    struct Idle {
+        QString sql;
+        sqlite3_stmt* statement;
+    };
+    std::vector<Idle> idle;
+    static constexpr size_t kMaxIdle = 16;
+
+    sqlite3_stmt* take(const QString& sql)
+    {
+        for (auto it = idle.rbegin(); it != idle.rend(); ++it)
+            if (it->sql == sql) {
+                sqlite3_stmt* st = it->statement;
+                idle.erase(std::next(it).base());
+                return st;
+            }
+        return nullptr;
+    }
+    void keep(const QString& sql, sqlite3_stmt* st)
+    {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (idle.size() >= kMaxIdle) {
+            sqlite3_finalize(idle.front().statement);
+            idle.erase(idle.begin());
+        }
+        idle.push_back({sql, st});
+    }
+    void dropIdle()
+    {
+        for (const Idle& i : idle)
+            sqlite3_finalize(i.statement);
+        idle.clear();
+    }
 };
 
 namespace
@@ -294,6 +334,12 @@ RecordSet::RecordSet(sqlite3_stmt* statement, std::shared_ptr<Shared> shared)
 
 RecordSet::~RecordSet()
 {
+    // Kept only for the connection that made it, while it is open: a closed one finalized the others.
+    if (!m_sql.isEmpty() && !m_failed && m_shared && m_shared->db &&
+        sqlite3_db_handle(m_statement) == m_shared->db) {
+        m_shared->keep(m_sql, m_statement);
+        return;
+    }
     sqlite3_finalize(m_statement);
 }
 
@@ -467,6 +513,7 @@ bool SQLiteDatabase::open(int flags)
         return false;
     }
     m_db = db;
+    m_shared->db = db;
     m_guards = 0;
     ++m_openings;
     clearError();
@@ -497,6 +544,8 @@ bool SQLiteDatabase::IsConnected() const
 void SQLiteDatabase::Close()
 {
     if (!m_db) return;
+    m_shared->dropIdle();
+    m_shared->db = nullptr;
     // Record sets still alive keep the handle until they are destroyed.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -530,7 +579,7 @@ sqlite3_stmt* SQLiteDatabase::compile(const QString& sql)
     return st;
 }
 
-sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& values)
+sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& values, bool reuse)
 {
     if (m_db && !m_rollingBack && stoppedForThisAction(*m_shared)) return nullptr;
     if (LongWait::painting()) {
@@ -538,7 +587,8 @@ sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& va
         setError(SQLITE_MISUSE, QStringLiteral("The database is busy with another job"));
         return nullptr;
     }
-    sqlite3_stmt* st = compile(sql);
+    sqlite3_stmt* st = reuse && m_db ? m_shared->take(sql) : nullptr;
+    if (!st) st = compile(sql);
     if (!st) return nullptr;
     QString message;
     const int rc = bindAll(st, values, &message);
@@ -599,7 +649,7 @@ bool SQLiteDatabase::SQLExecute(const QString& sql, const QVariantList& values)
 
 std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QVariantList& values)
 {
-    sqlite3_stmt* st = prepare(sql, values);
+    sqlite3_stmt* st = prepare(sql, values, true);
     if (!st) return nullptr;
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -609,6 +659,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
     }
     clearError();
     std::unique_ptr<RecordSet> rs(new RecordSet(st, m_shared));
+    rs->m_sql = sql;
     rs->m_atEnd = rc == SQLITE_DONE;
     return rs;
 }

@@ -68,7 +68,8 @@ private:
 };
 
 // The rows of one query, read forwards. Owned by whoever asked for it; it keeps its statement until
-// it is destroyed.
+// it is destroyed, when the open connection takes the statement back for the next run of the same
+// select.
 class RecordSet
 {
 public:
@@ -118,6 +119,7 @@ private:
 
     sqlite3_stmt* m_statement = nullptr;
     std::shared_ptr<Shared> m_shared;
+    QString m_sql; // the select's text, under which its statement is kept for the next run
     int m_columnCount = 0;
     std::vector<int> m_types;
     std::vector<QString> m_names;
@@ -248,7 +250,8 @@ private:
     friend class Transaction;
     bool open(int flags);
     sqlite3_stmt* compile(const QString& sql);
-    sqlite3_stmt* prepare(const QString& sql, const QVariantList& values);
+    // `reuse`: a statement kept from an earlier run of the same select may serve.
+    sqlite3_stmt* prepare(const QString& sql, const QVariantList& values, bool reuse = false);
     bool run(const QString& sql, const QVariantList& values, bool report);
     void setError(int code, const QString& message);
     void clearError() { setError(0, {}); }

@@ -247,6 +247,79 @@ private slots:
         QVERIFY(rs->Field("nessuna").IsNull());
     }
 
+    // A select asked again, as a page or a print asks it for every row, reads what the file holds at
+    // that moment with the values given that time.
+    void aSelectAskedAgainReadsAfresh()
+    {
+        QTemporaryDir dir;
+        SQLiteDatabase db;
+        db.SetDatabaseFile(dir.filePath("a.sdb"));
+        QVERIFY(db.CreateDatabaseFile());
+        QVERIFY(db.SQLExecute("create table t (k integer, v text)"));
+        QVERIFY(db.SQLExecute("insert into t values (1, 'uno'), (2, 'due'), (3, 'tre')"));
+        const QString sql = "select v from t where k=? or (? is null and k=3)";
+        const auto value = [&](const QVariantList& values) {
+            const auto rs = db.SQLSelect(sql, values);
+            return rs && !rs->AtEnd() ? rs->IdxField(1).StringValue() : QString("none");
+        };
+        QCOMPARE(value({1, 0}), QString("uno"));
+        QCOMPARE(value({2, 0}), QString("due"));
+        QCOMPARE(value({QVariant(), QVariant()}), QString("tre"));
+        // Too few values are refused also after a run that had them all, and take nothing away.
+        QVERIFY(!db.SQLSelect(sql, {2}));
+        QCOMPARE(value({2, 0}), QString("due"));
+
+        // Two record sets of the same select open at once each keep their own rows.
+        {
+            const auto first = db.SQLSelect("select k from t order by k");
+            const auto second = db.SQLSelect("select k from t order by k");
+            QVERIFY(first && second);
+            first->MoveNext();
+            QCOMPARE(first->IdxField(1).IntegerValue(), 2);
+            QCOMPARE(second->IdxField(1).IntegerValue(), 1);
+        }
+
+        // Rows written and columns added in between are read.
+        QVERIFY(db.SQLExecute("update t set v='one' where k=1"));
+        QCOMPARE(value({1, 0}), QString("one"));
+        QVERIFY(db.SQLExecute("alter table t add column w text default 'w'"));
+        {
+            const auto rs = db.SQLSelect("select * from t where k=?", {1});
+            QVERIFY(rs);
+            QCOMPARE(rs->FieldCount(), 3);
+            QCOMPARE(rs->Field("w").StringValue(), QString("w"));
+        }
+        {
+            const auto rs = db.SQLSelect("select * from t where k=?", {1});
+            QVERIFY(rs);
+        }
+        // A table dropped fails the select, as a first asking of it would.
+        QVERIFY(db.SQLExecute("drop table t"));
+        QVERIFY(!db.SQLSelect("select * from t where k=?", {1}));
+        QCOMPARE(db.ErrorMessage(), QString("no such table: t"));
+        QVERIFY(db.SQLExecute("create table t (k integer, v text)"));
+        QVERIFY(db.SQLExecute("insert into t values (1, 'primo')"));
+        QCOMPARE(value({1, 0}), QString("primo"));
+
+        // A record set that outlives its connection's closing serves no later select, also once the
+        // connection is open on another file.
+        auto survivor = db.SQLSelect(sql, {1, 0});
+        QVERIFY(survivor);
+        db.Close();
+        db.SetDatabaseFile(dir.filePath("b.sdb"));
+        QVERIFY(db.CreateDatabaseFile());
+        QVERIFY(db.SQLExecute("create table t (k integer, v text)"));
+        QVERIFY(db.SQLExecute("insert into t values (1, 'altro file')"));
+        QCOMPARE(survivor->IdxField(1).StringValue(), QString("primo"));
+        survivor.reset();
+        QCOMPARE(value({1, 0}), QString("altro file"));
+
+        // Many other selects in between leave the first one working.
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(db.SQLSelect(QString("select %1 from t").arg(i)));
+        QCOMPARE(value({1, 0}), QString("altro file"));
+    }
+
     void commitDoesNothingWithoutAnOpenTransaction()
     {
         TestDb db;
