@@ -7,6 +7,9 @@
 #include "core/Utilita.h"
 #include "printing/Graphics.h"
 
+#include <functional>
+#include <vector>
+
 QString TroncaRigaPerStampa(const QString& riga)
 {
     const QList<uint> caratteri = riga.toUcs4();
@@ -22,12 +25,87 @@ QString RigaProdotto(const QString& codice, const QString& descrizione, const QS
            QStringLiteral(" x ") + quantita + Lingua::kPezzi();
 }
 
+namespace
+{
+// How far a width read from the whole line may lie from the measure of a part on its own: a kerning
+// or a joined pair of letters where the part is cut, an eighth of the font's size at most with the
+// label fonts, taken twice. Guesses further than that from the edge decide alone; nearer ones are
+// measured.
+double Gioco(const Graphics& g)
+{
+    return 0.25 * g.TextSize();
+}
+
+// Whether a text guessed `stima` wide, within `gioco` of its measure, fits `larghezza`: the guess
+// decides where it lies clear of the edge, `misura` nearer.
+bool Entra(double stima, double gioco, double larghezza, const std::function<double()>& misura)
+{
+    if (stima + gioco <= larghezza) return true;
+    if (stima - gioco > larghezza) return false;
+    return misura() <= larghezza;
+}
+
+// The longest cut n from `corto` (taken to fit) up to `lungo` (excluded) that fits `larghezza`. Cut n
+// is guessed `stima(n)` wide and measures `misura(n)`; widths grow with the characters kept, so the
+// guesses lead to the edge and a measure or two settles it.
+int TaglioPiuLungo(int corto, int lungo, double larghezza, double gioco, const std::function<double(int)>& stima,
+                   const std::function<double(int)>& misura)
+{
+    const auto entra = [&](int n) { return Entra(stima(n), gioco, larghezza, [&] { return misura(n); }); };
+    // The last cut the guesses put within the width.
+    int n = corto, fuori = lungo;
+    while (fuori - n > 1) {
+        const int meta = (n + fuori) / 2;
+        (stima(meta) <= larghezza ? n : fuori) = meta;
+    }
+    if (n > corto && !entra(n)) {
+        do
+            --n;
+        while (n > corto && !entra(n));
+    } else {
+        while (n + 1 < lungo && entra(n + 1))
+            ++n;
+    }
+    return n;
+}
+
+// Where each count of whole characters of `testo` ends, in UTF-16 positions: fine[n] for the
+// first n characters. Empty when `testo` holds a broken pair, whose characters count apart.
+std::vector<int> FiniCaratteri(const QString& testo, const QList<uint>& caratteri)
+{
+    std::vector<int> fine{0};
+    fine.reserve(size_t(caratteri.size()) + 1);
+    for (const uint c : caratteri)
+        fine.push_back(fine.back() + (QChar::requiresSurrogates(c) ? 2 : 1));
+    if (fine.back() > testo.size() ||
+        QStringView(testo).left(fine.back()) !=
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(caratteri.constData()), caratteri.size()))
+        return {};
+    return fine;
+}
+} // namespace
+
 QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
 {
     const QString intera = Testo();
-    if (g.StringWidth(intera) <= larghezza) return intera;
+    // The product part as TroncaRigaPerStampa leaves it, and the tail that is never cut.
+    const QString prodotto = TroncaRigaPerStampa(codice + QLatin1Char(' ') + descrizione);
     const QString coda = QStringLiteral(" - ") + prezzo + QStringLiteral(" x ") + quantita + Lingua::kPezzi();
-    // The product part as TroncaRigaPerStampa leaves it, without its "...".
+    // The line is measured in pieces that recur over a run (the products, the prices, the
+    // quantities), where whole lines recur much less. The tail's pieces meet at spaces beside dashes,
+    // figures and points, which fonts do not kern, so they lie side by side as they are.
+    const bool aPezzi = intera == prodotto + coda;
+    const double codaLarga = aPezzi ? g.StringWidth(QStringLiteral(" - ")) + g.StringWidth(prezzo) +
+                                          g.StringWidth(QStringLiteral(" x ")) +
+                                          g.StringWidth(quantita + Lingua::kPezzi())
+                                    : 0;
+    const double gioco = Gioco(g);
+    // The product's last letter may kern with the space after it: near the edge the line is measured.
+    if (aPezzi ? Entra(g.StringWidth(prodotto) + codaLarga, gioco, larghezza, [&] { return g.StringWidth(intera); })
+               : g.StringWidth(intera) <= larghezza)
+        return intera;
+
+    // The product part without its "...".
     const QList<uint> parte = (codice + QLatin1Char(' ') + descrizione).toUcs4();
     const int lunga = parte.size() > 35 ? 32 : int(parte.size());
     const int codiceIntero = std::min(int(codice.toUcs4().size()), lunga);
@@ -36,16 +114,34 @@ QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
     };
     if (lunga - 1 < codiceIntero) return intera;
     const auto tagliata = [&](int n) { return prime(n) + QStringLiteral("...") + coda; };
-    const auto entra = [&](int n) { return g.StringWidth(tagliata(n)) <= larghezza; };
-    // The longest cut that fits, down to the whole code; with not even that fitting, the shortest.
-    // Widths grow with the characters kept, so the cuts that fit are the shorter ones.
-    if (!entra(codiceIntero)) return tagliata(codiceIntero);
-    int dentro = codiceIntero, fuori = lunga;
-    while (fuori - dentro > 1) {
-        const int meta = (dentro + fuori) / 2;
-        (entra(meta) ? dentro : fuori) = meta;
+    // A cut ends in dots, which meet the tail's space.
+    const auto misura = [&](int n) {
+        return aPezzi ? g.StringWidth(prime(n) + QStringLiteral("...")) + codaLarga : g.StringWidth(tagliata(n));
+    };
+
+    // The product part starts with every cut kept: a cut's width is guessed from where it ends in the
+    // product part, plus the dots and the tail.
+    const QString testa = QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), lunga);
+    const std::vector<int> fine = aPezzi ? FiniCaratteri(prodotto, parte.first(lunga)) : std::vector<int>();
+    std::function<double(int)> stima = misura;
+    double giocoTagli = 0;
+    if (!fine.empty()) {
+        const double dopo = g.StringWidth(QStringLiteral("...")) + codaLarga;
+        stima = [&, dopo](int n) {
+            // As trimmed() leaves it.
+            int da = 0, a = fine[size_t(n)];
+            while (da < a && testa[da].isSpace())
+                ++da;
+            while (a > da && testa[a - 1].isSpace())
+                --a;
+            return g.WidthWithin(prodotto, da, a) + dopo;
+        };
+        giocoTagli = gioco;
     }
-    return tagliata(dentro);
+    // The longest cut that fits, down to the whole code; with not even that fitting, the shortest.
+    if (!Entra(stima(codiceIntero), giocoTagli, larghezza, [&] { return misura(codiceIntero); }))
+        return tagliata(codiceIntero);
+    return tagliata(TaglioPiuLungo(codiceIntero, lunga, larghezza, giocoTagli, stima, misura));
 }
 
 LettoreEtichette::LettoreEtichette(bool unaSolaSegnalazione, QWidget* finestra)
@@ -60,6 +156,20 @@ void LettoreEtichette::segnala(const QString& messaggio)
     if (primo || !m_unaSola) MsgBox(messaggio, m_finestra);
 }
 
+namespace
+{
+ClienteEtichetta ClienteDaRiga(const RecordSet& rs)
+{
+    ClienteEtichetta cliente;
+    cliente.nome = StringaDaCampo(rs.Field(QStringLiteral("nome")));
+    cliente.indirizzo = StringaDaCampo(rs.Field(QStringLiteral("indirizzo"))) + QLatin1Char('\n') +
+                        StringaDaCampo(rs.Field(QStringLiteral("cap"))) + QLatin1Char(' ') +
+                        StringaDaCampo(rs.Field(QStringLiteral("comune"))) + QStringLiteral(" (") +
+                        StringaDaCampo(rs.Field(QStringLiteral("prov"))) + QLatin1Char(')');
+    return cliente;
+}
+} // namespace
+
 ClienteEtichetta LettoreEtichette::Cliente(const QString& idCliente)
 {
     if (const auto letto = m_clienti.constFind(idCliente); letto != m_clienti.cend()) return *letto;
@@ -72,13 +182,31 @@ ClienteEtichetta LettoreEtichette::Cliente(const QString& idCliente)
         return cliente;
     }
     if (rs->AtEnd()) return cliente; // a customer deleted since the list was filled
-    cliente.nome = StringaDaCampo(rs->Field(QStringLiteral("nome")));
-    cliente.indirizzo = StringaDaCampo(rs->Field(QStringLiteral("indirizzo"))) + QLatin1Char('\n') +
-                        StringaDaCampo(rs->Field(QStringLiteral("cap"))) + QLatin1Char(' ') +
-                        StringaDaCampo(rs->Field(QStringLiteral("comune"))) + QStringLiteral(" (") +
-                        StringaDaCampo(rs->Field(QStringLiteral("prov"))) + QLatin1Char(')');
+    cliente = ClienteDaRiga(*rs);
     m_clienti.insert(idCliente, cliente);
     return cliente;
+}
+
+void LettoreEtichette::LeggiClientiDelGiorno(const QDate& giorno)
+{
+    if (m_unaSola && m_fallito) return;
+    const auto rs = ConnessioneDB.SQLSelect(
+        QStringLiteral("select * from clienti where id in (select idcli from acquisti where giorno=? and "
+                       "mese=? and anno=?)"),
+        {giorno.day(), giorno.month(), giorno.year()});
+    if (!rs) {
+        segnala(ConnessioneDB.ErrorMessage());
+        return;
+    }
+    QHash<QString, ClienteEtichetta> letti;
+    for (; !rs->AtEnd(); rs->MoveNext())
+        letti.insert(StringaDaCampo(rs->Field(QStringLiteral("id"))), ClienteDaRiga(*rs));
+    if (rs->Failed()) {
+        m_fallito = true;
+        return;
+    }
+    // A customer not found here (an id the list writes otherwise) is read on its own.
+    m_clienti.insert(letti);
 }
 
 QList<RigaEtichetta> LettoreEtichette::RigheProdotti(const QString& idCliente, const QDate& giorno)
@@ -110,22 +238,53 @@ QList<RigaEtichetta> LettoreEtichette::RigheProdotti(const QString& idCliente, c
     return righe;
 }
 
+void LettoreEtichette::LeggiProdottiDelGiorno(const QDate& giorno)
+{
+    if (m_unaSola && m_fallito) return;
+    // In the order of the file, as each customer's own read gives them.
+    const auto rs = ConnessioneDB.SQLSelect(
+        QStringLiteral("select idcli,codice,descrizione,prezzo,quantita from acquisti where giorno=? and "
+                       "mese=? and anno=? order by rowid"),
+        {giorno.day(), giorno.month(), giorno.year()});
+    if (!rs) {
+        segnala(ConnessioneDB.ErrorMessage());
+        return;
+    }
+    QHash<QString, QList<RigaEtichetta>> giornata;
+    for (; !rs->AtEnd(); rs->MoveNext())
+        giornata[StringaDaCampo(rs->IdxField(1))]
+            << RigaEtichetta{StringaDaCampo(rs->IdxField(2)), StringaDaCampo(rs->IdxField(3)),
+                             FormattaNumero(rs->IdxField(4).DoubleValue()),
+                             FormattaNumero(rs->IdxField(5).DoubleValue())};
+    if (rs->Failed()) {
+        m_fallito = true;
+        return;
+    }
+    // A customer not found here (an id the list writes otherwise) is read on its own.
+    const QString data = QLatin1Char('/') + giorno.toString(Qt::ISODate);
+    for (auto it = giornata.cbegin(); it != giornata.cend(); ++it)
+        m_righe.insert(it.key() + data, it.value());
+}
+
 QString TagliaTesto(Graphics& g, const QString& testo, double larghezza)
 {
+    // With its widest line fitting the text stays as it is, measured once.
+    if (g.StringWidth(testo) <= larghezza) return testo;
     QStringList righe = testo.split(QLatin1Char('\n'));
+    const double gioco = Gioco(g);
     for (QString& riga : righe) {
         if (g.StringWidth(riga) <= larghezza) continue;
         const QList<uint> caratteri = riga.toUcs4();
         const auto prime = [&caratteri](int n) {
             return QString::fromUcs4(reinterpret_cast<const char32_t*>(caratteri.constData()), n);
         };
-        // The longest start that fits: widths grow with the characters taken.
-        int dentro = 0, fuori = int(caratteri.size());
-        while (fuori - dentro > 1) {
-            const int meta = (dentro + fuori) / 2;
-            (g.StringWidth(prime(meta)) <= larghezza ? dentro : fuori) = meta;
-        }
-        riga = prime(dentro);
+        const auto misura = [&](int n) { return g.StringWidth(prime(n)); };
+        const std::vector<int> fine = FiniCaratteri(riga, caratteri);
+        std::function<double(int)> stima = misura;
+        if (!fine.empty()) stima = [&](int n) { return g.WidthWithin(riga, 0, fine[size_t(n)]); };
+        // The longest start that fits.
+        riga = prime(
+            TaglioPiuLungo(0, int(caratteri.size()), larghezza, fine.empty() ? 0 : gioco, stima, misura));
     }
     return righe.join(QLatin1Char('\n'));
 }

@@ -63,6 +63,10 @@ public:
     ClienteEtichetta Cliente(const QString& idCliente);
     // The product lines of the customer's purchases of that day, in the order the database gives.
     QList<RigaEtichetta> RigheProdotti(const QString& idCliente, const QDate& giorno);
+    // For a run that asks for many customers of one day: reads every customer with purchases that
+    // day, and the product lines of each of them, in one go.
+    void LeggiClientiDelGiorno(const QDate& giorno);
+    void LeggiProdottiDelGiorno(const QDate& giorno);
 
     bool Fallito() const { return m_fallito; }
 

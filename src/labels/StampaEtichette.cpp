@@ -65,6 +65,9 @@ void StampaEtichette::esegui(const FoglioEtichette* foglio, const Posiziona& pos
     };
     QList<Dati> etichette;
     LettoreEtichette lettore(true, m_finestra);
+    lettore.LeggiClientiDelGiorno(m_giorno);
+    if (m_opzione != 0) lettore.LeggiProdottiDelGiorno(m_giorno);
+    if (lettore.Fallito()) return;
     QString ultimoCliente;
     for (int riga = 0; riga < m_lista.ListCount(); ++riga) {
         const QString idCliente = m_lista.Cell(riga, ColonnaCliente);

@@ -19,6 +19,32 @@ QString withLineSeparators(QString text)
     return text;
 }
 
+// True when `text` is one line that runs left to right throughout.
+bool oneLeftToRightLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirAN:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 // Lays out `layout` line by line, `lineStep` apart; returns the number of lines.
 int layOut(QTextLayout& layout, double wrapPixels, double lineStep)
 {
@@ -43,7 +69,11 @@ int layOut(QTextLayout& layout, double wrapPixels, double lineStep)
 // wait for their drawing, which comes soon after the measuring.
 constexpr qsizetype kMaxMeasures = 50000;
 constexpr qsizetype kMaxLaid = 64;
+constexpr qsizetype kMaxEdges = 4096;
 constexpr qsizetype kMaxFonts = 32;
+// Device pixels to the unit from which whole pixels are too small to move a letter visibly: 8 is
+// 576 dots to the inch.
+constexpr double kFineScale = 8;
 } // namespace
 
 DeviceText::DeviceText(QPaintDevice* device, double scale)
@@ -56,6 +86,17 @@ DeviceText::~DeviceText() = default;
 
 void DeviceText::setFont(const QString& family, double size, bool bold, bool italic, bool underline)
 {
+    // The font is made from these alone on the one device, so they tell its measures apart.
+    const QString key = family + QLatin1Char('|') + QString::number(size, 'g', 17) + QLatin1Char('|') +
+                        QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-') +
+                        QLatin1Char(underline ? 'u' : '-');
+    // A label run goes back and forth between a few fonts: each is made once.
+    if (const auto known = fonts_.find(key); known != fonts_.end() && known->made) {
+        font_ = known->font;
+        metrics_ = *known->metrics;
+        known_ = &*known;
+        return;
+    }
     QFont font = family.isEmpty() ? QFont() : QFont(family);
     // A point size is turned into pixels with the device's resolution; choose it so that the font
     // is `size` units high.
@@ -67,12 +108,11 @@ void DeviceText::setFont(const QString& family, double size, bool bold, bool ita
     font.setHintingPreference(QFont::PreferNoHinting);
     font_ = font;
     metrics_ = QFontMetricsF(font_, device_);
-    // The font is made from these alone on the one device, so they tell its measures apart.
-    const QString key = family + QLatin1Char('|') + QString::number(size, 'g', 17) + QLatin1Char('|') +
-                        QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-') +
-                        QLatin1Char(underline ? 'u' : '-');
     if (fonts_.size() >= kMaxFonts && !fonts_.contains(key)) fonts_.clear();
     known_ = &fonts_[key];
+    known_->made = true;
+    known_->font = font_;
+    known_->metrics = std::make_shared<QFontMetricsF>(metrics_);
 }
 
 const DeviceText::Laid& DeviceText::laid(const QString& text, double wrapPixels) const
@@ -115,6 +155,29 @@ double DeviceText::width(const QString& text) const
     return widest / scale_;
 }
 
+double DeviceText::widthWithin(const QString& text, int from, int to) const
+{
+    from = std::clamp(from, 0, int(text.size()));
+    to = std::clamp(to, from, int(text.size()));
+    // Lines and right-to-left runs put the parts elsewhere than one after another.
+    if (!oneLeftToRightLine(text)) return width(text.mid(from, to - from));
+    auto known = known_->edges.constFind(text);
+    if (known == known_->edges.constEnd()) {
+        const Laid& l = laid(text, 0);
+        std::vector<double> edges;
+        if (l.layout->lineCount() == 1) {
+            const QTextLine line = l.layout->lineAt(0);
+            edges.reserve(size_t(text.size()) + 1);
+            for (int i = 0; i <= text.size(); ++i)
+                edges.push_back(line.cursorToX(i));
+        }
+        if (known_->edges.size() >= kMaxEdges) known_->edges.clear();
+        known = known_->edges.insert(text, std::move(edges));
+    }
+    if (known->empty()) return width(text.mid(from, to - from));
+    return ((*known)[size_t(to)] - (*known)[size_t(from)]) / scale_;
+}
+
 double DeviceText::height(const QString& text, double wrapWidth) const
 {
     const Key key(text, wrapWidth * scale_);
@@ -129,6 +192,13 @@ double DeviceText::height(const QString& text, double wrapWidth) const
 void DeviceText::draw(QPainter& painter, const QString& text, double x, double baseline,
                       double wrapWidth) const
 {
-    laid(text, wrapWidth * scale_)
-        .layout->draw(&painter, QPointF(x * scale_, baseline * scale_ - metrics_.ascent()));
+    const Key key(text, wrapWidth * scale_);
+    if (wrapWidth <= 0 && scale_ >= kFineScale && !known_->recent.contains(key) && oneLeftToRightLine(text)) {
+        // A line not laid out for a measure is drawn straight: at a printer's resolution the
+        // painter's own text puts each letter where a layout would, without the cost of making one.
+        painter.setFont(font_);
+        painter.drawText(QPointF(x * scale_, baseline * scale_), text);
+        return;
+    }
+    laid(text, key.second).layout->draw(&painter, QPointF(x * scale_, baseline * scale_ - metrics_.ascent()));
 }

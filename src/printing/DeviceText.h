@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 #include <utility>
 
 class QPaintDevice;
@@ -36,6 +37,8 @@ public:
     double lineHeight() const;
     double capHeight() const;
     double width(const QString& text) const;
+    // What the part from..to of one-line `text` takes within it, read from `text` laid out whole.
+    double widthWithin(const QString& text, int from, int to) const;
     // Lines of `text` wrapped at `wrapWidth` (0 or less: not wrapped), times the line height.
     double height(const QString& text, double wrapWidth) const;
     // Draws on `painter`, which works in device pixels, with the first baseline at `baseline`.
@@ -53,6 +56,13 @@ private:
         QHash<QString, double> widths; // device pixels
         QHash<Key, int> lines;
         QHash<Key, Laid> recent;
+        // Where each position of a one-line text lies from its start, device pixels: the parts of
+        // a text measured for a cut, asked again for every label with the same product.
+        QHash<QString, std::vector<double>> edges;
+        // The font itself, made the first time it was asked for.
+        bool made = false;
+        QFont font;
+        std::shared_ptr<QFontMetricsF> metrics;
     };
     // `text` laid out in the current font at `wrapPixels`, with its lines `lineSpacing` apart.
     const Laid& laid(const QString& text, double wrapPixels) const;

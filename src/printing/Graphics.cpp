@@ -2,6 +2,11 @@
 
 Graphics::~Graphics() = default;
 
+double Graphics::WidthWithin(const QString& text, int from, int to)
+{
+    return StringWidth(text.mid(from, to - from));
+}
+
 void Graphics::SetTextFont(const QString& name)
 {
     fontName_ = name;

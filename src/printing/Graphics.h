@@ -39,6 +39,11 @@ public:
     virtual double TextHeight() = 0;
     // The width of `text` on one line.
     virtual double StringWidth(const QString& text) = 0;
+    // The width the part of `text` from `from` to `to` (UTF-16 positions) takes within `text` on
+    // one line: a close guess at StringWidth(text.mid(from, to - from)), which the letters on either
+    // side of the part move by no more than a kerning or a joined pair. Cheaper than measuring many
+    // parts of one text, where the text is laid out once; here it measures the part.
+    virtual double WidthWithin(const QString& text, int from, int to);
     // The height of `text` wrapped at `wrapWidth` (0: not wrapped; line ends still break lines).
     virtual double StringHeight(const QString& text, double wrapWidth) = 0;
 

@@ -81,6 +81,11 @@ double PainterGraphics::StringWidth(const QString& s)
     return text().width(s);
 }
 
+double PainterGraphics::WidthWithin(const QString& s, int from, int to)
+{
+    return text().widthWithin(s, from, to);
+}
+
 double PainterGraphics::StringHeight(const QString& s, double wrapWidth)
 {
     return text().height(s, wrapWidth);

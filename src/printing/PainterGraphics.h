@@ -20,6 +20,7 @@ public:
     double TextAscent() override;
     double TextHeight() override;
     double StringWidth(const QString& text) override;
+    double WidthWithin(const QString& text, int from, int to) override;
     double StringHeight(const QString& text, double wrapWidth) override;
 
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0) override;
