@@ -4,6 +4,7 @@
 #include "labels/AnteprimaEtichetta.h"
 #include "labels/Etichetta.h"
 #include "labels/FoglioEtichette.h"
+#include "printing/PrinterGraphics.h"
 #include "printing/RecordingGraphics.h"
 
 #include "../daily/GiornoFixture.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace giorno;
@@ -104,6 +106,87 @@ private slots:
         // Price and quantity are never cut, and the unit follows the quantity directly.
         QCOMPARE(RigaProdotto(riga.left(10), riga.mid(10), "1,234.50", "2.00"),
                  TroncaRigaPerStampa(riga.left(10) + " " + riga.mid(10)) + " - 1,234.50 x 2.00No.");
+    }
+
+    // A line too wide for its label keeps the longest start of its product that fits with the dots,
+    // the price and the quantity, and never less than its whole code; a name or an address line
+    // keeps its longest start that fits. Each is what measuring every cut whole would choose, at
+    // widths just either side of every cut's width.
+    void cutsAreTheLongestThatFit_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("descrizione");
+        QTest::addColumn<QString>("prezzo");
+        QTest::addColumn<QString>("quantita");
+        QTest::newRow("product line") << "P300" << "Prodotto da forno n. 300" << "1.92" << "6.00";
+        QTest::newRow("long, cut at 32")
+            << "PANEGRANDE" << "PANE CASERECCIO DI SEMOLA RIMACINATA" << "1,234.50" << "12.00";
+        QTest::newRow("kerned capitals") << "AV" << "AVAWAY T.P., F. VA'LT Yo Te, P.Y." << "11.11" << "111.00";
+        QTest::newRow("joined letters") << "FI" << "Sfoglia fine ffi ffl affiliata" << "0.50" << "1.00";
+        QTest::newRow("spaces kept out") << "" << "  Senza codice   con spazi   " << "2.00" << "1.00";
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀1") << QString::fromUtf8("Pane 🍞 e 𝒜 fino a sera")
+                                        << "3.10" << "2.00";
+    }
+    void cutsAreTheLongestThatFit()
+    {
+        QFETCH(QString, codice);
+        QFETCH(QString, descrizione);
+        QFETCH(QString, prezzo);
+        QFETCH(QString, quantita);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("cuts.pdf"));
+        PrinterGraphics g(printer);
+        g.SetTextFont("Arial");
+        const RigaEtichetta riga{codice, descrizione, prezzo, quantita};
+        const QString coda = " - " + prezzo + " x " + quantita + "No.";
+        const QList<uint> parte = (codice + " " + descrizione).toUcs4();
+        const int lunga = parte.size() > 35 ? 32 : int(parte.size());
+        const int codiceIntero = std::min(int(codice.toUcs4().size()), lunga);
+        const auto tagliata = [&](int n) {
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), n).trimmed() + "..." +
+                   coda;
+        };
+        // The name and the address of a label, cut line by line.
+        const QString blocco = codice + " " + descrizione + "\n" + descrizione + coda;
+        const QStringList righe = blocco.split('\n');
+        const auto inizio = [](const QString& riga, int n) {
+            const QList<uint> c = riga.toUcs4();
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), n);
+        };
+        for (const auto& [size, bold] : {qMakePair(10.0, false), qMakePair(25.0, true)}) {
+            g.SetTextSize(size);
+            g.SetBold(bold);
+            QList<double> larghezze{g.StringWidth(riga.Testo())};
+            for (int n = codiceIntero; n < lunga; ++n)
+                larghezze << g.StringWidth(tagliata(n));
+            for (const QString& r : righe)
+                for (int n = 1; n <= r.toUcs4().size(); ++n)
+                    larghezze << g.StringWidth(inizio(r, n));
+            for (const double bordo : std::as_const(larghezze))
+                for (const double larghezza : {bordo - 1e-3, bordo + 1e-3}) {
+                    QString attesa = riga.Testo();
+                    if (g.StringWidth(attesa) > larghezza) {
+                        int n = codiceIntero;
+                        while (n + 1 < lunga && g.StringWidth(tagliata(n + 1)) <= larghezza)
+                            ++n;
+                        attesa = lunga - 1 < codiceIntero ? riga.Testo() : tagliata(n);
+                    }
+                    const QString at = QString(" at %1, %2 wide").arg(size).arg(larghezza);
+                    QVERIFY2(riga.Adattata(g, larghezza) == attesa, qPrintable(riga.Adattata(g, larghezza) + at));
+
+                    QStringList tagliate;
+                    for (const QString& r : righe) {
+                        int n = 0;
+                        while (n < r.toUcs4().size() && g.StringWidth(inizio(r, n + 1)) <= larghezza)
+                            ++n;
+                        tagliate << inizio(r, n);
+                    }
+                    QVERIFY2(TagliaTesto(g, blocco, larghezza) == tagliate.join('\n'),
+                             qPrintable(TagliaTesto(g, blocco, larghezza) + at));
+                }
+        }
     }
 
     void sheetPositions_data()

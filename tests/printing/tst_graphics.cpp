@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "printing/ImageGraphics.h"
 #include "printing/PrinterGraphics.h"
+#include "StrumentiPdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,104 @@ private slots:
         const auto [top, bottom] = darkRows(image);
         QVERIFY2(bottom >= 58 && bottom <= 60, qPrintable(QString::number(bottom)));
         QVERIFY2(top >= 40 && top <= 44, qPrintable(QString::number(top)));
+    }
+
+    // Parts of a line measured within the line laid out whole lie within a quarter of the font's
+    // size of their own measure, which the cuts of label lines rely on; where the line breaks or
+    // runs right to left they are their own measure.
+    void partsOfALineMeasureNearTheirOwn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("product line") << "P300 Prodotto da forno n. 300 - 1.92 x 6.00No." << false;
+        QTest::newRow("kerned capitals") << "AVAWAY T.P., F. VA'LT Yo Te - 11.11 x 1.00No." << false;
+        QTest::newRow("joined letters") << "Sfoglia fine ffi ffl affiliata fiocco" << false;
+        QTest::newRow("accents") << "Crème brûlée à la française, çà et là" << false;
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("Pane 🍞 e 𝒜 fino a 😀 sera") << false;
+        QTest::newRow("two lines") << "Via Roma 1\n20121 Milano (MI)" << true;
+        QTest::newRow("right to left") << QString::fromUtf8("Pane خبز طازج fresco") << true;
+    }
+    void partsOfALineMeasureNearTheirOwn()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, exact);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("parts.pdf"));
+        PrinterGraphics g(printer);
+        g.SetTextFont("Arial");
+        for (const bool bold : {false, true})
+            for (const double size : {10.0, 25.0}) {
+                g.SetBold(bold);
+                g.SetTextSize(size);
+                for (int from : {0, 3})
+                    for (int to = from; to <= text.size(); ++to) {
+                        if (to < text.size() && text[to].isLowSurrogate()) continue;
+                        const double within = g.WidthWithin(text, from, to);
+                        const double own = g.StringWidth(text.mid(from, to - from));
+                        const QString at = QString("%1..%2 at %3%4: %5 within, %6 alone")
+                                               .arg(from)
+                                               .arg(to)
+                                               .arg(size)
+                                               .arg(bold ? " bold" : "")
+                                               .arg(within)
+                                               .arg(own);
+                        if (exact)
+                            QVERIFY2(within == own, qPrintable(at));
+                        else
+                            QVERIFY2(qAbs(within - own) <= 0.25 * size, qPrintable(at));
+                    }
+            }
+    }
+
+    // A line drawn without being measured first is drawn without being laid out; it lands where
+    // the same line measured and laid out lands.
+    void aLineDrawnStraightLandsWhereALaidOutOneDoes()
+    {
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
+        QTemporaryDir dir;
+        const QString line = "Pane AVA 12,50 x 3.00No.";
+        QList<QList<StrumentiPdf::Parola>> printed;
+        for (const bool measured : {true, false}) {
+            const QString file = dir.filePath(measured ? "measured.pdf" : "straight.pdf");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setFullPage(true);
+            {
+                PrinterGraphics g(printer);
+                g.SetTextFont("Arial");
+                for (const double size : {10.0, 25.0}) {
+                    g.SetTextSize(size);
+                    if (measured) QVERIFY(g.StringWidth(line) > 0);
+                    g.DrawString(line, 50, size * 10);
+                }
+            }
+            printed << StrumentiPdf::Parole(file);
+        }
+        QCOMPARE(printed[0].size(), 10);
+        QCOMPARE(printed[1].size(), printed[0].size());
+        for (int i = 0; i < printed[0].size(); ++i) {
+            const StrumentiPdf::Parola &laid = printed[0][i], &straight = printed[1][i];
+            QCOMPARE(straight.testo, laid.testo);
+            const QString at = QString("%1: %2,%3 %4x%5 laid out, %6,%7 %8x%9 straight")
+                                   .arg(laid.testo)
+                                   .arg(laid.box.x())
+                                   .arg(laid.box.y())
+                                   .arg(laid.box.width())
+                                   .arg(laid.box.height())
+                                   .arg(straight.box.x())
+                                   .arg(straight.box.y())
+                                   .arg(straight.box.width())
+                                   .arg(straight.box.height());
+            QVERIFY2((straight.box.topLeft() - laid.box.topLeft()).manhattanLength() < 0.05, qPrintable(at));
+            QVERIFY2((straight.box.bottomRight() - laid.box.bottomRight()).manhattanLength() < 0.05,
+                     qPrintable(at));
+        }
+        // The first word starts where it was asked, the small line above the large one.
+        QVERIFY(qAbs(printed[1][0].box.x() - 50) < 1);
+        QVERIFY(printed[1][0].box.bottom() < printed[1][5].box.top());
     }
 
     void fontsResolveAndEmbedInPrintedFiles()
