@@ -139,14 +139,15 @@ bool ContainerScadenziario::ricostruisci()
                 if (condivisa == descrizioni.constEnd())
                     condivisa = descrizioni.insert(descrizione, descrizione);
                 a.celle[ColDescrizione] = *condivisa;
-                a.totale = rs->IdxField(6).DoubleValue();
-                a.celle[ColPrezzo] = numero(rs->IdxField(4).DoubleValue());
-                a.celle[ColQuantita] = numero(rs->IdxField(5).DoubleValue());
+                // Amounts straight as numbers: their text from the database would be made and dropped.
+                a.totale = rs->IdxDouble(6);
+                a.celle[ColPrezzo] = numero(rs->IdxDouble(4));
+                a.celle[ColQuantita] = numero(rs->IdxDouble(5));
                 a.celle[ColTotale] = numero(a.totale);
                 a.celle[ColId] = StringaDaCampo(rs->IdxField(9));
                 a.consegnato = rs->IdxField(7).BooleanValue();
                 a.pagato = rs->IdxField(8).BooleanValue();
-                perCliente[rs->IdxField(1).IntegerValue()] << a;
+                perCliente[rs->IdxField(1).IntegerValue()].append(std::move(a));
             }
             // A read that broke off has shown its message; a partial list would give a wrong total.
             if (rs->Failed()) {
