@@ -409,6 +409,38 @@ double RecordSet::IdxDouble(int position) const
     return sqlite3_column_double(m_statement, index);
 }
 
+qint64 RecordSet::IdxInteger(int position) const
+{
+    const int index = position - 1;
+    if (m_atEnd || index < 0 || index >= m_columnCount) return 0;
+    return sqlite3_column_int64(m_statement, index);
+}
+
+QString RecordSet::IdxText(int position) const
+{
+    const int index = position - 1;
+    if (m_atEnd || index < 0 || index >= m_columnCount) return {};
+    if (sqlite3_column_type(m_statement, index) == SQLITE_BLOB) return IdxField(position).StringValue();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, index));
+}
+
+bool RecordSet::IdxBoolean(int position) const
+{
+    const int index = position - 1;
+    if (m_atEnd || index < 0 || index >= m_columnCount) return false;
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(m_statement, index) != 0;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, index) != 0;
+    default:
+        return IdxField(position).BooleanValue();
+    }
+}
+
 DatabaseField RecordSet::Field(const QString& name) const
 {
     for (int i = 0; i < m_columnCount; ++i) {

@@ -100,6 +100,10 @@ public:
     DatabaseField IdxField(int position) const;
     // IdxField(position).DoubleValue(), without making the field: long lists read their amounts so.
     double IdxDouble(int position) const;
+    // IdxField(position).IntegerValue(), .StringValue() and .BooleanValue(), likewise.
+    qint64 IdxInteger(int position) const;
+    QString IdxText(int position) const;
+    bool IdxBoolean(int position) const;
     // Field of the column named `name` (case ignored); an empty NULL field when there is none.
     DatabaseField Field(const QString& name) const;
     // Column name at `index`, counted from 0.

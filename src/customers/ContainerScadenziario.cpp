@@ -129,25 +129,25 @@ bool ContainerScadenziario::ricostruisci()
             for (; !rs->AtEnd(); rs->MoveNext()) {
                 Acquisto a;
                 a.celle = QStringList(ColId + 1);
-                const DatabaseField data = rs->IdxField(2);
-                auto testo = testiData.constFind(data.StringValue());
+                // Each field read as what it is used for, without making the field itself.
+                const QString data = rs->IdxText(2);
+                auto testo = testiData.constFind(data);
                 if (testo == testiData.constEnd())
-                    testo = testiData.insert(data.StringValue(), TestoDataBreve(data.DateValue()));
+                    testo = testiData.insert(data, TestoDataBreve(rs->IdxField(2).DateValue()));
                 a.celle[ColData] = *testo;
-                const QString descrizione = StringaDaCampo(rs->IdxField(3));
+                const QString descrizione = rs->IdxText(3);
                 auto condivisa = descrizioni.constFind(descrizione);
                 if (condivisa == descrizioni.constEnd())
                     condivisa = descrizioni.insert(descrizione, descrizione);
                 a.celle[ColDescrizione] = *condivisa;
-                // Amounts straight as numbers: their text from the database would be made and dropped.
                 a.totale = rs->IdxDouble(6);
                 a.celle[ColPrezzo] = numero(rs->IdxDouble(4));
                 a.celle[ColQuantita] = numero(rs->IdxDouble(5));
                 a.celle[ColTotale] = numero(a.totale);
-                a.celle[ColId] = StringaDaCampo(rs->IdxField(9));
-                a.consegnato = rs->IdxField(7).BooleanValue();
-                a.pagato = rs->IdxField(8).BooleanValue();
-                perCliente[rs->IdxField(1).IntegerValue()].append(std::move(a));
+                a.celle[ColId] = rs->IdxText(9);
+                a.consegnato = rs->IdxBoolean(7);
+                a.pagato = rs->IdxBoolean(8);
+                perCliente[rs->IdxInteger(1)].append(std::move(a));
             }
             // A read that broke off has shown its message; a partial list would give a wrong total.
             if (rs->Failed()) {

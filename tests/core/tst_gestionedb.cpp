@@ -205,6 +205,8 @@ private slots:
             << "2024-02-29T07:30:00" << qint64(2024) << 2024.0 << false << QDate(2024, 2, 29);
         QTest::newRow("text true") << "'True'"
                                    << "True" << qint64(0) << 0.0 << true << QDate();
+        QTest::newRow("blob") << "x'436974'"
+                              << "Cit" << qint64(0) << 0.0 << false << QDate();
     }
 
     void fieldValues()
@@ -221,6 +223,13 @@ private slots:
         QTEST(rs->IdxDouble(1), "real");
         QCOMPARE(rs->IdxDouble(0), 0.0);
         QCOMPARE(rs->IdxDouble(2), 0.0);
+        // Read straight from the row, each value is the field's.
+        QTEST(rs->IdxText(1), "text");
+        QTEST(rs->IdxInteger(1), "integer");
+        QTEST(rs->IdxBoolean(1), "boolean");
+        QCOMPARE(rs->IdxText(2), QString());
+        QCOMPARE(rs->IdxInteger(0), 0);
+        QVERIFY(!rs->IdxBoolean(2));
         QTEST(f.BooleanValue(), "boolean");
         QTEST(f.DateValue(), "date");
     }

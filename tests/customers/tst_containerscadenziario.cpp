@@ -289,8 +289,11 @@ private slots:
         QFETCH(QString, campo);
         TestDb db(TestDb::NoSample);
         RecordingSeams seams;
-        const qint64 c = cliente(db, "Bianchi");
+        // The customer's id is not the purchase's.
+        QVERIFY(db.exec("insert into clienti (id, nome, zona) values (7, 'Bianchi', 'NORD')"));
+        const qint64 c = 7;
         const qint64 a = acquisto(db, c, "2024-01-05 00:00:00", "Pane", 1.5, 2, 3.0, QVariant(), QVariant());
+        QVERIFY(a != c);
         ContainerScadenziario p;
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
