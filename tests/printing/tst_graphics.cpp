@@ -241,7 +241,8 @@ private slots:
     {
         RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
         QTemporaryDir dir;
-        const QString line = "Pane AVA 12,50 x 3.00No.";
+        // The second line's tabs stop where a layout puts them.
+        const QStringList lines{"Pane AVA 12,50 x 3.00No.", "Pane\tAVA\t12,50"};
         QList<QList<StrumentiPdf::Parola>> printed;
         for (const bool measured : {true, false}) {
             const QString file = dir.filePath(measured ? "measured.pdf" : "straight.pdf");
@@ -254,13 +255,15 @@ private slots:
                 g.SetTextFont("Arial");
                 for (const double size : {10.0, 25.0}) {
                     g.SetTextSize(size);
-                    if (measured) QVERIFY(g.StringWidth(line) > 0);
-                    g.DrawString(line, 50, size * 10);
+                    for (int n = 0; n < lines.size(); ++n) {
+                        if (measured) QVERIFY(g.StringWidth(lines[n]) > 0);
+                        g.DrawString(lines[n], 50, size * 10 + n * 300);
+                    }
                 }
             }
             printed << StrumentiPdf::Parole(file);
         }
-        QCOMPARE(printed[0].size(), 10);
+        QVERIFY(printed[0].size() >= 13);
         QCOMPARE(printed[1].size(), printed[0].size());
         for (int i = 0; i < printed[0].size(); ++i) {
             const StrumentiPdf::Parola &laid = printed[0][i], &straight = printed[1][i];
