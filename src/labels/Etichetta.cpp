@@ -48,8 +48,8 @@ bool Entra(double stima, double gioco, double larghezza, const std::function<dou
 // The longest cut n from `corto` (taken to fit) up to `lungo` (excluded) that fits `larghezza`. Cut n
 // is guessed `stima(n)` wide and measures `misura(n)`; widths grow with the characters kept, so the
 // guesses lead to the edge and a measure or two settles it.
-int TaglioPiuLungo(int corto, int lungo, double larghezza, double gioco, const std::function<double(int)>& stima,
-                   const std::function<double(int)>& misura)
+int TaglioPiuLungo(int corto, int lungo, double larghezza, double gioco,
+                   const std::function<double(int)>& stima, const std::function<double(int)>& misura)
 {
     const auto entra = [&](int n) { return Entra(stima(n), gioco, larghezza, [&] { return misura(n); }); };
     // The last cut the guesses put within the width.
@@ -101,7 +101,8 @@ QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
                                     : 0;
     const double gioco = Gioco(g);
     // The product's last letter may kern with the space after it: near the edge the line is measured.
-    if (aPezzi ? Entra(g.StringWidth(prodotto) + codaLarga, gioco, larghezza, [&] { return g.StringWidth(intera); })
+    if (aPezzi ? Entra(g.StringWidth(prodotto) + codaLarga, gioco, larghezza,
+                       [&] { return g.StringWidth(intera); })
                : g.StringWidth(intera) <= larghezza)
         return intera;
 
@@ -116,7 +117,8 @@ QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
     const auto tagliata = [&](int n) { return prime(n) + QStringLiteral("...") + coda; };
     // A cut ends in dots, which meet the tail's space.
     const auto misura = [&](int n) {
-        return aPezzi ? g.StringWidth(prime(n) + QStringLiteral("...")) + codaLarga : g.StringWidth(tagliata(n));
+        return aPezzi ? g.StringWidth(prime(n) + QStringLiteral("...")) + codaLarga
+                      : g.StringWidth(tagliata(n));
     };
 
     // The product part starts with every cut kept: a cut's width is guessed from where it ends in the
@@ -252,10 +254,9 @@ void LettoreEtichette::LeggiProdottiDelGiorno(const QDate& giorno)
     }
     QHash<QString, QList<RigaEtichetta>> giornata;
     for (; !rs->AtEnd(); rs->MoveNext())
-        giornata[StringaDaCampo(rs->IdxField(1))]
-            << RigaEtichetta{StringaDaCampo(rs->IdxField(2)), StringaDaCampo(rs->IdxField(3)),
-                             FormattaNumero(rs->IdxField(4).DoubleValue()),
-                             FormattaNumero(rs->IdxField(5).DoubleValue())};
+        giornata[StringaDaCampo(rs->IdxField(1))] << RigaEtichetta{
+            StringaDaCampo(rs->IdxField(2)), StringaDaCampo(rs->IdxField(3)),
+            FormattaNumero(rs->IdxField(4).DoubleValue()), FormattaNumero(rs->IdxField(5).DoubleValue())};
     if (rs->Failed()) {
         m_fallito = true;
         return;

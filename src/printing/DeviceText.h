@@ -6,8 +6,8 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;

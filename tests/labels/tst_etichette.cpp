@@ -118,14 +118,29 @@ private slots:
         QTest::addColumn<QString>("descrizione");
         QTest::addColumn<QString>("prezzo");
         QTest::addColumn<QString>("quantita");
-        QTest::newRow("product line") << "P300" << "Prodotto da forno n. 300" << "1.92" << "6.00";
-        QTest::newRow("long, cut at 32")
-            << "PANEGRANDE" << "PANE CASERECCIO DI SEMOLA RIMACINATA" << "1,234.50" << "12.00";
-        QTest::newRow("kerned capitals") << "AV" << "AVAWAY T.P., F. VA'LT Yo Te, P.Y." << "11.11" << "111.00";
-        QTest::newRow("joined letters") << "FI" << "Sfoglia fine ffi ffl affiliata" << "0.50" << "1.00";
-        QTest::newRow("spaces kept out") << "" << "  Senza codice   con spazi   " << "2.00" << "1.00";
-        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀1") << QString::fromUtf8("Pane 🍞 e 𝒜 fino a sera")
-                                        << "3.10" << "2.00";
+        QTest::newRow("product line") << "P300"
+                                      << "Prodotto da forno n. 300"
+                                      << "1.92"
+                                      << "6.00";
+        QTest::newRow("long, cut at 32") << "PANEGRANDE"
+                                         << "PANE CASERECCIO DI SEMOLA RIMACINATA"
+                                         << "1,234.50"
+                                         << "12.00";
+        QTest::newRow("kerned capitals") << "AV"
+                                         << "AVAWAY T.P., F. VA'LT Yo Te, P.Y."
+                                         << "11.11"
+                                         << "111.00";
+        QTest::newRow("joined letters") << "FI"
+                                        << "Sfoglia fine ffi ffl affiliata"
+                                        << "0.50"
+                                        << "1.00";
+        QTest::newRow("spaces kept out") << ""
+                                         << "  Senza codice   con spazi   "
+                                         << "2.00"
+                                         << "1.00";
+        QTest::newRow("beyond 16 bits")
+            << QString::fromUtf8("😀1") << QString::fromUtf8("Pane 🍞 e 𝒜 fino a sera") << "3.10"
+            << "2.00";
     }
     void cutsAreTheLongestThatFit()
     {
@@ -145,8 +160,8 @@ private slots:
         const int lunga = parte.size() > 35 ? 32 : int(parte.size());
         const int codiceIntero = std::min(int(codice.toUcs4().size()), lunga);
         const auto tagliata = [&](int n) {
-            return QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), n).trimmed() + "..." +
-                   coda;
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), n).trimmed() +
+                   "..." + coda;
         };
         // The name and the address of a label, cut line by line.
         const QString blocco = codice + " " + descrizione + "\n" + descrizione + coda;
@@ -174,7 +189,8 @@ private slots:
                         attesa = lunga - 1 < codiceIntero ? riga.Testo() : tagliata(n);
                     }
                     const QString at = QString(" at %1, %2 wide").arg(size).arg(larghezza);
-                    QVERIFY2(riga.Adattata(g, larghezza) == attesa, qPrintable(riga.Adattata(g, larghezza) + at));
+                    QVERIFY2(riga.Adattata(g, larghezza) == attesa,
+                             qPrintable(riga.Adattata(g, larghezza) + at));
 
                     QStringList tagliate;
                     for (const QString& r : righe) {

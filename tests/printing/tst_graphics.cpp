@@ -1,9 +1,9 @@
 // The drawing contexts over QPainter: units, fonts, text metrics and what lands on a picture.
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestMain.h"
 #include "printing/ImageGraphics.h"
 #include "printing/PrinterGraphics.h"
-#include "StrumentiPdf.h"
 
 #include <QDir>
 #include <QFile>
