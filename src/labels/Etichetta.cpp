@@ -18,11 +18,19 @@ QString TroncaRigaPerStampa(const QString& riga)
            QStringLiteral("...");
 }
 
+namespace
+{
+// The end of a product line, which is never cut.
+QString CodaProdotto(const QString& prezzo, const QString& quantita)
+{
+    return QStringLiteral(" - ") + prezzo + QStringLiteral(" x ") + quantita + Lingua::kPezzi();
+}
+} // namespace
+
 QString RigaProdotto(const QString& codice, const QString& descrizione, const QString& prezzo,
                      const QString& quantita)
 {
-    return TroncaRigaPerStampa(codice + QLatin1Char(' ') + descrizione) + QStringLiteral(" - ") + prezzo +
-           QStringLiteral(" x ") + quantita + Lingua::kPezzi();
+    return TroncaRigaPerStampa(codice + QLatin1Char(' ') + descrizione) + CodaProdotto(prezzo, quantita);
 }
 
 namespace
@@ -87,23 +95,19 @@ std::vector<int> FiniCaratteri(const QString& testo, const QList<uint>& caratter
 
 QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
 {
-    const QString intera = Testo();
-    // The product part as TroncaRigaPerStampa leaves it, and the tail that is never cut.
+    // The line as Testo() makes it: the product part as TroncaRigaPerStampa leaves it, then the tail.
     const QString prodotto = TroncaRigaPerStampa(codice + QLatin1Char(' ') + descrizione);
-    const QString coda = QStringLiteral(" - ") + prezzo + QStringLiteral(" x ") + quantita + Lingua::kPezzi();
+    const QString coda = CodaProdotto(prezzo, quantita);
+    const QString intera = prodotto + coda;
     // The line is measured in pieces that recur over a run (the products, the prices, the
     // quantities), where whole lines recur much less. The tail's pieces meet at spaces beside dashes,
     // figures and points, which fonts do not kern, so they lie side by side as they are.
-    const bool aPezzi = intera == prodotto + coda;
-    const double codaLarga = aPezzi ? g.StringWidth(QStringLiteral(" - ")) + g.StringWidth(prezzo) +
-                                          g.StringWidth(QStringLiteral(" x ")) +
-                                          g.StringWidth(quantita + Lingua::kPezzi())
-                                    : 0;
+    const double codaLarga = g.StringWidth(QStringLiteral(" - ")) + g.StringWidth(prezzo) +
+                             g.StringWidth(QStringLiteral(" x ")) +
+                             g.StringWidth(quantita + Lingua::kPezzi());
     const double gioco = Gioco(g);
     // The product's last letter may kern with the space after it: near the edge the line is measured.
-    if (aPezzi ? Entra(g.StringWidth(prodotto) + codaLarga, gioco, larghezza,
-                       [&] { return g.StringWidth(intera); })
-               : g.StringWidth(intera) <= larghezza)
+    if (Entra(g.StringWidth(prodotto) + codaLarga, gioco, larghezza, [&] { return g.StringWidth(intera); }))
         return intera;
 
     // The product part without its "...".
@@ -116,15 +120,12 @@ QString RigaEtichetta::Adattata(Graphics& g, double larghezza) const
     if (lunga - 1 < codiceIntero) return intera;
     const auto tagliata = [&](int n) { return prime(n) + QStringLiteral("...") + coda; };
     // A cut ends in dots, which meet the tail's space.
-    const auto misura = [&](int n) {
-        return aPezzi ? g.StringWidth(prime(n) + QStringLiteral("...")) + codaLarga
-                      : g.StringWidth(tagliata(n));
-    };
+    const auto misura = [&](int n) { return g.StringWidth(prime(n) + QStringLiteral("...")) + codaLarga; };
 
     // The product part starts with every cut kept: a cut's width is guessed from where it ends in the
     // product part, plus the dots and the tail.
     const QString testa = QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), lunga);
-    const std::vector<int> fine = aPezzi ? FiniCaratteri(prodotto, parte.first(lunga)) : std::vector<int>();
+    const std::vector<int> fine = FiniCaratteri(prodotto, parte.first(lunga));
     std::function<double(int)> stima = misura;
     double giocoTagli = 0;
     if (!fine.empty()) {
