@@ -1,4 +1,5 @@
 #include "CalendarioFixture.h"
+#include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -305,12 +306,8 @@ private slots:
         ListBox* l = page->ListaMese();
         QCOMPARE(page->MenuAnno()->currentText(), QString("2022"));
         QVERIFY(rigaAcquisto(l, 1) >= 0);
-        QLineEdit* anno = page->MenuAnno()->lineEdit();
         for (const char* testo : {"2023", "2022"}) {
-            anno->setFocus();
-            anno->selectAll();
-            QTest::keyClicks(anno, testo);
-            QTest::keyClick(anno, Qt::Key_Return);
+            ScriviAnno(page->MenuAnno(), testo);
             const int a = QString(testo).toInt();
             QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(a, 11, 1), QLocale::LongFormat));
             // November 2022 holds the sample's purchases 1 and 2; November 2023 none.

@@ -1,3 +1,4 @@
+#include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -158,13 +159,8 @@ private slots:
         QComboBox piano;
         QVERIFY(RiempiPopupAnniAcquisti(&popup));
         QVERIFY(RiempiPopupDaDB("anno", "acquisti", "id>0 group by anno order by anno desc", &piano));
-        QStringList testi, testiPiano;
-        for (int i = 0; i < popup.count(); ++i)
-            testi << popup.itemText(i);
-        for (int i = 0; i < piano.count(); ++i)
-            testiPiano << piano.itemText(i);
-        QCOMPARE(testi, attese);
-        QCOMPARE(testi, testiPiano);
+        QCOMPARE(VociMenu(&popup), attese);
+        QCOMPARE(VociMenu(&popup), VociMenu(&piano));
         QVERIFY(seams.messages.isEmpty());
     }
 

@@ -9,6 +9,7 @@
 #include "products/FinestraSelezionaGIorno.h"
 
 #include "../calendar/CalendarioFixture.h"
+#include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -61,30 +62,6 @@ QString messaggioNonNumero(const QString& didascalia, const QString& testo)
 {
     return QStringLiteral("The field \"%1\" contains \"%2\", which is not a valid number: please correct it.")
         .arg(didascalia, testo);
-}
-
-int rigaCon(const ListBox* l, int col, const QString& testo)
-{
-    for (int r = 0; r < l->ListCount(); ++r)
-        if (l->Cell(r, col) == testo) return r;
-    return -1;
-}
-
-void scrivi(QLineEdit* campo, const QString& testo)
-{
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Delete);
-    QTest::keyClicks(campo, testo);
-}
-
-// Types into a cell's editor in place of its text and ends the edit.
-void scriviCella(ListBox* l, int r, int c, const QString& testo)
-{
-    l->EditCell(r, c);
-    QLineEdit* e = l->ActiveCell();
-    QVERIFY(e);
-    scrivi(e, testo);
-    l->CommitEdit();
 }
 
 // A stored number, or NaN for NULL (SQLite keeps a NaN as NULL).
@@ -177,11 +154,11 @@ Griglia apriGriglia(const QString& nome)
         auto page = std::make_unique<ContainerClienti>();
         page->show();
         page->TabPanel1()->setCurrentIndex(1);
-        page->ElencoClienti()->SetListIndex(rigaCon(page->ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        page->ElencoClienti()->SetListIndex(RigaCon(page->ElencoClienti(), 0, "D'Amico & Figli 10%"));
         page->MenuAnno()->setEditText("2022");
         page->MenuMese()->setCurrentIndex(10);
         g.lista = page->ListaMese();
-        g.riga = rigaCon(g.lista, 7, QString::number(acquistoPane));
+        g.riga = RigaCon(g.lista, 7, QString::number(acquistoPane));
         g.pagina = std::move(page);
     } else {
         auto page = std::make_unique<ContainerCalendarioGiorno>();
@@ -189,7 +166,7 @@ Griglia apriGriglia(const QString& nome)
         page->whichDate = QDate(2022, 11, 1);
         page->RigeneraElencoGiorno();
         g.lista = page->ListaGiorno();
-        g.riga = rigaCon(g.lista, 6, QString::number(acquistoPane));
+        g.riga = RigaCon(g.lista, 6, QString::number(acquistoPane));
         g.pagina = std::move(page);
     }
     return g;
@@ -265,8 +242,8 @@ private slots:
         RecordingSeams seams;
         TestDb db;
         ContainerProdotti p;
-        p.ElencoProdotti()->SetListIndex(rigaCon(p.ElencoProdotti(), 0, "PAN01"));
-        scrivi(p.prezzo(), testo);
+        p.ElencoProdotti()->SetListIndex(RigaCon(p.ElencoProdotti(), 0, "PAN01"));
+        ScriviNelCampo(p.prezzo(), testo);
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         const double prezzo = ::numero(db, "select prezzo from prodotti where id=?", TestDb::Pane);
         if (numero) {
@@ -292,9 +269,9 @@ private slots:
         RecordingSeams seams;
         TestDb db;
         ContainerClienti p;
-        p.ElencoClienti()->SetListIndex(rigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        p.ElencoClienti()->SetListIndex(RigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
         QVERIFY(!p.IdClienteSelezionato.isEmpty());
-        scrivi(p.costoservizio(), testo);
+        ScriviNelCampo(p.costoservizio(), testo);
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         const double costo = ::numero(db, "select costoservizio from clienti where id=?", TestDb::DAmico);
         if (numero) {
@@ -323,7 +300,7 @@ private slots:
         ListBox* lunedi = page->ListaGiorno(1);
         const int r = Calendario::rigaSettimana(lunedi, 1);
         QVERIFY(r >= 0);
-        scriviCella(lunedi, r, 3, testo);
+        ModificaCella(lunedi, r, 3, testo);
         const QString sql = "select %1 from giornisettimana where id=?";
         if (numero) {
             QCOMPARE(::numero(db, sql.arg("quantita"), 1), valore);
@@ -352,7 +329,7 @@ private slots:
         Calendario::mostraMese(*page, 11, 2022);
         const int r = Calendario::rigaAcquisto(page->ListaMese(), acquistoPane);
         QVERIFY(r >= 0);
-        scriviCella(page->ListaMese(), r, 3, testo);
+        ModificaCella(page->ListaMese(), r, 3, testo);
         verificaQuantita(db, seams, page->ListaMese(), r, locale);
     }
 
@@ -365,12 +342,12 @@ private slots:
         RecordingSeams seams;
         TestDb db;
         ContainerClienti p;
-        p.ElencoClienti()->SetListIndex(rigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        p.ElencoClienti()->SetListIndex(RigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
         p.MenuAnno()->setEditText("2022");
         p.MenuMese()->setCurrentIndex(10);
-        const int r = rigaCon(p.ListaMese(), 7, QString::number(acquistoPane));
+        const int r = RigaCon(p.ListaMese(), 7, QString::number(acquistoPane));
         QVERIFY(r >= 0);
-        scriviCella(p.ListaMese(), r, 3, testo);
+        ModificaCella(p.ListaMese(), r, 3, testo);
         verificaQuantita(db, seams, p.ListaMese(), r, locale);
     }
 
@@ -385,9 +362,9 @@ private slots:
         ContainerCalendarioGiorno page;
         page.whichDate = QDate(2022, 11, 1);
         page.RigeneraElencoGiorno();
-        const int r = rigaCon(page.ListaGiorno(), 6, QString::number(acquistoPane));
+        const int r = RigaCon(page.ListaGiorno(), 6, QString::number(acquistoPane));
         QVERIFY(r >= 0);
-        scriviCella(page.ListaGiorno(), r, 3, testo);
+        ModificaCella(page.ListaGiorno(), r, 3, testo);
         verificaQuantita(db, seams, page.ListaGiorno(), r, locale);
     }
 
@@ -409,7 +386,7 @@ private slots:
         g.lista->EditCell(g.riga, 3);
         QLineEdit* e = g.lista->ActiveCell();
         QVERIFY(e);
-        scrivi(e, "1");
+        ScriviNelCampo(e, "1");
         QCOMPARE(g.lista->Cell(g.riga, 4), QString("2.50"));
         QTest::keyClick(e, Qt::Key_Escape);
         QVERIFY(!g.lista->ActiveCell());
@@ -421,11 +398,11 @@ private slots:
         // A cell left with Tab is stored; Escape in the next cell of the row keeps it and gives
         // back only what was not stored.
         g.lista->EditCell(g.riga, 1);
-        scrivi(g.lista->ActiveCell(), "Pane nero");
+        ScriviNelCampo(g.lista->ActiveCell(), "Pane nero");
         QTest::keyClick(g.lista->ActiveCell(), Qt::Key_Tab);
         QCOMPARE(g.lista->EditColumn(), 2);
         QCOMPARE(db.count("scritture"), 1);
-        scrivi(g.lista->ActiveCell(), "4");
+        ScriviNelCampo(g.lista->ActiveCell(), "4");
         QCOMPARE(g.lista->Cell(g.riga, 4), QString("8.00"));
         QTest::keyClick(g.lista->ActiveCell(), Qt::Key_Escape);
         QVERIFY(!g.lista->ActiveCell());
@@ -453,10 +430,10 @@ private slots:
 
         // Only the description and the code change: the total stays on screen and in the file.
         g.lista->EditCell(g.riga, 1);
-        scrivi(g.lista->ActiveCell(), "Pane scontato");
+        ScriviNelCampo(g.lista->ActiveCell(), "Pane scontato");
         QCOMPARE(g.lista->Cell(g.riga, 4), QString("4.00"));
         g.lista->CommitEdit();
-        scriviCella(g.lista, g.riga, 0, "PAN09");
+        ModificaCella(g.lista, g.riga, 0, "PAN09");
         QCOMPARE(g.lista->Cell(g.riga, 4), QString("4.00"));
         QCOMPARE(g.salvato("descrizione").toString(), QString("Pane scontato"));
         QCOMPARE(g.salvato("codice").toString(), QString("PAN09"));
@@ -464,15 +441,15 @@ private slots:
 
         // A quantity typed and then typed back as stored gives the stored total back as well.
         g.lista->EditCell(g.riga, 3);
-        scrivi(g.lista->ActiveCell(), "3");
+        ScriviNelCampo(g.lista->ActiveCell(), "3");
         QCOMPARE(g.lista->Cell(g.riga, 4), QString("7.50"));
-        scrivi(g.lista->ActiveCell(), "2.00");
+        ScriviNelCampo(g.lista->ActiveCell(), "2.00");
         QCOMPARE(g.lista->Cell(g.riga, 4), QString("4.00"));
         g.lista->CommitEdit();
         QCOMPARE(g.salvato("totale").toDouble(), 4.0);
 
         // A new quantity is a new sale: price times quantity.
-        scriviCella(g.lista, g.riga, 3, "3");
+        ModificaCella(g.lista, g.riga, 3, "3");
         QCOMPARE(g.lista->Cell(g.riga, 4), QString("7.50"));
         QCOMPARE(g.salvato("quantita").toDouble(), 3.0);
         QCOMPARE(g.salvato("totale").toDouble(), 7.5);
@@ -515,7 +492,7 @@ private slots:
         RecordingSeams seams;
         TestDb db;
         ContainerClienti p;
-        p.ElencoClienti()->SetListIndex(rigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
+        p.ElencoClienti()->SetListIndex(RigaCon(p.ElencoClienti(), 0, "D'Amico & Figli 10%"));
         p.MenuMese()->setCurrentIndex(10);
         seams.beeps = 0;
         scriviAnno(p.MenuAnno(), testo);
@@ -525,7 +502,7 @@ private slots:
             QCOMPARE(seams.beeps, 1);
         } else {
             QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(anno, 11, 1), QLocale::LongFormat));
-            QCOMPARE(rigaCon(l, 1, QLocale().toString(QDate(anno, 11, 30), QLocale::LongFormat)), 29);
+            QCOMPARE(RigaCon(l, 1, QLocale().toString(QDate(anno, 11, 30), QLocale::LongFormat)), 29);
             QCOMPARE(seams.beeps, 0);
         }
         QVERIFY(seams.messages.isEmpty());
@@ -648,13 +625,13 @@ private slots:
 
         // A form loads it whole and saves it back unchanged.
         ContainerProdotti prodotti;
-        prodotti.ElencoProdotti()->SetListIndex(rigaCon(prodotti.ElencoProdotti(), 0, "PAN01"));
+        prodotti.ElencoProdotti()->SetListIndex(RigaCon(prodotti.ElencoProdotti(), 0, "PAN01"));
         QCOMPARE(prodotti.descrizione()->text().size(), lungo.size());
         QTest::mouseClick(prodotti.BevelButton4(), Qt::LeftButton);
         QCOMPARE(db.value("select descrizione from prodotti where id=?", {TestDb::Pane}).toString(), lungo);
 
         ContainerClienti clienti;
-        clienti.ElencoClienti()->SetListIndex(rigaCon(clienti.ElencoClienti(), 0, lungo));
+        clienti.ElencoClienti()->SetListIndex(RigaCon(clienti.ElencoClienti(), 0, lungo));
         QCOMPARE(clienti.nome()->text().size(), lungo.size());
         QTest::mouseClick(clienti.BevelButton4(), Qt::LeftButton);
         QCOMPARE(db.value("select nome from clienti where id=?", {TestDb::Rossi}).toString(), lungo);
@@ -665,7 +642,7 @@ private slots:
         giorno.whichDate = QDate(2022, 11, 1);
         giorno.RigeneraElencoGiorno();
         ListBox* l = giorno.ListaGiorno();
-        const int r = rigaCon(l, 6, QString::number(acquistoPane));
+        const int r = RigaCon(l, 6, QString::number(acquistoPane));
         QVERIFY(r >= 0);
         l->EditCell(r, 1);
         QVERIFY(l->ActiveCell());

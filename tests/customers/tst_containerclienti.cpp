@@ -9,6 +9,7 @@
 #include "products/FinestraSelezioneArticolo.h"
 
 #include "AltraConnessione.h"
+#include "Digita.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
 #include "TestDb.h"
@@ -41,24 +42,9 @@ QStringList colonna(const ListBox* l, int col)
     return testi;
 }
 
-int rigaDi(const ListBox* l, int col, const QString& testo)
-{
-    for (int r = 0; r < l->ListCount(); ++r)
-        if (l->Cell(r, col) == testo) return r;
-    return -1;
-}
-
-QStringList righe(const QComboBox* c)
-{
-    QStringList testi;
-    for (int i = 0; i < c->count(); ++i)
-        testi << c->itemText(i);
-    return testi;
-}
-
 void seleziona(ContainerClienti& p, const QString& nome)
 {
-    const int riga = rigaDi(p.ElencoClienti(), 0, nome);
+    const int riga = RigaCon(p.ElencoClienti(), 0, nome);
     QVERIFY2(riga >= 0, qPrintable(nome));
     p.ElencoClienti()->SetListIndex(riga);
 }
@@ -119,17 +105,6 @@ qint64 nuovoAcquisto(TestDb& db, qint64 cliente, const QDate& giorno, double pre
             {cliente, prodotto, giorno.toString("yyyy-MM-dd 00:00:00"), giorno.day(), giorno.month(),
              giorno.year(), "PAN01", "Pane comune", prezzo, quantita, totale, consegnato, pagato});
     return db.value("select max(id) from acquisti").toLongLong();
-}
-
-// Types into the open editor of a list cell, replacing its text.
-void scriviCella(ListBox* l, int row, int col, const QString& testo)
-{
-    l->EditCell(row, col);
-    QLineEdit* editor = l->ActiveCell();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, testo);
 }
 
 void tieni(QWidget& w, const QString& nome)
@@ -245,14 +220,14 @@ private slots:
         nuovoAcquisto(db, TestDb::Rossi, QDate(2024, 3, 1), 1, 1, 1, 0, 0);
         nuovoAcquisto(db, TestDb::Rossi, QDate(2023, 3, 1), 1, 1, 1, 0, 0);
         ContainerClienti p;
-        QCOMPARE(righe(p.MenuAnno()), QStringList({"2024", "2023", "2022"}));
+        QCOMPARE(VociMenu(p.MenuAnno()), QStringList({"2024", "2023", "2022"}));
         QCOMPARE(p.MenuAnno()->currentIndex(), -1);
         QVERIFY(p.MenuAnno()->currentText().isEmpty());
         QCOMPARE(p.ListaMese()->ListCount(), 0);
         // Both zone boxes hold the stored zones (the empty row is the customer without one) and
         // show none of them.
-        QCOMPARE(righe(p.zona()), QStringList({"", "NORD", "SUD"}));
-        QCOMPARE(righe(p.ZonaRicerca()), QStringList({"", "NORD", "SUD"}));
+        QCOMPARE(VociMenu(p.zona()), QStringList({"", "NORD", "SUD"}));
+        QCOMPARE(VociMenu(p.ZonaRicerca()), QStringList({"", "NORD", "SUD"}));
         QVERIFY(p.ZonaRicerca()->currentText().isEmpty());
         QCOMPARE(p.ElencoClienti()->ListCount(), 4);
     }
@@ -521,8 +496,8 @@ private slots:
         QVERIFY(p.zona()->currentText().isEmpty());
         QVERIFY(p.note()->toPlainText().isEmpty());
         QVERIFY(p.IdClienteSelezionato.isEmpty());
-        QVERIFY(righe(p.zona()).contains(zonaSalvata));
-        QVERIFY(righe(p.ZonaRicerca()).contains(zonaSalvata));
+        QVERIFY(VociMenu(p.zona()).contains(zonaSalvata));
+        QVERIFY(VociMenu(p.ZonaRicerca()).contains(zonaSalvata));
 
         // Found again by its own text, and shown back as it was typed.
         p.CampoRicerca()->setText(nome);
@@ -781,7 +756,7 @@ private slots:
         p.zona()->setEditText("typed");
         p.RigeneraMenuZona();
         // NULL and the empty text are two groups of the stored zones.
-        QCOMPARE(righe(p.ZonaRicerca()), QStringList({"", "", "NORD", "SUD"}));
+        QCOMPARE(VociMenu(p.ZonaRicerca()), QStringList({"", "", "NORD", "SUD"}));
         QCOMPARE(p.ZonaRicerca()->currentText(), QString("NO"));
         QCOMPARE(p.ZonaRicerca()->currentIndex(), -1);
         QCOMPARE(p.zona()->currentText(), QString("typed"));
@@ -865,12 +840,8 @@ private slots:
         p.MenuMese()->setCurrentIndex(10);
         const ListBox* l = p.ListaMese();
         QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(2024, 11, 1), QLocale::LongFormat));
-        QLineEdit* anno = p.MenuAnno()->lineEdit();
         for (const char* testo : {"2021", "2022"}) {
-            anno->setFocus();
-            anno->selectAll();
-            QTest::keyClicks(anno, testo);
-            QTest::keyClick(anno, Qt::Key_Return);
+            ScriviAnno(p.MenuAnno(), testo);
             const int a = QString(testo).toInt();
             QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(a, 11, 1), QLocale::LongFormat));
             // The sample's two unpaid purchases of November 2022; none in 2021.
@@ -1041,7 +1012,7 @@ private slots:
 
         // The total follows the typing; nothing is stored until the editor closes.
         l->SetListIndex(rb);
-        scriviCella(l, ra, 3, "2");
+        ScriviNellaCella(l, ra, 3, "2");
         QCOMPARE(l->Cell(ra, 4), QString("3.00"));
         QCOMPARE(db.value("select quantita from acquisti where id=?", {a}).toDouble(), 1.0);
         l->CommitEdit();
@@ -1055,7 +1026,7 @@ private slots:
         // The month's total follows: 16.00 with 1.499 for this row, now 3.00.
         QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("17.50"));
 
-        scriviCella(l, ra, 0, "NEW");
+        ScriviNellaCella(l, ra, 0, "NEW");
         l->CommitEdit();
         QCOMPARE(db.value("select codice from acquisti where id=?", {a}).toString(), QString("NEW"));
         QCOMPARE(db.value("select quantita from acquisti where id=?", {a}).toDouble(), 2.0);
@@ -1073,7 +1044,7 @@ private slots:
         mostraMese(p, 3, 2024);
         ListBox* l = p.ListaMese();
         const int r = acquistiDelGiorno(l, 4).value(0);
-        scriviCella(l, r, 3, "due");
+        ScriviNellaCella(l, r, 3, "due");
         QCOMPARE(l->Cell(r, 4), QString("0.00"));
         l->CommitEdit();
         QCOMPARE(seams.beeps, 1);
@@ -1221,7 +1192,7 @@ private slots:
         ListBox* l = p.ListaMese();
         const int r = acquistiDelGiorno(l, 4).value(0);
         // One product matches the typed code: it comes at once into the row where Return was pressed.
-        scriviCella(l, r, 0, "CRO");
+        ScriviNellaCella(l, r, 0, "CRO");
         QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
         QCOMPARE(l->Cell(r, 0), QString("CRO03"));
         QCOMPARE(l->Cell(r, 1), QString("Croissant"));
@@ -1238,7 +1209,7 @@ private slots:
         QCOMPARE(l->EditRow(), r);
 
         // Return in the description searches descriptions with the description's text.
-        scriviCella(l, r, 1, "focaccia");
+        ScriviNellaCella(l, r, 1, "focaccia");
         QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
         QCOMPARE(l->Cell(r, 0), QString("FOC02"));
         QCOMPARE(db.value("select idprodotto from acquisti where id=?", {a}).toLongLong(), TestDb::Focaccia);
@@ -1278,9 +1249,11 @@ private slots:
     {
         QTest::addColumn<QString>("anno");
         QTest::addColumn<QString>("titolo");
-        QTest::newRow("typed year") << "2022" << "D'Amico & Figli 10% - November 2022";
+        QTest::newRow("typed year") << "2022"
+                                    << "D'Amico & Figli 10% - November 2022";
         // An empty box shows the current year, and the title says which.
-        QTest::newRow("empty year box") << "" << "D'Amico & Figli 10% - November 2025";
+        QTest::newRow("empty year box") << ""
+                                        << "D'Amico & Figli 10% - November 2025";
     }
 
     void billingPrintNamesTheCustomerAndMonthShown()

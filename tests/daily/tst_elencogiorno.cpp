@@ -5,6 +5,7 @@
 #include "labels/AnteprimaEtichetta.h"
 #include "printing/RecordingGraphics.h"
 
+#include "Digita.h"
 #include "GiornoFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
@@ -61,17 +62,6 @@ void scegliZona(ContainerCalendarioGiorno& page, const QString& zona)
     const int i = page.Zona()->findText(zona);
     QVERIFY2(i >= 0, qPrintable(zona));
     page.Zona()->setCurrentIndex(i);
-}
-
-// Types `testo` into the editor of a cell and closes it, as leaving the cell does.
-void modifica(ListBox* l, int r, int c, const QString& testo)
-{
-    l->EditCell(r, c);
-    QLineEdit* editor = l->ActiveCell();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, testo);
-    l->CommitEdit();
 }
 
 QVariant campo(const TestDb& db, const QString& colonna, qint64 id)
@@ -180,10 +170,7 @@ private slots:
         Giorno g;
         ContainerCalendarioGiorno page;
         mostra(page, giornoProva);
-        QStringList menu;
-        for (int i = 0; i < page.Zona()->count(); ++i)
-            menu << page.Zona()->itemText(i);
-        QCOMPARE(menu, QStringList({"", zonaApostrofo, "NORD", "SUD", "", "Select all"}));
+        QCOMPARE(VociMenu(page.Zona()), QStringList({"", zonaApostrofo, "NORD", "SUD", "", "Select all"}));
         QCOMPARE(page.Zona()->currentText(), QString("Select all"));
 
         scegliZona(page, zonaApostrofo);
@@ -219,13 +206,13 @@ private slots:
         ListBoxModificabili* l = page.ListaGiorno();
         l->SetListIndex(rigaCon(l, 0, "FOC02"));
         const int r = rigaCon(l, 0, "CRO03");
-        modifica(l, r, 3, "4");
+        ModificaCella(l, r, 3, "4");
         QCOMPARE(l->Cell(r, 4), QString("4.52")); // 1.13 x 4, as typed
         QCOMPARE(campo(g.db, "quantita", g.rossiCroissant).toDouble(), 4.0);
         QCOMPARE(campo(g.db, "totale", g.rossiCroissant).toDouble(), 4.52);
         QCOMPARE(campo(g.db, "prezzo", g.rossiCroissant).toDouble(), 1.126);
         QVERIFY(campo(g.db, "consegnato", g.rossiCroissant).isNull());
-        modifica(l, r, 1, "Cornetto");
+        ModificaCella(l, r, 1, "Cornetto");
         QCOMPARE(campo(g.db, "descrizione", g.rossiCroissant).toString(), QString("Cornetto"));
         // The selected row was not touched; the day's total follows the edited row (3.378 before).
         QCOMPARE(campo(g.db, "quantita", g.damicoFocaccia).toDouble(), 1.0);
@@ -245,13 +232,13 @@ private slots:
         const int r = rigaCon(l, 0, "PAN01");
         const QStringList stored = riga(l, r);
 
-        modifica(l, r, 2, "due euro");
+        ModificaCella(l, r, 2, "due euro");
         QCOMPARE(riga(l, r), stored);
         QCOMPARE(seams.beeps, 1);
         QCOMPARE(campo(g.db, "prezzo", g.rossiPane).toDouble(), 2.5);
 
         bloccaScritture(g.db);
-        modifica(l, r, 2, "3");
+        ModificaCella(l, r, 2, "3");
         QCOMPARE(riga(l, r), stored);
         QCOMPARE(seams.messages.size(), 1);
         QVERIFY(seams.messages.first().contains("scrittura bloccata"));
@@ -268,7 +255,7 @@ private slots:
         ListBoxModificabili* l = page.ListaGiorno();
         for (int r : {0, 7}) {
             const QStringList prima = riga(l, r);
-            modifica(l, r, 1, "zz");
+            ModificaCella(l, r, 1, "zz");
             QCOMPARE(riga(l, r), prima);
         }
         QCOMPARE(g.db.value("select nome from clienti where id=?", {TestDb::DAmico}).toString(),

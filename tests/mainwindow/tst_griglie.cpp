@@ -1,3 +1,4 @@
+#include "Digita.h"
 #include "MainWindowFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
@@ -25,17 +26,6 @@ bool selectId(ListBox* list, qint64 id)
             return true;
         }
     return false;
-}
-
-// Types into a cell's editor, replacing its text, and closes the editor.
-void scrivi(ListBox* list, int row, int col, const QString& text)
-{
-    list->EditCell(row, col);
-    QLineEdit* editor = list->ActiveCell();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    list->CommitEdit();
 }
 
 // The text of the list's total row, or "" when the list has no closing rows.
@@ -181,16 +171,16 @@ private slots:
         QCOMPARE(totale(list), dopo);
 
         // A price that is no number puts the row back, and the total with it.
-        scrivi(list, r, 2, "abc");
+        ModificaCella(list, r, 2, "abc");
         QCOMPARE(f.seams.beeps, 1);
         QCOMPARE(list->Cell(r, 4), QString("7.50"));
         QCOMPARE(totale(list), dopo);
 
-        scrivi(list, r, 3, "0");
+        ModificaCella(list, r, 3, "0");
         QCOMPARE(f.db.value("select totale from acquisti where id=?", {acquisto}).toDouble(), 0.0);
         QCOMPARE(totale(list), azzera);
         // Back above zero: the closing rows are there again, in bold, after every other row.
-        scrivi(list, r, 3, "2");
+        ModificaCella(list, r, 3, "2");
         QCOMPARE(totale(list), due);
         QVERIFY(list->CellBold(list->ListCount() - 1, 4));
         QVERIFY(list->CellBold(list->ListCount() - 2, 4));
@@ -213,7 +203,7 @@ private slots:
         for (int i = 0; i < list->ListCount(); ++i)
             if (list->Cell(i, 6) == "1") r = i;
         QVERIFY(r >= 0);
-        scrivi(list, r, 3, "3");
+        ModificaCella(list, r, 3, "3");
         QCOMPARE(totale(list), QString("7.51"));
     }
 };

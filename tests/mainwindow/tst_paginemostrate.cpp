@@ -1,3 +1,4 @@
+#include "Digita.h"
 #include "MainWindowFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
@@ -15,19 +16,10 @@ namespace
 {
 
 // The row of `list` whose hidden id cell holds `id`, or -1.
+// The row of a purchase, by the id in the hidden column after the shown ones.
 int rigaDi(const ListBox* list, qint64 id)
 {
-    for (int r = 0; r < list->ListCount(); ++r)
-        if (list->Cell(r, list->ColumnCount()) == QString::number(id)) return r;
-    return -1;
-}
-
-QStringList righe(const QComboBox* c)
-{
-    QStringList testi;
-    for (int i = 0; i < c->count(); ++i)
-        testi << c->itemText(i);
-    return testi;
+    return RigaCon(list, list->ColumnCount(), QString::number(id));
 }
 
 } // namespace
@@ -88,14 +80,14 @@ private slots:
         FinestraPagine f;
         ContainerClienti* page = f.w->myccContainerClienti;
         f.mostra(2);
-        QCOMPARE(righe(page->MenuAnno()), QStringList{"2022"});
+        QCOMPARE(VociMenu(page->MenuAnno()), QStringList{"2022"});
         page->MenuAnno()->setCurrentIndex(0);
         // The month autocompile or a new purchase writes a year the box did not have.
         f.mostra(3);
         QVERIFY(
             f.db.exec("insert into acquisti (idcli, giorno, mese, anno, totale) values (2, 1, 1, 2031, 1)"));
         f.mostra(2);
-        QCOMPARE(righe(page->MenuAnno()), (QStringList{"2031", "2022"}));
+        QCOMPARE(VociMenu(page->MenuAnno()), (QStringList{"2031", "2022"}));
         // The year shown stays shown, and selected.
         QCOMPARE(page->MenuAnno()->currentText(), QString("2022"));
         QCOMPARE(page->MenuAnno()->currentIndex(), 1);

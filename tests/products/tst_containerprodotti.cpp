@@ -4,6 +4,7 @@
 #include "core/Lingua.h"
 #include "products/ContainerProdotti.h"
 
+#include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -39,9 +40,7 @@ QStringList codici(const ListBox* l)
 
 int rigaDi(const ListBox* l, const QString& codice)
 {
-    for (int r = 0; r < l->ListCount(); ++r)
-        if (l->Cell(r, 0) == codice) return r;
-    return -1;
+    return RigaCon(l, 0, codice);
 }
 
 QStringList campi(const ContainerProdotti& p)

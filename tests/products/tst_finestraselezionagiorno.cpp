@@ -1,6 +1,7 @@
 #include "core/GestioneDB.h"
 #include "products/FinestraSelezionaGIorno.h"
 
+#include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -74,14 +75,6 @@ QList<Acquisto> acquistiNuovi(const QString& path, qint64 dopoId)
     return righe;
 }
 
-QStringList giorni(const QComboBox* menu)
-{
-    QStringList testi;
-    for (int i = 0; i < menu->count(); ++i)
-        testi << menu->itemText(i);
-    return testi;
-}
-
 void eliminaFinestreChiuse()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -139,7 +132,7 @@ private slots:
         QStringList attesi;
         for (int i = 1; i <= giorni; ++i)
             attesi << QString::number(i);
-        QCOMPARE(::giorni(f.MenuGiorno()), attesi);
+        QCOMPARE(::VociMenu(f.MenuGiorno()), attesi);
         QCOMPARE(f.MenuGiorno()->currentIndex(), 0);
         QCOMPARE(f.MeseSelezionato, mese);
         QCOMPARE(f.AnnoSelezionato, anno);
