@@ -420,7 +420,6 @@ QString RecordSet::IdxText(int position) const
 {
     const int index = position - 1;
     if (m_atEnd || index < 0 || index >= m_columnCount) return {};
-    if (sqlite3_column_type(m_statement, index) == SQLITE_BLOB) return IdxField(position).StringValue();
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
     return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, index));
 }

@@ -184,6 +184,11 @@ private slots:
                               << "0" << qint64(0) << 0.0 << false << QDate();
         QTest::newRow("real keeps its text") << "3.0"
                                              << "3.0" << qint64(3) << 3.0 << true << QDate();
+        QTest::newRow("real cut to an integer") << "2.7"
+                                                << "2.7" << qint64(2) << 2.7 << true << QDate();
+        QTest::newRow("integer beyond a double")
+            << "9007199254740993"
+            << "9007199254740993" << qint64(9007199254740993) << 9007199254740992.0 << true << QDate();
         QTest::newRow("utf-8 text") << "'Città'"
                                     << "Città" << qint64(0) << 0.0 << false << QDate();
         QTest::newRow("date") << "'2022-11-01'"
