@@ -4,8 +4,12 @@
 #include "core/Seams.h"
 #include "printing/PainterGraphics.h"
 
+#include <QColor>
+#include <QRectF>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 
@@ -14,12 +18,27 @@ class QPrinter;
 // read when the context is made, that is after the printer dialog was accepted. The job starts
 // with the first thing drawn and ends when the context is destroyed; the printer must outlive the
 // context. A long job shows its progress, and once the user cancels it nothing more is printed.
+//
+// The job does what the printer dialog chose: only the pages of its page range are sent, and the
+// copies the device does not make itself (a file, or a printer without copies of its own) are drawn
+// again, in sets or page by page as the dialog's "Collate" says, from the last page when it says
+// "Reverse". Such a job keeps its pages and sends them when the context is destroyed.
 class PrinterGraphics : public PainterGraphics
 {
 public:
     explicit PrinterGraphics(QPrinter& printer);
     ~PrinterGraphics() override;
 
+    void DrawString(const QString& text, double x, double y, double wrapWidth = 0) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawRect(double x, double y, double width, double height) override;
+    void FillRect(double x, double y, double width, double height) override;
+    void DrawRoundRect(double x, double y, double width, double height, double arcWidth,
+                       double arcHeight) override;
+    void FillRoundRect(double x, double y, double width, double height, double arcWidth,
+                       double arcHeight) override;
+    void SetClip(double x, double y, double width, double height) override;
+    void ClearClip() override;
     void NextPage() override;
     bool Cancelled() override { return cancelled_; }
     double Width() override { return width_; }
@@ -30,7 +49,32 @@ protected:
     void started() override;
 
 private:
+    // The drawing state an operation was made in, so that a kept page draws again the same.
+    struct State {
+        QString font;
+        double size;
+        bool bold, italic, underline;
+        QColor color;
+        double penWidth, penHeight;
+    };
+    // A page kept for sending later: the clip it started with and what was drawn on it.
+    struct KeptPage {
+        bool clipped = false;
+        QRectF clip;
+        std::vector<std::function<void()>> operations;
+    };
+
     void cancel();
+    bool inRange(int page) const { return page >= from_ && (to_ == 0 || page <= to_); }
+    // Whether what is drawn now reaches paper: the current page is in the range.
+    bool sending() const { return !cancelled_ && inRange(page_); }
+    // Runs `draw` now, or keeps it with the state it was asked in.
+    void draw(std::function<void()> draw);
+    void apply(const State& state);
+    // Ends the job's pages when they were kept: each copy, in the order the dialog asked for.
+    void sendKept();
+    void replay(const KeptPage& page);
+    void newSheet();
 
     BusyCursor busy_; // from the accepted printer dialog to the end of the job
     QPrinter& printer_;
@@ -40,6 +84,17 @@ private:
     int pagesDone_ = 0;
     bool cancelled_ = false;
     std::unique_ptr<Seams::Progress> progress_;
+
+    int page_ = 1;   // the job's page being drawn, from 1
+    int from_ = 1;   // the range of pages sent
+    int to_ = 0;     // 0: to the end
+    int copies_ = 1; // the copies drawn here
+    bool collate_ = true;
+    bool reverse_ = false;
+    bool keep_ = false; // the pages are kept and sent at the end
+    std::vector<KeptPage> kept_;
+    bool clipped_ = false; // the clip the caller set, in units
+    QRectF clip_;
 };
 
 // The drawing context of the first page of `printer`'s job, once the printer dialog was accepted.

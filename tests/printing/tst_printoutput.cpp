@@ -9,6 +9,7 @@
 #include "printing/PrinterGraphics.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -180,6 +181,102 @@ private slots:
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].trimmed().isEmpty());
         QVERIFY(pages[1].contains("on the second page"));
+    }
+
+    // A job sends the pages of the range the printer dialog chose, and draws again the copies that
+    // the device does not make itself (a PDF file holds them one after the other): in sets when
+    // collated, each page its number of times when not, from the last page when reversed. A copy
+    // is the same page: every word at the same place, in the same font and size.
+    void rangeAndCopiesOfAJob_data()
+    {
+        QTest::addColumn<int>("from"); // 0: every page
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<QList<int>>("sent"); // the job's pages in the file, in order
+        QTest::newRow("every page once") << 0 << 0 << 1 << true << false << QList<int>{1, 2, 3, 4};
+        QTest::newRow("pages 2 to 3") << 2 << 3 << 1 << true << false << QList<int>{2, 3};
+        QTest::newRow("first page only") << 1 << 1 << 1 << true << false << QList<int>{1};
+        QTest::newRow("range past the last page") << 3 << 9 << 1 << true << false << QList<int>{3, 4};
+        QTest::newRow("two copies collated")
+            << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 4, 1, 2, 3, 4};
+        QTest::newRow("two copies not collated")
+            << 0 << 0 << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3, 4, 4};
+        QTest::newRow("pages 2 to 3, three copies")
+            << 2 << 3 << 3 << true << false << QList<int>{2, 3, 2, 3, 2, 3};
+        QTest::newRow("last page first") << 0 << 0 << 1 << true << true << QList<int>{4, 3, 2, 1};
+        QTest::newRow("pages 2 to 3 reversed, two copies not collated")
+            << 2 << 3 << 2 << false << true << QList<int>{3, 3, 2, 2};
+        QTest::newRow("range wholly past the last page") << 5 << 9 << 2 << true << false << QList<int>{};
+    }
+    void rangeAndCopiesOfAJob()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, reverse);
+        QFETCH(QList<int>, sent);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("job.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        {
+            PrinterGraphics g(printer);
+            g.SetTextFont("Arial");
+            for (int page = 1; page <= 4; ++page) {
+                if (page > 1) g.NextPage();
+                // Each page ends in another style than it started in.
+                g.SetTextSize(10);
+                g.SetBold(false);
+                g.DrawString(QString("Page%1").arg(page), 20, 30);
+                g.SetTextSize(10 + 4 * page);
+                g.SetBold(page % 2 == 0);
+                g.DrawString(QString("Big%1").arg(page), 20, 80);
+                g.FillRect(20, 100, 50, 10);
+                g.SetClip(0, 0, 200, 200);
+                g.DrawString(QString("Clipped%1").arg(page), 20, 150);
+                g.ClearClip();
+            }
+        }
+        if (sent.isEmpty()) {
+            QVERIFY(!QFile::exists(file));
+            return;
+        }
+        QCOMPARE(StrumentiPdf::Pagine(file), int(sent.size()));
+        QList<QList<StrumentiPdf::Parola>> pages(sent.size());
+        for (const StrumentiPdf::Parola& w : StrumentiPdf::Parole(file))
+            pages[w.pagina - 1] << w;
+        QHash<int, QList<StrumentiPdf::Parola>> firstSeen;
+        for (int i = 0; i < sent.size(); ++i) {
+            const QList<StrumentiPdf::Parola>& words = pages[i];
+            QCOMPARE(words.size(), 3);
+            QCOMPARE(words[0].testo, QString("Page%1").arg(sent[i]));
+            QCOMPARE(words[1].testo, QString("Big%1").arg(sent[i]));
+            QCOMPARE(words[2].testo, QString("Clipped%1").arg(sent[i]));
+            // Each word in the size it was drawn in.
+            const double ratio = words[1].box.height() / words[0].box.height();
+            QVERIFY2(qAbs(ratio - (10 + 4 * sent[i]) / 10.0) < 0.05, qPrintable(QString::number(ratio)));
+            if (!firstSeen.contains(sent[i])) {
+                firstSeen.insert(sent[i], words);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                QVERIFY2((words[k].box.topLeft() - firstSeen[sent[i]][k].box.topLeft()).manhattanLength() <
+                                 0.01 &&
+                             qAbs(words[k].box.height() - firstSeen[sent[i]][k].box.height()) < 0.01 &&
+                             qAbs(words[k].box.width() - firstSeen[sent[i]][k].box.width()) < 0.01,
+                         qPrintable(QString("%1 on page %2").arg(words[k].testo).arg(i + 1)));
+        }
     }
 
     void unwritableOutputIsReported()
