@@ -2,12 +2,14 @@
 
 #include "core/Lingua.h"
 
+#include <QAbstractButton>
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -188,12 +190,22 @@ bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
 bool Seams::printDialog(QPrinter& printer, QWidget* parent)
 {
     NormalCursor cursor;
+    // The page setup holds the paper; the dialog would put its own default paper in its place.
+    const QPageLayout layout = printer.pageLayout();
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Qt leaves these choices enabled although the options are off; no job could honour them.
+    for (const char* name : {"printSelection", "printCurrentPage"})
+        if (auto* choice = dialog.findChild<QAbstractButton*>(QLatin1String(name))) choice->setEnabled(false);
     if (dialog.exec() != QDialog::Accepted) return false;
-    printer.setPrintRange(QPrinter::AllPages);
+    if (printer.printRange() != QPrinter::PageRange) printer.setPrintRange(QPrinter::AllPages);
+    if (!printer.setPageLayout(layout)) {
+        // The printer chosen may refuse the margins outside its printable area: keep the paper.
+        printer.setPageSize(layout.pageSize());
+        printer.setPageOrientation(layout.orientation());
+    }
     return true;
 }
 

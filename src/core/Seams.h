@@ -50,9 +50,9 @@ public:
     virtual QDateTime now();
     // The page-setup dialog on `printer`; true when the user confirmed it.
     virtual bool pageSetup(QPrinter& printer, QWidget* parent);
-    // The printer dialog on `printer`; true when the user chose to print.
-    // Every print sends all its pages, so the dialog offers no page range, selection or current
-    // page.
+    // The printer dialog on `printer`; true when the user chose to print. It chooses the printer,
+    // the page range and the copies, which every job honours; the paper, orientation and margins
+    // stay those the printer had (the page setup's). It offers no selection or current page.
     virtual bool printDialog(QPrinter& printer, QWidget* parent);
     // The progress of a job that starts now: nothing shows for its first `progressDelayMs`, so a
     // short job goes unnoticed; then a dialog with `label` and Cancel stays until the job ends.

@@ -3,6 +3,7 @@
 #include "labels/FoglioEtichette.h"
 
 #include "../daily/GiornoFixture.h"
+#include "DialogoStampa.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
 #include "TestDb.h"
@@ -162,6 +163,69 @@ private slots:
         QVERIFY(!nome.isEmpty());
         QVERIFY2(qAbs(nome[1].toDouble() - 5) < 1, qPrintable(nome.join(' ')));
         QVERIFY2(nome[4].toDouble() > 15 && nome[4].toDouble() < 19, qPrintable(nome.join(' ')));
+    }
+
+    // A run on the label printer through the real printer dialog, answered by its own controls: the
+    // labels of the chosen range only, as many times as the copies say, each on the page setup's
+    // 89 x 36 mm paper and not on the dialog's default paper.
+    void labelPrinterThroughTheRealDialog_data()
+    {
+        QTest::addColumn<int>("from"); // 0: every label
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QStringList>("names"); // the names on the pages, in order
+        QTest::newRow("every label") << 0 << 0 << 1
+                                     << QStringList{"Cliente01", "Cliente02", "Cliente03", "Cliente04"};
+        QTest::newRow("labels 2 to 3") << 2 << 3 << 1 << QStringList{"Cliente02", "Cliente03"};
+        QTest::newRow("two copies of label 4") << 4 << 4 << 2 << QStringList{"Cliente04", "Cliente04"};
+        QTest::newRow("labels 2 to 3, two copies")
+            << 2 << 3 << 2 << QStringList{"Cliente02", "Cliente03", "Cliente02", "Cliente03"};
+    }
+    void labelPrinterThroughTheRealDialog()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
+        QFETCH(QStringList, names);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        for (int i = 1; i <= 4; ++i)
+            acquisto(db, cliente(db, QString("Cliente%1").arg(i, 2, 10, QChar('0'))), giornoProva, "A", "a",
+                     1, 1);
+        memorizzaFormato(
+            QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        const QString pdf = cartella.filePath(QString("dialogo-%1-%2-%3.pdf").arg(from).arg(to).arg(copies));
+        const auto answer = std::make_shared<EsitoDialogoStampa>();
+        std::unique_ptr<QObject> guard;
+        seams.onPrintDialog = [&](QPrinter& p) {
+            // Printing to a file, as the dialog's "Print to File (PDF)" does.
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            guard = RispondiDialogoStampa({from, to, copies}, answer);
+            return seams.Seams::printDialog(p, nullptr);
+        };
+        page.BevelButton2_Action();
+        QVERIFY(answer->aperto && answer->chiuso);
+        QVERIFY(seams.messages.isEmpty());
+        const QString info = StrumentiPdf::Esegui("PDFINFO", {pdf});
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+252(\\.\\d+)? x 102(\\.\\d+)? pts")),
+                 qPrintable(info));
+        QCOMPARE(StrumentiPdf::Pagine(pdf), int(names.size()));
+        QStringList found;
+        for (const Parola& w : tutteLeParole(pdf))
+            if (w.testo.startsWith("Cliente")) {
+                QCOMPARE(w.pagina, int(found.size()) + 1);
+                // Where the label printer puts the name: 5 in, its baseline 15 down.
+                QVERIFY2(
+                    qAbs(w.box.left() - 5) < 1 && w.box.bottom() > 15 && w.box.bottom() < 19,
+                    qPrintable(QString("%1 at %2,%3").arg(w.testo).arg(w.box.left()).arg(w.box.bottom())));
+                found << w.testo;
+            }
+        QCOMPARE(found, names);
     }
 
     // An A4 sheet of 89 x 36 mm labels: fourteen a page, in two columns.

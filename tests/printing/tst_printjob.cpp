@@ -3,6 +3,7 @@
 #include "printing/ListboxPrinter.h"
 
 #include "../daily/GiornoFixture.h"
+#include "DialogoStampa.h"
 #include "PrintingFixtures.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
@@ -12,6 +13,8 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QComboBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -142,28 +145,56 @@ private slots:
         QVERIFY(!progress->Step(3));
     }
 
-    // The real printer dialog offers no page range, selection or current page: every job prints
-    // all its pages.
-    void printDialogOffersOnlyWholeJobs()
+    // The real printer dialog, opened on a printer set up as a label run sets it (the page setup's
+    // 89 x 36 mm paper, a PDF file) and answered by its own controls: the range and the copies it
+    // takes are the printer's once it closes, the choices no job honours (selection, current page)
+    // cannot be taken, and the paper stays the page setup's, not the dialog's default.
+    void printDialogTakesRangeAndCopiesAndKeepsThePaper_data()
     {
+        QTest::addColumn<int>("from"); // 0: every page
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("every page once") << 0 << 0 << 1;
+        QTest::newRow("pages 2 to 3") << 2 << 3 << 1;
+        QTest::newRow("two copies") << 0 << 0 << 2;
+        QTest::newRow("pages 2 to 3, two copies") << 2 << 3 << 2;
+    }
+    void printDialogTakesRangeAndCopiesAndKeepsThePaper()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, copies);
         Seams real;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("unused.pdf"));
-        bool seen = false;
-        QList<bool> offered;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            seen = true;
-            for (auto option : {QAbstractPrintDialog::PrintPageRange, QAbstractPrintDialog::PrintSelection,
-                                QAbstractPrintDialog::PrintCurrentPage})
-                offered << dialog->testOption(option);
-            dialog->reject();
-        });
-        QVERIFY(!real.printDialog(printer, nullptr));
-        QVERIFY(seen);
-        QCOMPARE(offered, QList<bool>({false, false, false}));
+        const QPageLayout label(
+            QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(1, 2, 3, 4), QPageLayout::Millimeter);
+        QVERIFY(printer.setPageLayout(label));
+        const auto answer = std::make_shared<EsitoDialogoStampa>();
+        const auto guard = RispondiDialogoStampa({from, to, copies}, answer);
+        QVERIFY(real.printDialog(printer, nullptr));
+        QVERIFY(answer->aperto);
+        QVERIFY(answer->chiuso);
+        QCOMPARE(answer->abilitati.value("printRange"), true);
+        QCOMPARE(answer->abilitati.value("printSelection", true), false);
+        QCOMPARE(answer->abilitati.value("printCurrentPage", true), false);
+
+        QCOMPARE(printer.printRange(), from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+        if (from > 0) {
+            QCOMPARE(printer.fromPage(), from);
+            QCOMPARE(printer.toPage(), to);
+        }
+        QCOMPARE(printer.copyCount(), copies);
+        const QPageLayout after = printer.pageLayout();
+        QVERIFY2(after.fullRect(QPageLayout::Millimeter).size().toSize() == QSize(89, 36),
+                 qPrintable(after.pageSize().name()));
+        QCOMPARE(after.orientation(), QPageLayout::Portrait);
+        QVERIFY2((after.margins(QPageLayout::Millimeter) - label.margins()).isNull(),
+                 qPrintable(QString("%1 %2")
+                                .arg(after.margins(QPageLayout::Millimeter).left())
+                                .arg(after.margins(QPageLayout::Millimeter).bottom())));
     }
 };
 
