@@ -24,8 +24,10 @@ QRectF FoglioEtichette::Cella(qint64 n) const
 
 QPoint FoglioEtichette::Origine(qint64 n) const
 {
+    // Across, the columns' whole points as they have always been; down, the nearest whole point,
+    // so that the texts stand within half a point of the same place in every row's cell.
     const QPointF angolo = Cella(n).topLeft();
-    return QPoint(int(angolo.x() + m_rientro.x()), int(angolo.y() + m_rientro.y()));
+    return QPoint(int(angolo.x() + m_rientro.x()), qRound(angolo.y() + m_rientro.y()));
 }
 
 QSizeF FoglioEtichette::Carta()
@@ -36,17 +38,20 @@ QSizeF FoglioEtichette::Carta()
 
 const FoglioEtichette& FoglioEtichette::A4_89x36()
 {
-    // Origins (10, 20) and (307, 20), then every 104 points down. The eighth row exists on the
+    // The stock's eight rows of 36 mm labels fill the paper's 297 mm with 4.5 mm above and below;
+    // origins (10, 28) and (307, 28), then a label's height down. The eighth row exists on the
     // sheet but is left free: a page takes fourteen labels.
-    static const FoglioEtichette foglio(14, {5, 302}, 8, 5, 104, QSizeF(89 * puntiPerMm, 36 * puntiPerMm),
-                                        QPoint(5, 15));
+    static const FoglioEtichette foglio(14, {5, 302}, 8, 4.5 * puntiPerMm, 36 * puntiPerMm,
+                                        QSizeF(89 * puntiPerMm, 36 * puntiPerMm), QPoint(5, 15));
     return foglio;
 }
 
 const FoglioEtichette& FoglioEtichette::A4_70x36()
 {
     // Three 70 mm cells side by side fill the 210 mm of the paper; origins at x 10, 208 and 406.
-    static const FoglioEtichette foglio(24, {0, 70 * puntiPerMm, 140 * puntiPerMm}, 8, 5, 104,
-                                        QSizeF(70 * puntiPerMm, 36 * puntiPerMm), QPoint(10, 15));
+    // The rows are those of the 89 x 36 mm stock: eight of 36 mm from 4.5 mm.
+    static const FoglioEtichette foglio(24, {0, 70 * puntiPerMm, 140 * puntiPerMm}, 8, 4.5 * puntiPerMm,
+                                        36 * puntiPerMm, QSizeF(70 * puntiPerMm, 36 * puntiPerMm),
+                                        QPoint(10, 15));
     return foglio;
 }

@@ -350,9 +350,9 @@ private slots:
         QTest::newRow("Dymo 99012") << "RadioDymo"
                                     << "2:5,15";
         QTest::newRow("89mm x 36mm su A4") << "RadioA4"
-                                           << "1:307,20";
+                                           << "1:307,28";
         QTest::newRow("70mm x 36mm su A4") << "RadioA5"
-                                           << "1:208,20";
+                                           << "1:208,28";
     }
     void printButtonFollowsTheStock()
     {

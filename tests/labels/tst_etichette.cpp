@@ -212,10 +212,10 @@ private slots:
         QTest::addColumn<QPoint>("origine"); // (-1, -1): the origin stays as it was
         const QPoint resta(-1, -1);
         const QList<QPair<int, QPoint>> largo = {
-            {1, {10, 20}},    {2, {307, 20}},  {3, {10, 124}},   {7, {10, 332}}, {8, {307, 332}},
-            {14, {307, 644}}, {15, {10, 748}}, {16, {307, 748}}, {0, resta},     {17, resta}};
-        const QList<QPair<int, QPoint>> stretto = {{1, {10, 20}},  {2, {208, 20}},   {3, {406, 20}},
-                                                   {4, {10, 124}}, {15, {406, 436}}, {24, {406, 748}},
+            {1, {10, 28}},    {2, {307, 28}},  {3, {10, 130}},   {7, {10, 334}}, {8, {307, 334}},
+            {14, {307, 640}}, {15, {10, 742}}, {16, {307, 742}}, {0, resta},     {17, resta}};
+        const QList<QPair<int, QPoint>> stretto = {{1, {10, 28}},  {2, {208, 28}},   {3, {406, 28}},
+                                                   {4, {10, 130}}, {15, {406, 436}}, {24, {406, 742}},
                                                    {0, resta},     {25, resta}};
         for (const auto& [n, p] : largo)
             QTest::addRow("89x36 %d", n) << false << n << p;
@@ -359,11 +359,11 @@ private slots:
         QTest::addColumn<QStringList>("nomi"); // "page:x,y" of the names of the labels asked for
         QTest::addColumn<QList<int>>("quali"); // which labels, from 1
         QTest::newRow("89x36, 15 labels")
-            << "RadioA4" << 15 << QStringList({"1:10,20", "1:307,20", "1:307,644", "2:10,20"})
+            << "RadioA4" << 15 << QStringList({"1:10,28", "1:307,28", "1:307,640", "2:10,28"})
             << QList<int>{1, 2, 14, 15};
         QTest::newRow("70x36, 25 labels")
             << "RadioA5" << 25
-            << QStringList({"1:10,20", "1:208,20", "1:406,20", "1:10,124", "1:406,748", "2:10,20"})
+            << QStringList({"1:10,28", "1:208,28", "1:406,28", "1:10,130", "1:406,742", "2:10,28"})
             << QList<int>{1, 2, 3, 4, 24, 25};
     }
     void sheetsFillPositionsThenPages()
@@ -391,11 +391,11 @@ private slots:
         }
         QCOMPARE(pages.jobs[0]->pageCount(), 2);
         // Address and product 15 and 45 below the origin of the label.
-        QVERIFY(t.contains("2:10,35:Via\n1 C (P)"));
-        QVERIFY(t.contains("2:10,65:" + prodotto("A a - 1.00 x 1.00")));
+        QVERIFY(t.contains("2:10,43:Via\n1 C (P)"));
+        QVERIFY(t.contains("2:10,73:" + prodotto("A a - 1.00 x 1.00")));
         // A second run starts again at position 1.
         p.page.BevelButton2_Action();
-        QCOMPARE(testi(*pages.jobs[1]).first(), "1:10,20:Cliente 01");
+        QCOMPARE(testi(*pages.jobs[1]).first(), "1:10,28:Cliente 01");
     }
 
     // On a sheet a list longer than its label goes on at the next positions under "%", without the
@@ -414,25 +414,26 @@ private slots:
         const auto riga = [](int i) { return prodotto(QString("P%1 x - 1.00 x 1.00").arg(i)); };
         QCOMPARE(t, QStringList(
                         {// Bianchi: the big name and five lines at position 1
-                         "1:10,35:Bianchi", "1:10,65:" + foc, "1:10,75:" + riga(1), "1:10,85:" + riga(2),
-                         "1:10,95:" + riga(3), "1:10,105:" + riga(4),
+                         "1:10,43:Bianchi", "1:10,73:" + foc, "1:10,83:" + riga(1), "1:10,93:" + riga(2),
+                         "1:10,103:" + riga(3), "1:10,113:" + riga(4),
                          // five more at position 2, the last one at position 3
-                         "1:307,55:%", "1:307,65:" + riga(5), "1:307,75:" + riga(6), "1:307,85:" + riga(7),
-                         "1:307,95:" + riga(8), "1:307,105:" + riga(9), "1:10,159:%", "1:10,169:" + riga(10),
+                         "1:307,63:%", "1:307,73:" + riga(5), "1:307,83:" + riga(6), "1:307,93:" + riga(7),
+                         "1:307,103:" + riga(8), "1:307,113:" + riga(9), "1:10,165:%", "1:10,175:" + riga(10),
                          // Rossi at position 4
-                         "1:307,139:Rossi Mario", "1:307,169:" + prodotto("PAN01 Pane comune - 2.50 x 2.00"),
-                         "1:307,179:" + prodotto("CRO03 Croissant - 1.10 x 3.00")}));
+                         "1:307,145:Rossi Mario", "1:307,175:" + prodotto("PAN01 Pane comune - 2.50 x 2.00"),
+                         "1:307,185:" + prodotto("CRO03 Croissant - 1.10 x 3.00")}));
         QCOMPARE(pages.jobs[0]->pageCount(), 1);
-        // Each label is cut at its own cell, 89 x 36 mm from 5 above and 15 left of its origin.
+        // Each label is cut at its own cell, the stock's 89 x 36 mm label: rows 36 mm apart from
+        // 4.5 mm (12.76 and 114.80 points).
         QStringList celle;
         for (const GraphicsCall& c : pages.jobs[0]->callsNamed("SetClip"))
             celle << QString("%1,%2 %3x%4")
                          .arg(c.number(0))
-                         .arg(c.number(1))
+                         .arg(c.number(1), 0, 'f', 2)
                          .arg(c.number(2), 0, 'f', 1)
                          .arg(c.number(3), 0, 'f', 1);
-        QCOMPARE(celle, QStringList({"5,5 252.3x102.0", "302,5 252.3x102.0", "5,109 252.3x102.0",
-                                     "302,109 252.3x102.0"}));
+        QCOMPARE(celle, QStringList({"5,12.76 252.3x102.0", "302,12.76 252.3x102.0", "5,114.80 252.3x102.0",
+                                     "302,114.80 252.3x102.0"}));
     }
 
     // Nothing is sent when the dialog is cancelled or when no row makes a label; the latter is said.

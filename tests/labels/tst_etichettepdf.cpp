@@ -253,7 +253,9 @@ private slots:
         const QStringList due = dove(prima, "Cliente02"), quattordici = dove(prima, "Cliente14");
         QVERIFY(!due.isEmpty() && !quattordici.isEmpty());
         QVERIFY(qAbs(due[1].toDouble() - 307) < 1 && qAbs(quattordici[1].toDouble() - 307) < 1);
-        QVERIFY(quattordici[4].toDouble() > 644 && quattordici[4].toDouble() < 648);
+        // Label 14 in the seventh row: 4.5 mm and six 36 mm rows down, its name's baseline 15 below.
+        QVERIFY2(quattordici[4].toDouble() > 640 && quattordici[4].toDouble() < 644,
+                 qPrintable(quattordici[4]));
         QVERIFY(dove(prima, "Cliente15").isEmpty());
         QVERIFY(!dove(parole(pdf, 2), "Cliente15").isEmpty());
 
@@ -430,7 +432,69 @@ private slots:
                          w.box.bottom() < origine.y() + 4,
                      qPrintable(QString("%1 at %2,%3").arg(w.testo).arg(w.box.left()).arg(w.box.bottom())));
         }
-        QCOMPARE(foglio.Origine(1), QPoint(10, 20));
+        QCOMPARE(foglio.Origine(1), QPoint(10, 28));
+    }
+
+    // A full page of either sheet, each label with five product lines: every word lies inside the
+    // label of its position on the stock, whose 36 mm rows start 4.5 mm from the top of the paper,
+    // each label's fifth line too.
+    void fullPageInsideTheLabelsOfTheStock_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QList<double>>("colonne"); // the left edges of the labels, in mm
+        QTest::addColumn<double>("larghezza");      // of a label, in mm
+        QTest::newRow("89 x 36, 14 up") << "RadioA4" << QList<double>{5 * 25.4 / 72, 302 * 25.4 / 72} << 89.0;
+        QTest::newRow("70 x 36, 24 up") << "RadioA5" << QList<double>{0, 70, 140} << 70.0;
+    }
+    void fullPageInsideTheLabelsOfTheStock()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QList<double>, colonne);
+        QFETCH(double, larghezza);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        const int perPagina = stock == "RadioA4" ? 14 : 24;
+        for (int i = 1; i <= perPagina; ++i) {
+            const qint64 id = cliente(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), "NORD",
+                                      "Via Verdi 1", "20100", "Milano", "MI");
+            for (int k = 1; k <= 5; ++k)
+                acquisto(db, id, giornoProva, QString("R%1x%2").arg(k).arg(i), "Pane", 1.5, k);
+        }
+        memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.ImpostazioneEtichetta()->setCurrentIndex(1); // one label per customer, all products
+        page.findChild<QRadioButton*>(stock)->setChecked(true);
+        const QString pdf = stampa(page, seams, "piena-" + stock + ".pdf");
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(StrumentiPdf::Pagine(pdf), 1);
+
+        constexpr double mm = 72 / 25.4;
+        const auto etichetta = [&](int n) { // the label of position n on the stock, in points
+            const int riga = (n - 1) / int(colonne.size()), colonna = (n - 1) % int(colonne.size());
+            return QRectF(colonne[colonna] * mm, (4.5 + 36 * riga) * mm, larghezza * mm, 36 * mm);
+        };
+        int quinte = 0;
+        for (const Parola& w : tutteLeParole(pdf)) {
+            int n = 0;
+            // The label a word belongs to: the customer's number in its name or its product codes.
+            static const QRegularExpression numero("^(?:Cliente|R\\dx)(\\d+)$");
+            const auto m = numero.match(w.testo);
+            if (!m.hasMatch()) continue;
+            n = m.captured(1).toInt();
+            const QString at = QString("%1 at %2,%3 - %4,%5")
+                                   .arg(w.testo)
+                                   .arg(w.box.left())
+                                   .arg(w.box.top())
+                                   .arg(w.box.right())
+                                   .arg(w.box.bottom());
+            // Half a point of play, as for the cells: a word's box takes in its font's whole descent.
+            QVERIFY2(etichetta(n).adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
+                     qPrintable(at + " outside its label"));
+            if (w.testo.startsWith("R5x")) ++quinte;
+        }
+        QCOMPARE(quinte, perPagina);
     }
 
     // Sheet labels stand on the paper where the cells are, whatever margins the page setup has.
@@ -467,7 +531,7 @@ private slots:
             QVERIFY2((stampe[1][i].box.topLeft() - stampe[0][i].box.topLeft()).manhattanLength() < 0.01,
                      qPrintable(stampe[0][i].testo));
         }
-        // The first label's name at its origin, (10, 20) on the paper.
+        // The first label's name at its origin, (10, 28) on the paper.
         QVERIFY(qAbs(stampe[1][0].box.left() - 10) < 1);
     }
 
