@@ -425,6 +425,7 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
     // text both mean every customer.
     const QString zona = m_Zona->currentText();
     const bool tutti = zona.isEmpty() || zona == Lingua::kSelezionaTutti();
+    m_zonaElenco = tutti ? QString() : zona;
 
     // One query over the day's purchases (it runs on the index by year, month and day), in the
     // order of a walk over the customers by name, each customer's purchases as stored.
@@ -587,8 +588,14 @@ void ContainerCalendarioGiorno::Zona_Change()
 
 void ContainerCalendarioGiorno::BevelButton3_Action()
 {
-    // Code, description, price, quantity and total, stretched over the page, at size 10.
+    // Code, description, price, quantity and total, stretched over the page, at size 10, under the
+    // day and zone the list shows: a driver's list must say which round it is.
     ListboxPrinter stampa;
     stampa.constructor();
+    if (m_giornoElenco.isValid()) {
+        const QString giorno = QLocale().toString(m_giornoElenco, QLocale::LongFormat);
+        stampa.StringaIntestazione =
+            m_zonaElenco.isEmpty() ? giorno : giorno + QStringLiteral(" - ") + m_zonaElenco;
+    }
     stampa.printColonne(*m_ListaGiorno, true, ColTotale, 10);
 }

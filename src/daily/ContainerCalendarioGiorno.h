@@ -187,4 +187,5 @@ private:
     QRadioButton* m_RadioA5 = nullptr;
 
     QDate m_giornoElenco;
+    QString m_zonaElenco; // the zone the list was last filled for; empty: every customer
 };

@@ -8,6 +8,7 @@
 #include "Digita.h"
 #include "GiornoFixture.h"
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace giorno;
@@ -340,6 +342,55 @@ private slots:
              {"D'Amico & Figli 10%", "Zeta Bar", "FOC02", "Croissant", "1.13", "3.38", "-------", "21.58"})
             QVERIFY2(drawn.contains(t), qPrintable(t));
         QVERIFY(!drawn.contains("X") && !drawn.contains("O"));
+    }
+
+    // The printed list names its day, and its zone when one is chosen, on a line above the headings,
+    // so that a driver's list cannot be taken for another day's or another round's.
+    void printedListNamesItsDayAndZone_data()
+    {
+        QTest::addColumn<QString>("zona"); // chosen in the menu
+        QTest::addColumn<QString>("dopo"); // what follows the day on the line
+        QTest::newRow("every customer") << "Select all" << QString();
+        QTest::newRow("one zone") << "NORD"
+                                  << " - NORD";
+        QTest::newRow("customers without a zone") << QString() << QString();
+    }
+    void printedListNamesItsDayAndZone()
+    {
+        QFETCH(QString, zona);
+        QFETCH(QString, dopo);
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("giorno.pdf");
+        seams.printToPdf(pdf);
+        Giorno g;
+        ContainerCalendarioGiorno page;
+        mostra(page, giornoProva);
+        scegliZona(page, zona);
+        // The day and zone the list shows, also when the calendar has moved on since.
+        page.whichDate = giornoProva.addDays(1);
+        page.BevelButton3_Action();
+        QVERIFY(seams.messages.isEmpty());
+
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(pdf);
+        QVERIFY(!parole.isEmpty());
+        const QString atteso = QLocale().toString(giornoProva, QLocale::LongFormat) + dopo;
+        const QStringList attese = atteso.split(' ');
+        QStringList riga;
+        double fondo = 0;
+        for (int i = 0; i < attese.size() && i < parole.size(); ++i) {
+            QCOMPARE(parole[i].pagina, 1);
+            riga << parole[i].testo;
+            fondo = std::max(fondo, parole[i].box.bottom());
+            // One line, from the left edge of the printable area.
+            QVERIFY(qAbs(parole[i].box.top() - parole[0].box.top()) < 1);
+        }
+        QCOMPARE(riga.join(' '), atteso);
+        const StrumentiPdf::Parola intestazione = parole.value(attese.size());
+        QCOMPARE(intestazione.testo, QString("Code"));
+        QVERIFY2(intestazione.box.top() > fondo,
+                 qPrintable(QString("%1 above %2").arg(intestazione.box.top()).arg(fondo)));
     }
 
     // "Print" prints with the method of the chosen stock: the second label of the day tells which.
