@@ -1,5 +1,6 @@
 #include "core/GestioneStampa.h"
 
+#include "core/Lingua.h"
 #include "core/Seams.h"
 
 #include <QDir>
@@ -38,15 +39,27 @@ QString decoded(const QByteArray& s)
     return QUrl::fromPercentEncoding(s);
 }
 
+// The setup of this run when the file cannot take it (its place is a folder, or cannot be
+// written): it serves every print until the program ends, so the dialog is not shown again.
+QByteArray notStored;
+QString notStoredAt; // the file that could not be written; said once
+
 // Writes the whole setup at once: the file is either the old one or the new one, never half.
 bool store(const QByteArray& formato)
 {
     const QString path = FileFormatoDiStampa();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(formato) == formato.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(formato) == formato.size() && file.commit()) {
+        notStored.clear();
+        notStoredAt.clear();
         return true;
-    MsgBox(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    notStored = formato;
+    // Said once: every later print would meet the same wall.
+    if (notStoredAt != path)
+        MsgBox(Lingua::kFormatoNonMemorizzato().arg(QDir::toNativeSeparators(path), file.errorString()));
+    notStoredAt = path;
     return false;
 }
 
@@ -117,6 +130,7 @@ QByteArray CaricaFormatoDiStampa()
 {
     QByteArray formato;
     if (readStored(&formato) && usable(formato)) return formato;
+    if (!notStored.isEmpty() && notStoredAt == FileFormatoDiStampa()) return notStored;
     QByteArray stored;
     imposta(&stored);
     if (readStored(&formato)) return formato;

@@ -24,7 +24,8 @@ bool ImpostaFormatoDiStampa();
 
 // The stored setup, byte for byte. With no file, or one that holds no usable setup (empty, damaged,
 // cut short, of another version), it shows the dialog once (ImpostaFormatoDiStampa) and returns
-// what that stored in its place.
+// what that stored in its place. When the file cannot be written (said once), the setup chosen then
+// serves the rest of the run without the dialog.
 QByteArray CaricaFormatoDiStampa();
 
 // The setup of `printer` as text, and back. Applying text that is empty, not ours or not whole, or

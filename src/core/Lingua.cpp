@@ -257,6 +257,14 @@ QString kCartaEtichetteA4(const QString&)
                   "File > Page Setup, then print the labels again.");
 }
 
+QString kFormatoNonMemorizzato(const QString&)
+{
+    return lookup(
+        "Lingua.kFormatoNonMemorizzato",
+        "The page setup cannot be stored in \"%1\" (%2). Until the program is closed, the prints use "
+        "the setup chosen now.");
+}
+
 QString kStampaInCorso(const QString&)
 {
     return lookup("Lingua.kStampaInCorso", "Printing...");

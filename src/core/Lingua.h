@@ -62,6 +62,8 @@ QString kNienteDaStampare(const QString& lingua = {});
 QString kStampaFileNonScrivibile(const QString& lingua = {});
 QString kStampaNonAvviata(const QString& lingua = {});
 QString kCartaEtichetteA4(const QString& lingua = {});
+// "%1": the page-setup file, "%2": why it cannot be written.
+QString kFormatoNonMemorizzato(const QString& lingua = {});
 QString kStampaInCorso(const QString& lingua = {});
 QString kPagineStampate(const QString& lingua = {}); // "%1": the pages printed so far
 QString kAnnulla(const QString& lingua = {});

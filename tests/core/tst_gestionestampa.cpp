@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 
 // The page setup: its text form, the dialog and the stored file.
@@ -257,18 +259,47 @@ private slots:
         QCOMPARE(seams.pageSetups, 0);
     }
 
+    // A setup that cannot be stored is said once; the setup chosen serves the print that asked and
+    // every later print of the run, without the dialog again.
+    void folderThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("blocked"); // made in the way, under the home folder
+        QTest::addColumn<bool>("folder");     // a folder (else a file) stands there
+        QTest::addColumn<QString>("config");  // the preferences folder, under the home folder
+        QTest::newRow("a file where the folder should be") << "blocked" << false << "blocked/config";
+        QTest::newRow("a folder where the file should be") << "config/pandixprintprefs" << true << "config";
+    }
     void folderThatCannotBeWritten()
     {
-        writeFile(m_home->filePath("blocked"), "a file where the folder should be");
-        qputenv("XDG_CONFIG_HOME", m_home->filePath("blocked/config").toUtf8());
+        QFETCH(QString, blocked);
+        QFETCH(bool, folder);
+        QFETCH(QString, config);
+        if (folder)
+            QVERIFY(QDir().mkpath(m_home->filePath(blocked)));
+        else
+            writeFile(m_home->filePath(blocked), "a file where the folder should be");
+        qputenv("XDG_CONFIG_HOME", m_home->filePath(config).toUtf8());
         RecordingSeams seams;
         seams.onPageSetup = choose(a5Landscape());
         const QByteArray got = CaricaFormatoDiStampa();
         // Said once, and the chosen setup still serves the print that asked.
         QCOMPARE(seams.pageSetups, 1);
         QCOMPARE(seams.messages.size(), 1);
+        QVERIFY2(seams.messages[0].contains(QDir::toNativeSeparators(GestioneStampa::FileFormatoDiStampa())),
+                 qPrintable(seams.messages[0]));
         QCOMPARE(got, FormatoDiStampa);
         QVERIFY(!got.isEmpty());
+        QPrinter printer;
+        pdfPrinter(printer, m_home->path());
+        QVERIFY(ApplicaFormatoDiStampa(got, printer));
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A5);
+        // The next prints of the run: the same setup, no dialog, nothing more said.
+        for (int print = 2; print <= 3; ++print) {
+            QCOMPARE(CaricaFormatoDiStampa(), got);
+            QCOMPARE(seams.pageSetups, 1);
+            QCOMPARE(seams.messages.size(), 1);
+        }
+        QCOMPARE(QFileInfo(m_home->filePath(blocked)).isDir(), folder);
     }
 };
 
