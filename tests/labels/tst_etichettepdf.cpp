@@ -535,28 +535,35 @@ private slots:
         QVERIFY(qAbs(stampe[1][0].box.left() - 10) < 1);
     }
 
-    // A sheet run on paper smaller than A4 (the label printer's setup) says so and prints nothing,
-    // before the printer dialog.
+    // A sheet run on paper that does not hold an A4 sheet says so and prints nothing, before the
+    // printer dialog: the label printer's setup, or Letter (wider than A4 but shorter, the default
+    // paper of an en_US set-up).
     void smallPaperOnASheetSendsNothing_data()
     {
         QTest::addColumn<QString>("stock");
-        QTest::newRow("89 x 36") << "RadioA4";
-        QTest::newRow("70 x 36") << "RadioA5";
+        QTest::addColumn<QPageLayout>("carta");
+        const QPageLayout dymo(
+            QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        QTest::newRow("89 x 36") << "RadioA4" << dymo;
+        QTest::newRow("70 x 36") << "RadioA5" << dymo;
+        QTest::newRow("89 x 36 on Letter") << "RadioA4" << letter;
+        QTest::newRow("70 x 36 on Letter") << "RadioA5" << letter;
     }
     void smallPaperOnASheetSendsNothing()
     {
         QFETCH(QString, stock);
+        QFETCH(QPageLayout, carta);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         giorno(db, 3);
-        memorizzaFormato(
-            QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        memorizzaFormato(carta);
         ContainerCalendarioGiorno page;
         page.whichDate = giornoProva;
         page.RigeneraElencoGiorno();
         page.findChild<QRadioButton*>(stock)->setChecked(true);
-        const QString pdf = stampa(page, seams, "piccola-" + stock + ".pdf");
+        const QString pdf = stampa(page, seams, "piccola-" + stock + carta.pageSize().key() + ".pdf");
         QCOMPARE(seams.messages.size(), 1);
         QVERIFY2(seams.messages[0].contains("A4"), qPrintable(seams.messages[0]));
         QCOMPARE(seams.printDialogs, 0);
