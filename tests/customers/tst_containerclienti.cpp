@@ -9,6 +9,7 @@
 #include "products/FinestraSelezioneArticolo.h"
 
 #include "AltraConnessione.h"
+#include "DialogoStampa.h"
 #include "Digita.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
@@ -1423,6 +1424,58 @@ private slots:
         QTest::mouseClick(p.BevelButton6(), Qt::LeftButton);
         QCOMPARE(seams.pageSetups, 1);
         QCOMPARE(int(pagine.jobs.size()), 2);
+    }
+
+    // The cards through the real printer dialog with two copies: a PDF file holds them twice, one
+    // set after the other, each card where the first set has it; a range sends only its pages.
+    void cardsThroughTheRealDialog_data()
+    {
+        QTest::addColumn<int>("from"); // 0: every page
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("sets"); // the cards found, in sets of all four
+        QTest::newRow("two copies") << 0 << 2 << 2;
+        QTest::newRow("page 2 only") << 2 << 1 << 0;
+        QTest::newRow("page 1, three copies") << 1 << 3 << 3;
+    }
+    void cardsThroughTheRealDialog()
+    {
+        QFETCH(int, from);
+        QFETCH(int, copies);
+        QFETCH(int, sets);
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO");
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("schede.pdf");
+        seams.onPageSetup = [](QPrinter& printer) {
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        };
+        const auto answer = std::make_shared<EsitoDialogoStampa>();
+        std::unique_ptr<QObject> guard;
+        seams.onPrintDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            guard = RispondiDialogoStampa({from, from, copies}, answer);
+            return seams.Seams::printDialog(printer, nullptr);
+        };
+        ContainerClienti p;
+        QTest::mouseClick(p.BevelButton6(), Qt::LeftButton);
+        QVERIFY(answer->aperto && answer->chiuso);
+        // The four sample cards take one page.
+        if (sets == 0) {
+            QVERIFY(!QFile::exists(file));
+            return;
+        }
+        QCOMPARE(StrumentiPdf::Pagine(file), sets);
+        QList<StrumentiPdf::Parola> schede;
+        for (const StrumentiPdf::Parola& w : StrumentiPdf::Parole(file))
+            if (w.testo == "Cliente:") schede << w;
+        QCOMPARE(schede.size(), 4 * sets);
+        for (int i = 4; i < schede.size(); ++i) {
+            QCOMPARE(schede[i].pagina, i / 4 + 1);
+            QVERIFY((schede[i].box.topLeft() - schede[i % 4].box.topLeft()).manhattanLength() < 0.01);
+        }
     }
 
     void cardsPrintToPdf()
