@@ -728,20 +728,18 @@ void ContainerCalendario::scriviRiga(ListBox* lista, int riga, const QString& ta
     const QStringList salvati = testiSalvati(lista, riga);
     if (id <= 0 || salvati.isEmpty()) return; // a row of no record is never written
 
-    // A price or quantity that is no number is not stored: the cell shows the stored one again.
-    bool rifiutato = false;
-    for (int c : {2, 3}) {
+    // A row is stored whole or not at all: a price, quantity or total that is no number (a total
+    // too large to keep among them) writes none of the row's changes, and the row shows what is
+    // stored again.
+    for (int c : {2, 3, 4}) {
         bool numero = true;
         const QString t = lista->Cell(riga, c);
         if (t != salvati[c]) LeggiNumero(t, &numero);
         if (!numero) {
-            lista->SetCell(riga, c, salvati[c]);
-            rifiutato = true;
+            ripristinaRiga(lista, riga, colonnaProdotto, salvati);
+            Beep();
+            return;
         }
-    }
-    if (rifiutato) {
-        aggiornaTotaleRiga(lista, riga);
-        Beep();
     }
 
     const QStringList testi = testiRiga(lista, riga, colonnaProdotto);

@@ -187,6 +187,84 @@ private slots:
         QVERIFY(f.seams.messages.isEmpty());
     }
 
+    // A row is stored whole or not at all: a total too large to keep (999,999,999,999 times 100),
+    // or a product picked whose price is too large, writes none of the row's changes, and the
+    // whole row shows what is stored again.
+    void aRefusedRowWritesNothing_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<qint64>("cliente");
+        QTest::addColumn<QString>("tabella");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("colonnaId");
+        QTest::addColumn<bool>("prodotto"); // false: quantity 100
+        const struct {
+            const char *nome, *grid;
+            qint64 cliente;
+            const char* tabella;
+            qint64 id;
+            int colonnaId;
+        } griglie[] = {{"customers: billing month", "billing", TestDb::Rossi, "acquisti", 4, 7},
+                       {"calendar: month", "month", TestDb::DAmico, "acquisti", 1, 7},
+                       {"calendar: Monday of the week", "week", TestDb::DAmico, "giornisettimana", 1, 5},
+                       {"daily list", "daily", 0, "acquisti", 1, 6}};
+        for (const auto& g : griglie)
+            for (const bool prodotto : {false, true}) {
+                // The daily list picks no products.
+                if (prodotto && QString(g.grid) == "daily") continue;
+                QTest::addRow("%s, %s", g.nome, prodotto ? "product too dear" : "total too large")
+                    << QString(g.grid) << g.cliente << QString(g.tabella) << g.id << g.colonnaId << prodotto;
+            }
+    }
+    void aRefusedRowWritesNothing()
+    {
+        QFETCH(QString, grid);
+        QFETCH(qint64, cliente);
+        QFETCH(QString, tabella);
+        QFETCH(qint64, id);
+        QFETCH(int, colonnaId);
+        QFETCH(bool, prodotto);
+        FinestraGriglie f;
+        QVERIFY(f.db.exec("update " + tabella +
+                              " set prezzo=999999999999, quantita=1, totale=999999999999 where id=?",
+                          {id}));
+        QVERIFY(f.db.exec("update prodotti set prezzo=10000000000000 where id=?", {TestDb::Croissant}));
+        const QString riga = "select codice||'|'||descrizione||'|'||prezzo||'|'||quantita||'|'||totale||'|'||"
+                             "idprodotto from " +
+                             tabella + " where id=?";
+        const QString salvato = f.db.value(riga, {id}).toString();
+        QVERIFY(!salvato.isEmpty());
+        ListBoxModificabili* list = f.griglia(grid, cliente);
+        QVERIFY(list);
+        const int r = RigaCon(list, colonnaId, QString::number(id));
+        QVERIFY(r >= 0);
+        const auto celle = [&] {
+            QStringList c;
+            for (int i = 0; i < 12; ++i)
+                c << list->Cell(r, i);
+            return c;
+        };
+        const QStringList mostrate = celle();
+        QCOMPARE(mostrate[4], QString("999,999,999,999.00"));
+        const QString totaleElenco = totale(list);
+        f.seams.beeps = 0;
+
+        if (prodotto) {
+            // A single hit lands in the row at once.
+            ScriviNellaCella(list, r, 0, "CRO03");
+            QTest::keyClick(list->ActiveCell(), Qt::Key_Return);
+        } else {
+            ModificaCella(list, r, 3, "100");
+        }
+        list->CommitEdit();
+
+        QCOMPARE(f.seams.beeps, 1);
+        QVERIFY(f.seams.messages.isEmpty());
+        QCOMPARE(f.db.value(riga, {id}).toString(), salvato);
+        QCOMPARE(celle(), mostrate);
+        QCOMPARE(totale(list), totaleElenco);
+    }
+
     // Rows the user did not touch add up at their stored precision, as when the list was built:
     // two totals of 0.004 show as 0.00 each and still count.
     void untouchedRowsCountAsStored()
