@@ -9,6 +9,7 @@
 #include "products/FinestraSelezionaGIorno.h"
 
 #include "../calendar/CalendarioFixture.h"
+#include "DialogoModale.h"
 #include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
@@ -541,13 +542,12 @@ private slots:
 
         // The day picker, should it open, picks the 3rd.
         bool pickerAperto = false;
-        QTimer::singleShot(0, [&pickerAperto] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<FinestraSelezionaGIorno*>(w); f && f->isVisible()) {
-                    pickerAperto = true;
-                    f->MenuGiorno()->setCurrentIndex(2);
-                    f->BevelButton1_Action();
-                }
+        const RispostaModale risposta([&pickerAperto](QWidget* dialog) {
+            auto* f = qobject_cast<FinestraSelezionaGIorno*>(dialog);
+            if (!f) return; // not the picker: it is closed, and the test fails
+            pickerAperto = true;
+            f->MenuGiorno()->setCurrentIndex(2);
+            f->BevelButton1_Action();
         });
         QPushButton* bottone = azione == "autocompile" ? page->BevelButton10()
                                : azione == "add row"   ? page->BevelButton11()
