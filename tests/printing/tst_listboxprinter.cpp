@@ -372,17 +372,24 @@ private slots:
         QTest::addColumn<double>("pageHeight");
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("y");
-        // Row 1 starts at 29 and is three lines (36) high: it ends at 65.
-        QTest::newRow("ends on the bottom edge") << 65.0 << 1 << 29 + 9.0;
-        QTest::newRow("one unit past it") << 64.0 << 2 << 15 + 9.0;
+        QTest::addColumn<int>("pages");
+        // Row 1 starts at 29 and is three lines (36) high: it ends at 65, and the next row would
+        // start at 67. A page that leaves less than a text ascent (9) there is closed at once: a
+        // page of headings only follows.
+        QTest::newRow("ends on the bottom edge") << 65.0 << 1 << 29 + 9.0 << 2;
+        QTest::newRow("one unit past it") << 64.0 << 2 << 15 + 9.0 << 2;
+        QTest::newRow("less than an ascent left below it") << 75.0 << 1 << 29 + 9.0 << 2;
+        QTest::newRow("an ascent left below it, to the unit") << 76.0 << 1 << 29 + 9.0 << 1;
+        QTest::newRow("more than an ascent left, less than a line") << 77.0 << 1 << 29 + 9.0 << 1;
     }
     void rowEndingAtTheBottomStaysOnItsPage()
     {
         QFETCH(double, pageHeight);
         QFETCH(int, page);
         QFETCH(double, y);
+        QFETCH(int, pages);
         RecordingSeams seams;
-        RecordPrinterPages pages(500, pageHeight);
+        RecordPrinterPages printed(500, pageHeight);
         QTemporaryDir dir;
         seams.onPrintDialog = [&dir](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -393,13 +400,14 @@ private slots:
         list->at(1, 1).text = "wrapped text that takes three lines";
         ListboxPrinter printer;
         printer.printColonne(list, true, 4, 10);
-        QCOMPARE(int(pages.jobs.size()), 1);
-        RecordingGraphics& g = *pages.jobs.front();
+        QCOMPARE(int(printed.jobs.size()), 1);
+        RecordingGraphics& g = *printed.jobs.front();
 
         QCOMPARE(firstDrawn(g, "r0c0").page, 1);
         const GraphicsCall tall = firstDrawn(g, "r1c0");
         QCOMPARE(tall.page, page);
         QCOMPARE(tall.number(2), y);
+        QCOMPARE(g.pageCount(), pages);
     }
 
     void rowTallerThanAPageIsDrawnWhereItStarts()
