@@ -585,6 +585,8 @@ private slots:
         QTest::addColumn<qint64>("anno");
         QTest::addColumn<int>("giorni");
         QTest::newRow("99999") << qint64(99999) << 0;
+        QTest::newRow("10000") << qint64(10000) << 0;
+        QTest::newRow("9999") << qint64(9999) << 28;
         QTest::newRow("203") << qint64(203) << 0;
         QTest::newRow("0") << qint64(0) << 0;
         QTest::newRow("-5") << qint64(-5) << 0;
