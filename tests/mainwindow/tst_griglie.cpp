@@ -7,9 +7,11 @@
 #include "calendar/ContainerCalendario.h"
 #include "controls/ListBoxModificabili.h"
 #include "customers/ContainerClienti.h"
+#include "customers/ContainerScadenziario.h"
 #include "daily/ContainerCalendarioGiorno.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -263,6 +265,47 @@ private slots:
         QCOMPARE(f.db.value(riga, {id}).toString(), salvato);
         QCOMPARE(celle(), mostrate);
         QCOMPARE(totale(list), totaleElenco);
+    }
+
+    // Clicking a heading never sorts a list whose order is its meaning: days, customers.
+    void aHeadingClickNeverSorts_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("customers: billing month") << "billing";
+        QTest::newRow("payment schedule") << "schedule";
+        QTest::newRow("daily list") << "daily";
+    }
+    void aHeadingClickNeverSorts()
+    {
+        QFETCH(QString, grid);
+        FinestraGriglie f;
+        ListBox* list = nullptr;
+        if (grid == "schedule") {
+            QVERIFY(f.db.exec("update acquisti set pagato=0"));
+            f.w->PannelloPrincipale()->setCurrentIndex(6);
+            f.w->myccContainerScadenziario->RecuperadatidadbElencoMese();
+            list = f.w->myccContainerScadenziario->ListaMese();
+        } else {
+            list = f.griglia(grid);
+        }
+        QVERIFY(list);
+        QVERIFY(list->ListCount() > 2);
+        const auto righe = [list] {
+            QStringList r;
+            for (int i = 0; i < list->ListCount(); ++i)
+                r << list->Cell(i, 0) + "|" + list->Cell(i, 1) + "|" + list->Cell(i, 4);
+            return r;
+        };
+        const QStringList prima = righe();
+        QHeaderView* h = list->horizontalHeader();
+        QVERIFY(h->isVisible());
+        // Each heading, twice: an order that the first click happened to keep turns on the second.
+        for (int c = 0; c < 5; ++c)
+            for (int volta = 0; volta < 2; ++volta) {
+                QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(c) + 3, 5));
+                QCOMPARE(righe(), prima);
+            }
+        QVERIFY(!h->isSortIndicatorShown());
     }
 
     // Rows the user did not touch add up at their stored precision, as when the list was built:
