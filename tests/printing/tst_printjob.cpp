@@ -3,7 +3,6 @@
 #include "printing/ListboxPrinter.h"
 
 #include "../daily/GiornoFixture.h"
-#include "DialogoModale.h"
 #include "PrintingFixtures.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
@@ -153,9 +152,9 @@ private slots:
         printer.setOutputFileName(dir.filePath("unused.pdf"));
         bool seen = false;
         QList<bool> offered;
-        const RispostaModale risposta([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QPrintDialog*>(modal);
-            if (!dialog) return; // not the printer dialog: it is closed, and the test fails
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
             seen = true;
             for (auto option : {QAbstractPrintDialog::PrintPageRange, QAbstractPrintDialog::PrintSelection,
                                 QAbstractPrintDialog::PrintCurrentPage})
