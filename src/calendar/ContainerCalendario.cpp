@@ -584,14 +584,22 @@ void ContainerCalendario::caricaMese()
 {
     const qint64 m = MeseSelezionato();
     const qint64 y = AnnoSelezionato();
-    m_ListaMese->DeleteAllRows();
-    IdRigaMese.clear();
-    m_meseCaricato = m;
-    m_annoCaricato = y;
-    m_nomeClienteCaricato.clear();
+    // A reload of the month the grid shows that cannot read the file keeps what it shows (an empty
+    // month would look like one with no purchases); another month or customer shows nothing.
+    const bool stessoMese = m_ListaMese->ListCount() > 0 && m == m_meseCaricato && y == m_annoCaricato &&
+                            IdClienteSelezionato == m_clienteCaricato;
+    const auto svuota = [&] {
+        m_ListaMese->DeleteAllRows();
+        IdRigaMese.clear();
+        m_meseCaricato = m;
+        m_annoCaricato = y;
+        m_clienteCaricato = IdClienteSelezionato;
+        m_nomeClienteCaricato.clear();
+    };
 
     // A year typed that is no year shows nothing, not even a total, and the user hears it.
     if (!AnnoValido(y)) {
+        svuota();
         if (!m_annoTaciuto) Beep();
         return;
     }
@@ -605,6 +613,7 @@ void ContainerCalendario::caricaMese()
         QVariant prezzo, quantita, totale;
     };
     QList<QList<Acquisto>> perGiorno(giorni + 1);
+    bool letto = true;
     if (giorni > 0) {
         const auto rs = ConnessioneDB.SQLSelect(
             "select codice,descrizione,prezzo,quantita,totale,consegnato,pagato,id,idprodotto,giorno "
@@ -612,6 +621,7 @@ void ContainerCalendario::caricaMese()
             {IdClienteSelezionato, m, y});
         if (!rs) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
+            letto = false;
         } else {
             for (; !rs->AtEnd(); rs->MoveNext()) {
                 const qint64 giorno = rs->IdxField(10).IntegerValue();
@@ -634,9 +644,30 @@ void ContainerCalendario::caricaMese()
                 perGiorno[int(giorno)].append(a);
             }
             // A read that failed half-way (its message shown) lists nothing rather than a part.
-            if (rs->Failed()) perGiorno = QList<QList<Acquisto>>(giorni + 1);
+            if (rs->Failed()) letto = false;
         }
     }
+
+    // The customer's name and monthly service cost.
+    bool clienteTrovato = false;
+    QString nomeCliente;
+    double costo = 0;
+    if (letto) {
+        const auto rs = ConnessioneDB.SQLSelect("select costoservizio,nome from clienti where id=?",
+                                                {IdClienteSelezionato});
+        if (!rs) {
+            MsgBox(ConnessioneDB.ErrorMessage(), this);
+            letto = false;
+        } else if (!rs->AtEnd()) {
+            clienteTrovato = true;
+            nomeCliente = StringaDaCampo(rs->IdxField(2));
+            costo = rs->IdxField(1).DoubleValue();
+        }
+    }
+    if (!letto && stessoMese) return;
+    svuota();
+    // Nothing read is nothing shown: no days that look as if they had no purchases.
+    if (!letto) return;
 
     const QLocale locale;
     double totaleMese = 0;
@@ -665,13 +696,8 @@ void ContainerCalendario::caricaMese()
         }
     }
 
-    const auto rs =
-        ConnessioneDB.SQLSelect("select costoservizio,nome from clienti where id=?", {IdClienteSelezionato});
-    if (!rs) {
-        MsgBox(ConnessioneDB.ErrorMessage(), this);
-    } else if (!rs->AtEnd()) {
-        m_nomeClienteCaricato = StringaDaCampo(rs->IdxField(2));
-        const double costo = rs->IdxField(1).DoubleValue();
+    if (clienteTrovato) {
+        m_nomeClienteCaricato = nomeCliente;
         if (costo > 0) {
             QStringList c(12);
             c[1] = Lingua::kCostoServizioMensile();
@@ -728,20 +754,18 @@ void ContainerCalendario::scriviRiga(ListBox* lista, int riga, const QString& ta
     const QStringList salvati = testiSalvati(lista, riga);
     if (id <= 0 || salvati.isEmpty()) return; // a row of no record is never written
 
-    // A price or quantity that is no number is not stored: the cell shows the stored one again.
-    bool rifiutato = false;
-    for (int c : {2, 3}) {
+    // A row is stored whole or not at all: a price, quantity or total that is no number (a total
+    // too large to keep among them) writes none of the row's changes, and the row shows what is
+    // stored again.
+    for (int c : {2, 3, 4}) {
         bool numero = true;
         const QString t = lista->Cell(riga, c);
         if (t != salvati[c]) LeggiNumero(t, &numero);
         if (!numero) {
-            lista->SetCell(riga, c, salvati[c]);
-            rifiutato = true;
+            ripristinaRiga(lista, riga, colonnaProdotto, salvati);
+            Beep();
+            return;
         }
-    }
-    if (rifiutato) {
-        aggiornaTotaleRiga(lista, riga);
-        Beep();
     }
 
     const QStringList testi = testiRiga(lista, riga, colonnaProdotto);

@@ -218,6 +218,7 @@ private:
     // What the month grid was last built for.
     qint64 m_meseCaricato = 0;
     qint64 m_annoCaricato = 0;
+    QString m_clienteCaricato;
     QString m_nomeClienteCaricato;
     // The year text last reported as a change of MenuAnno.
     QString m_annoSegnalato;

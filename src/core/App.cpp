@@ -375,7 +375,6 @@ bool App::_ManutenzioneConsolidazone_Action()
 QPixmap PictureSlot::get()
 {
     if (!m_picture.isNull()) return m_picture;
-    ++m_attempts;
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + m_name;
     if (!m_picture.load(beside)) m_picture.load(QStringLiteral(":/resources/") + m_name);
     return m_picture;

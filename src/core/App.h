@@ -96,12 +96,10 @@ class PictureSlot
 public:
     explicit PictureSlot(const QString& name) : m_name(name) {}
     QPixmap get();
-    int loadAttempts() const { return m_attempts; }
 
 private:
     QString m_name;
     QPixmap m_picture;
-    int m_attempts = 0;
 };
 
 // The three pictures: the navigation icons, the main window's backdrop and the maker's logo. A null

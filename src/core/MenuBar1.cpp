@@ -59,10 +59,11 @@ bool readsOnly(const QString& name)
     return name == "EditCopy" || name == "EditSelectAll";
 }
 
-// Clear takes away the selection (a line edit, with none, the character after the cursor).
+// Clear takes away the selection, and nothing when there is none (a line edit's own del() would
+// take the character after the cursor).
 void clearSelection(QLineEdit* line)
 {
-    line->del();
+    if (line->hasSelectedText()) line->del();
 }
 
 template <typename TextArea> void clearSelection(TextArea* area)

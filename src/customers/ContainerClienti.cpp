@@ -706,8 +706,8 @@ void ContainerClienti::InserisciSelezioneArtMese(const QString& codice, const QS
 {
     if (lista != m_ListaMese || riga < 0 || riga >= m_ListaMese->ListCount()) return;
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, riga) || m_ListaMese->Cell(riga, ColId).isEmpty()) return;
-    // An editor still open would later write its own text over the product.
-    m_ListaMese->CommitEdit();
+    // What is being typed in the row (the text searched for) is part of this change, written with
+    // the product or not at all; an editor open on one of these cells shows the new text.
     m_ListaMese->SetCell(riga, ColCodice, codice);
     m_ListaMese->SetCell(riga, ColDescrizione, descrizione);
     m_ListaMese->SetCell(riga, ColPrezzo, prezzo);

@@ -27,14 +27,15 @@ QStringList acquisti(qint64 cliente, int mese, int anno)
     return out;
 }
 
-// The sample's default weeks: customer 1 on Monday and Wednesday, customer 2 on Sunday, here
-// with a second Sunday row whose total is not price times quantity; customer 3 has a purchase
-// of March 2023 entered by hand; customer 4 has no default week.
+// The sample's default weeks: customer 1 on Monday and Wednesday, here also on Saturday, the
+// week's last day; customer 2 on Sunday, its first, here with a second Sunday row whose total is
+// not price times quantity; customer 3 has a purchase of March 2023 entered by hand; customer 4
+// has no default week.
 void settimane(TestDb& db)
 {
     db.exec("insert into giornisettimana "
             "(idcliente,idprodotto,giornosett,codice,descrizione,prezzo,quantita,totale) "
-            "values (2,1,1,'PAN01','Pane comune',2.5,1,2.0)");
+            "values (2,1,1,'PAN01','Pane comune',2.5,1,2.0), (1,3,7,'CRO03','Croissant',1.1,2,2.2)");
     db.exec("insert into acquisti (idcli,giorno,mese,anno,codice,totale) values (3,17,3,2023,'A MANO',1.0)");
 }
 
@@ -54,7 +55,7 @@ private slots:
     void cleanup() { chiudiFinestre(); }
 
     // March 2023 begins on a Wednesday: Mondays 6, 13, 20, 27; Wednesdays 1, 8, 15, 22, 29;
-    // Sundays 5, 12, 19, 26. Nobody needs to be selected.
+    // Saturdays 4, 11, 18, 25; Sundays 5, 12, 19, 26. Nobody needs to be selected.
     void fillsTheMonthOfEveryCustomer()
     {
         TestDb db;
@@ -72,9 +73,10 @@ private slots:
         QCOMPARE(seams.messages, QStringList{conferma});
 
         QStringList uno;
-        for (int g : {1, 6, 8, 13, 15, 20, 22, 27, 29})
-            uno << (g == 1 || g % 7 == 1 ? QString("%1:FOC02:1.0:3.2").arg(g)
-                                         : QString("%1:PAN01:2.0:5.0").arg(g));
+        for (int g : {1, 4, 6, 8, 11, 13, 15, 18, 20, 22, 25, 27, 29})
+            uno << (g % 7 == 1   ? QString("%1:FOC02:1.0:3.2").arg(g)
+                    : g % 7 == 4 ? QString("%1:CRO03:2.0:2.2").arg(g)
+                                 : QString("%1:PAN01:2.0:5.0").arg(g));
         QCOMPARE(acquisti(TestDb::DAmico, 3, 2023), uno);
         QStringList due;
         for (int g : {5, 12, 19, 26})
@@ -201,9 +203,9 @@ private slots:
         QCOMPARE(q.defaultButton, 0);
         QCOMPARE(q.escapeButton, 0);
         QCOMPARE(q.icon, 1);
-        QCOMPARE(db.count("acquisti"), scrive ? prima + 9 + 8 : prima);
+        QCOMPARE(db.count("acquisti"), scrive ? prima + 13 + 8 : prima);
         QCOMPARE(seams.messages, scrive ? QStringList{conferma} : QStringList());
-        QCOMPARE(page->ListaMese()->ListCount(), scrive ? righe + 9 : righe);
+        QCOMPARE(page->ListaMese()->ListCount(), scrive ? righe + 13 : righe);
     }
 
     // A month without dates (a year of letters: the grid beeps and shows nothing) fills nothing,
@@ -240,7 +242,7 @@ private slots:
         // Once the cause is gone the run fills everybody.
         QVERIFY(db.exec("drop trigger full_disk"));
         compila(*page, seams);
-        QCOMPARE(db.count("acquisti"), prima + 9 + 8);
+        QCOMPARE(db.count("acquisti"), prima + 13 + 8);
     }
 
     // A customer list that cannot be read writes nothing and is reported.

@@ -1,4 +1,5 @@
 #include "CalendarioFixture.h"
+#include "DialogoModale.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -65,19 +66,16 @@ void cliccaSpunta(ListBox* l, int r, int c)
 // when `giorno` is 0; `giorniOfferti` receives the number of days offered.
 void rispondiAlPicker(int giorno, int* giorniOfferti)
 {
-    QTimer::singleShot(0, [giorno, giorniOfferti] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FinestraSelezionaGIorno*>(w); f && f->isVisible()) {
-                *giorniOfferti = f->MenuGiorno()->count();
-                if (giorno == 0) {
-                    f->close();
-                } else {
-                    f->MenuGiorno()->setCurrentIndex(giorno - 1);
-                    f->BevelButton1_Action();
-                }
-                return;
-            }
-        qWarning("no day picker");
+    QuandoSiApre([giorno, giorniOfferti](QWidget* dialog) {
+        auto* f = qobject_cast<FinestraSelezionaGIorno*>(dialog);
+        if (!f) return; // not the picker: it is closed, and the test fails
+        *giorniOfferti = f->MenuGiorno()->count();
+        if (giorno == 0) {
+            f->close();
+        } else {
+            f->MenuGiorno()->setCurrentIndex(giorno - 1);
+            f->BevelButton1_Action();
+        }
     });
 }
 } // namespace

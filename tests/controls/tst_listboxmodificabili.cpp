@@ -83,6 +83,9 @@ private slots:
         QTest::newRow("week: Shift+Tab from column 0 wraps back")
             << 5 << "4"
             << "" << tab << true << Cell(3, 0) << Cell(2, 3);
+        // The last row is reached, not only passed by.
+        QTest::newRow("week: Tab wraps into the last row") << 5 << "4"
+                                                           << "" << tab << false << Cell(3, 3) << Cell(4, 0);
         QTest::newRow("week: Tab to the next column") << 5 << "4"
                                                       << "" << tab << false << Cell(2, 1) << Cell(2, 2);
         QTest::newRow("week: Tab on the last row stays") << 5 << "4"

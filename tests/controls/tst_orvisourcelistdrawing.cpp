@@ -440,6 +440,8 @@ private slots:
         const QRgb white = 0xFFFFFF, standard = 0x99AAC5;
         QTest::newRow("collapsed shows the total")
             << 1 << false << 0 << false << "focused" << QRgb(0) << "7" << standard << white;
+        QTest::newRow("collapsed with its own count shows the total")
+            << 1 << false << 2 << false << "focused" << QRgb(0) << "9" << standard << white;
         QTest::newRow("expanded shows its own")
             << 1 << true << 2 << false << "focused" << QRgb(0) << "2" << standard << white;
         QTest::newRow("expanded without own count")

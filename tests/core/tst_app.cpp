@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -49,7 +51,6 @@ private slots:
         QVERIFY(!first.isNull());
         const QPixmap second = slot.get();
         QCOMPARE(second.cacheKey(), first.cacheKey());
-        QCOMPARE(slot.loadAttempts(), 1);
     }
 
     void getters()
@@ -60,12 +61,26 @@ private slots:
         QCOMPARE(logo_Kelvora().size(), QSize(600, 158));
     }
 
+    // A picture missing at the first call is found by a later one once it is there.
     void missingPictureIsTriedAgain()
     {
-        PictureSlot slot("nessuna.png");
+        const QString name = QString("tried-again-%1.png").arg(QCoreApplication::applicationPid());
+        PictureSlot slot(name);
         QVERIFY(slot.get().isNull());
         QVERIFY(slot.get().isNull());
-        QCOMPARE(slot.loadAttempts(), 2);
+
+        const QDir beside(QCoreApplication::applicationDirPath());
+        const bool hadFolder = beside.exists("resources");
+        QVERIFY(beside.mkpath("resources"));
+        const QString path = beside.filePath("resources/" + name);
+        const auto cleanUp = qScopeGuard([&] {
+            QFile::remove(path);
+            if (!hadFolder) QDir(beside).rmdir("resources");
+        });
+        QImage picture(3, 2, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+        QCOMPARE(slot.get().size(), QSize(3, 2));
     }
 
     void openShowsTheOneMainWindow()

@@ -28,6 +28,23 @@ QByteArray digest(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// What every list of `page` shows, cell by cell, with the list's name.
+QStringList shownLists(QWidget* page)
+{
+    QStringList out;
+    if (!page) return out;
+    for (const ListBox* list : page->findChildren<ListBox*>()) {
+        out << list->objectName() + ":";
+        for (int r = 0; r < list->ListCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < list->ColumnCount(); ++c)
+                row << list->Cell(r, c);
+            out << row.join('|');
+        }
+    }
+    return out;
+}
+
 int rowOf(ListBox* list, const QString& text)
 {
     for (int r = 0; r < list->ListCount(); ++r)
@@ -99,6 +116,7 @@ private slots:
         }
         QCOMPARE(seams.messages, QStringList());
         const QByteArray before = digest(db.path());
+        const QStringList shown = shownLists(page.get());
 
         AltraConnessione other(db.path());
         QVERIFY(other.isOpen());
@@ -128,6 +146,8 @@ private slots:
             QCOMPARE(prodotti->prezzo()->text(), QString("3.4"));
         }
         if (action == "Delete customer") QCOMPARE(clienti->nome()->text(), QString("Rossi Mario Srl"));
+        // Every list shows what it showed: a reload that could not read keeps it.
+        if (action != "customers page") QCOMPARE(shownLists(page.get()), shown);
 
         // Once the action is over, the file is as it was, and nothing is left open.
         QCoreApplication::processEvents();

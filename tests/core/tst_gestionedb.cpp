@@ -518,34 +518,40 @@ private slots:
     {
         QTest::addColumn<QString>("righe");
         QTest::addColumn<QString>("atteso");
+        QTest::addColumn<QString>("settimana"); // the next default-week id, by its own rule
         QTest::newRow("empty file") << ""
+                                    << "1"
                                     << "1";
         QTest::newRow("customers only") << "insert into clienti (id) values (3), (8)"
-                                        << "9";
+                                        << "9"
+                                        << "1";
         QTest::newRow("a purchase of a deleted customer") << "insert into clienti (id) values (3);"
                                                              "insert into acquisti (idcli) values (17)"
-                                                          << "18";
+                                                          << "18"
+                                                          << "1";
         QTest::newRow("a default week of a deleted customer")
             << "insert into clienti (id) values (30);"
                "insert into giornisettimana (idcliente) values (40)"
-            << "41";
+            << "41"
+            << "2";
         QTest::newRow("purchase and default-week ids are not customer ids")
             << "insert into clienti (id) values (2);"
                "insert into acquisti (id, idcli) values (90, 1);"
                "insert into giornisettimana (id, idcliente) values (95, 2)"
-            << "3";
+            << "3"
+            << "96";
     }
     void nuovoIdOfACustomerIsAboveEveryIdNamingOne()
     {
         QFETCH(QString, righe);
         QFETCH(QString, atteso);
+        QFETCH(QString, settimana);
         TestDb db(TestDb::NoSample);
         for (const QString& sql : righe.split(';', Qt::SkipEmptyParts))
             QVERIFY(db.exec(sql));
         QCOMPARE(NuovoID("id", "clienti"), atteso);
         // Other tables keep their own rule.
-        QCOMPARE(NuovoID("id", "giornisettimana"),
-                 QString::number(db.value("select ifnull(max(id),0)+1 from giornisettimana").toLongLong()));
+        QCOMPARE(NuovoID("id", "giornisettimana"), settimana);
     }
 };
 

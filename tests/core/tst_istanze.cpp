@@ -102,7 +102,8 @@ private slots:
         QCOMPARE(third.state(), QProcess::Running);
         third.kill();
         QVERIFY(third.waitForFinished(30000));
-        QVERIFY2(!QString::fromLocal8Bit(third.readAllStandardError()).contains("Pandix is already open"),
+        QVERIFY2(!QString::fromLocal8Bit(third.readAllStandardError())
+                      .contains(Lingua::kPandixGiaAperto().arg(QDir::toNativeSeparators(dataFile()))),
                  "the stale lock was not taken over");
         QCOMPARE(digest(dataFile()), before);
     }

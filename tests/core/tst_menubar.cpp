@@ -69,6 +69,15 @@ void setFieldText(QWidget* field, const QString& text)
         c->setEditText(text);
 }
 
+// The cursor before the field's first character, nothing selected.
+void cursorAtStart(QWidget* field)
+{
+    if (auto* c = qobject_cast<QComboBox*>(field)) field = c->lineEdit();
+    if (auto* l = qobject_cast<QLineEdit*>(field)) l->setCursorPosition(0);
+    if (auto* t = qobject_cast<QTextEdit*>(field)) t->moveCursor(QTextCursor::Start);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(field)) p->moveCursor(QTextCursor::Start);
+}
+
 } // namespace
 
 class TstMenuBar : public QObject
@@ -271,6 +280,10 @@ private slots:
             QTest::addRow("%s: clear, undo", n.data())
                 << f << QStringList{"EditSelectAll", "EditClear", "EditUndo"} << "abc"
                 << "";
+            // With nothing selected there is nothing to clear, wherever the cursor stands.
+            QTest::addRow("%s: cursor at the start, clear", n.data())
+                << f << QStringList{"CursorAtStart", "EditClear"} << "abc"
+                << "";
         }
         // A read-only field can be copied from, not changed.
         QTest::addRow("read-only: cut") << "readOnly" << QStringList{"EditSelectAll", "EditCut"} << "abc"
@@ -299,6 +312,10 @@ private slots:
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         for (const QString& command : commands) {
+            if (command == "CursorAtStart") {
+                cursorAtStart(target);
+                continue;
+            }
             IstanzaMenuBar1()->updateEnabled();
             QAction* item = IstanzaMenuBar1()->item(command);
             const bool changes = command != "EditCopy" && command != "EditSelectAll";

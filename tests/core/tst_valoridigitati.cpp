@@ -9,6 +9,7 @@
 #include "products/FinestraSelezionaGIorno.h"
 
 #include "../calendar/CalendarioFixture.h"
+#include "DialogoModale.h"
 #include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
@@ -75,8 +76,7 @@ double numero(const TestDb& db, const QString& sql, qint64 id)
 constexpr qint64 acquistoPane = 1;
 
 // After a quantity was typed into a grid row of purchase 1: the file and what the user was told.
-void verificaQuantita(const TestDb& db, const RecordingSeams& seams, const ListBox* l, int riga,
-                      const QString& locale)
+void verificaQuantita(const TestDb& db, const RecordingSeams& seams, const ListBox* l, int riga)
 {
     QFETCH(bool, numero);
     QFETCH(double, valore);
@@ -91,9 +91,9 @@ void verificaQuantita(const TestDb& db, const RecordingSeams& seams, const ListB
         QCOMPARE(quantita, 2.0);
         QCOMPARE(totale, 5.0);
         QCOMPARE(seams.beeps, 1);
-        const QLocale loc(locale);
-        QCOMPARE(l->Cell(riga, 3), loc.toString(2.0, 'f', 2));
-        QCOMPARE(l->Cell(riga, 4), loc.toString(5.0, 'f', 2));
+        // The texts refused are all typed in en_US.
+        QCOMPARE(l->Cell(riga, 3), QString("2.00"));
+        QCOMPARE(l->Cell(riga, 4), QString("5.00"));
     }
     QVERIFY(seams.messages.isEmpty());
 }
@@ -310,8 +310,8 @@ private slots:
             QCOMPARE(::numero(db, sql.arg("quantita"), 1), 2.0);
             QCOMPARE(::numero(db, sql.arg("totale"), 1), 5.0);
             QCOMPARE(seams.beeps, 1);
-            QCOMPARE(lunedi->Cell(r, 3), QLocale(locale).toString(2.0, 'f', 2));
-            QCOMPARE(lunedi->Cell(r, 4), QLocale(locale).toString(5.0, 'f', 2));
+            QCOMPARE(lunedi->Cell(r, 3), QString("2.00"));
+            QCOMPARE(lunedi->Cell(r, 4), QString("5.00"));
         }
         QVERIFY(seams.messages.isEmpty());
     }
@@ -330,7 +330,7 @@ private slots:
         const int r = Calendario::rigaAcquisto(page->ListaMese(), acquistoPane);
         QVERIFY(r >= 0);
         ModificaCella(page->ListaMese(), r, 3, testo);
-        verificaQuantita(db, seams, page->ListaMese(), r, locale);
+        verificaQuantita(db, seams, page->ListaMese(), r);
     }
 
     void quantitaDellaGrigliaClienti_data() { testiNumerici(); }
@@ -348,7 +348,7 @@ private slots:
         const int r = RigaCon(p.ListaMese(), 7, QString::number(acquistoPane));
         QVERIFY(r >= 0);
         ModificaCella(p.ListaMese(), r, 3, testo);
-        verificaQuantita(db, seams, p.ListaMese(), r, locale);
+        verificaQuantita(db, seams, p.ListaMese(), r);
     }
 
     void quantitaDellElencoDelGiorno_data() { testiNumerici(); }
@@ -365,7 +365,7 @@ private slots:
         const int r = RigaCon(page.ListaGiorno(), 6, QString::number(acquistoPane));
         QVERIFY(r >= 0);
         ModificaCella(page.ListaGiorno(), r, 3, testo);
-        verificaQuantita(db, seams, page.ListaGiorno(), r, locale);
+        verificaQuantita(db, seams, page.ListaGiorno(), r);
     }
 
     // ------------------------------------------------------------------------- Escape, totals
@@ -541,13 +541,12 @@ private slots:
 
         // The day picker, should it open, picks the 3rd.
         bool pickerAperto = false;
-        QTimer::singleShot(0, [&pickerAperto] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<FinestraSelezionaGIorno*>(w); f && f->isVisible()) {
-                    pickerAperto = true;
-                    f->MenuGiorno()->setCurrentIndex(2);
-                    f->BevelButton1_Action();
-                }
+        const RispostaModale risposta([&pickerAperto](QWidget* dialog) {
+            auto* f = qobject_cast<FinestraSelezionaGIorno*>(dialog);
+            if (!f) return; // not the picker: it is closed, and the test fails
+            pickerAperto = true;
+            f->MenuGiorno()->setCurrentIndex(2);
+            f->BevelButton1_Action();
         });
         QPushButton* bottone = azione == "autocompile" ? page->BevelButton10()
                                : azione == "add row"   ? page->BevelButton11()
@@ -585,6 +584,8 @@ private slots:
         QTest::addColumn<qint64>("anno");
         QTest::addColumn<int>("giorni");
         QTest::newRow("99999") << qint64(99999) << 0;
+        QTest::newRow("10000") << qint64(10000) << 0;
+        QTest::newRow("9999") << qint64(9999) << 28;
         QTest::newRow("203") << qint64(203) << 0;
         QTest::newRow("0") << qint64(0) << 0;
         QTest::newRow("-5") << qint64(-5) << 0;

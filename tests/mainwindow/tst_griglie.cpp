@@ -7,9 +7,11 @@
 #include "calendar/ContainerCalendario.h"
 #include "controls/ListBoxModificabili.h"
 #include "customers/ContainerClienti.h"
+#include "customers/ContainerScadenziario.h"
 #include "daily/ContainerCalendarioGiorno.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -185,6 +187,125 @@ private slots:
         QVERIFY(list->CellBold(list->ListCount() - 1, 4));
         QVERIFY(list->CellBold(list->ListCount() - 2, 4));
         QVERIFY(f.seams.messages.isEmpty());
+    }
+
+    // A row is stored whole or not at all: a total too large to keep (999,999,999,999 times 100),
+    // or a product picked whose price is too large, writes none of the row's changes, and the
+    // whole row shows what is stored again.
+    void aRefusedRowWritesNothing_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<qint64>("cliente");
+        QTest::addColumn<QString>("tabella");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("colonnaId");
+        QTest::addColumn<bool>("prodotto"); // false: quantity 100
+        const struct {
+            const char *nome, *grid;
+            qint64 cliente;
+            const char* tabella;
+            qint64 id;
+            int colonnaId;
+        } griglie[] = {{"customers: billing month", "billing", TestDb::Rossi, "acquisti", 4, 7},
+                       {"calendar: month", "month", TestDb::DAmico, "acquisti", 1, 7},
+                       {"calendar: Monday of the week", "week", TestDb::DAmico, "giornisettimana", 1, 5},
+                       {"daily list", "daily", 0, "acquisti", 1, 6}};
+        for (const auto& g : griglie)
+            for (const bool prodotto : {false, true}) {
+                // The daily list picks no products.
+                if (prodotto && QString(g.grid) == "daily") continue;
+                QTest::addRow("%s, %s", g.nome, prodotto ? "product too dear" : "total too large")
+                    << QString(g.grid) << g.cliente << QString(g.tabella) << g.id << g.colonnaId << prodotto;
+            }
+    }
+    void aRefusedRowWritesNothing()
+    {
+        QFETCH(QString, grid);
+        QFETCH(qint64, cliente);
+        QFETCH(QString, tabella);
+        QFETCH(qint64, id);
+        QFETCH(int, colonnaId);
+        QFETCH(bool, prodotto);
+        FinestraGriglie f;
+        QVERIFY(f.db.exec("update " + tabella +
+                              " set prezzo=999999999999, quantita=1, totale=999999999999 where id=?",
+                          {id}));
+        QVERIFY(f.db.exec("update prodotti set prezzo=10000000000000 where id=?", {TestDb::Croissant}));
+        const QString riga = "select codice||'|'||descrizione||'|'||prezzo||'|'||quantita||'|'||totale||'|'||"
+                             "idprodotto from " +
+                             tabella + " where id=?";
+        const QString salvato = f.db.value(riga, {id}).toString();
+        QVERIFY(!salvato.isEmpty());
+        ListBoxModificabili* list = f.griglia(grid, cliente);
+        QVERIFY(list);
+        const int r = RigaCon(list, colonnaId, QString::number(id));
+        QVERIFY(r >= 0);
+        const auto celle = [&] {
+            QStringList c;
+            for (int i = 0; i < 12; ++i)
+                c << list->Cell(r, i);
+            return c;
+        };
+        const QStringList mostrate = celle();
+        QCOMPARE(mostrate[4], QString("999,999,999,999.00"));
+        const QString totaleElenco = totale(list);
+        f.seams.beeps = 0;
+
+        if (prodotto) {
+            // A single hit lands in the row at once.
+            ScriviNellaCella(list, r, 0, "CRO03");
+            QTest::keyClick(list->ActiveCell(), Qt::Key_Return);
+        } else {
+            ModificaCella(list, r, 3, "100");
+        }
+        list->CommitEdit();
+
+        QCOMPARE(f.seams.beeps, 1);
+        QVERIFY(f.seams.messages.isEmpty());
+        QCOMPARE(f.db.value(riga, {id}).toString(), salvato);
+        QCOMPARE(celle(), mostrate);
+        QCOMPARE(totale(list), totaleElenco);
+    }
+
+    // Clicking a heading never sorts a list whose order is its meaning: days, customers.
+    void aHeadingClickNeverSorts_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("customers: billing month") << "billing";
+        QTest::newRow("payment schedule") << "schedule";
+        QTest::newRow("daily list") << "daily";
+    }
+    void aHeadingClickNeverSorts()
+    {
+        QFETCH(QString, grid);
+        FinestraGriglie f;
+        ListBox* list = nullptr;
+        if (grid == "schedule") {
+            QVERIFY(f.db.exec("update acquisti set pagato=0"));
+            f.w->PannelloPrincipale()->setCurrentIndex(6);
+            f.w->myccContainerScadenziario->RecuperadatidadbElencoMese();
+            list = f.w->myccContainerScadenziario->ListaMese();
+        } else {
+            list = f.griglia(grid);
+        }
+        QVERIFY(list);
+        QVERIFY(list->ListCount() > 2);
+        const auto righe = [list] {
+            QStringList r;
+            for (int i = 0; i < list->ListCount(); ++i)
+                r << list->Cell(i, 0) + "|" + list->Cell(i, 1) + "|" + list->Cell(i, 4);
+            return r;
+        };
+        const QStringList prima = righe();
+        QHeaderView* h = list->horizontalHeader();
+        QVERIFY(h->isVisible());
+        // Each heading, twice: an order that the first click happened to keep turns on the second.
+        for (int c = 0; c < 5; ++c)
+            for (int volta = 0; volta < 2; ++volta) {
+                QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(c) + 3, 5));
+                QCOMPARE(righe(), prima);
+            }
+        QVERIFY(!h->isSortIndicatorShown());
     }
 
     // Rows the user did not touch add up at their stored precision, as when the list was built:

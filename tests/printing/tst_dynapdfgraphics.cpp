@@ -78,6 +78,15 @@ struct RecordingPdfGraphics : DynaPDFGraphics {
             if (t.text == text) found << t;
         return found;
     }
+    // The first text drawn as `text`. One never drawn fails the test here instead of crashing it;
+    // what comes back then is a text on no page.
+    Text firstNamed(const QString& text) const
+    {
+        for (const Text& t : texts)
+            if (t.text == text) return t;
+        QTest::qFail(qPrintable(QStringLiteral("no \"%1\" drawn").arg(text)), __FILE__, __LINE__);
+        return Text{QString(), 0, 0, 0, false, 0};
+    }
 };
 
 std::shared_ptr<TableList> monthList(int rows)
@@ -344,11 +353,12 @@ private slots:
             if (t.y == 27) headings << t.text;
         QCOMPARE(headings, QStringList({"Code", "Description", "Price", "Q.ty", "Total"}));
         // Heading row 12 high (one line at 12 beats the cap height 7): the first row at 35.
-        QCOMPARE(g.named("P000").first().y, 35 + 7);
-        QCOMPARE(g.named("P001").first().y, 35 + 14 + 7);
+        QCOMPARE(g.firstNamed("P000").y, 35 + 7);
+        QCOMPARE(g.firstNamed("P001").y, 35 + 14 + 7);
         // Column lines from the top down lineLength, shifted by the offsets.
         QStringList lines;
         const QList<RecordingPdfDocument::Call> moves = doc->named("MoveTo"), ends = doc->named("LineTo");
+        QCOMPARE(ends.size(), moves.size());
         for (int i = 0; i < moves.size(); ++i)
             if (moves[i].args[0] == ends[i].args[0]) lines << describe(moves[i]) + describe(ends[i]);
         QCOMPARE(lines.size(), 5);
@@ -367,14 +377,16 @@ private slots:
         doc->pageWidth = 500;
         RecordingPdfGraphics pdf(doc, 0, 0);
         ListboxPrinter().printModificatoRitornoPDF(pdf, list, true, 20, 300, 0, 10, "Arial");
-        QCOMPARE(pdf.named("Only").first().wrap, 499);
-        QCOMPARE(pdf.named("cell").first().wrap, 499);
+        QCOMPARE(pdf.firstNamed("Only").wrap, 499);
+        QCOMPARE(pdf.firstNamed("cell").wrap, 499);
 
         // The printer's month sheet measures its cells with the double-precision factor.
         RecordingGraphics page(500, 300);
         ListboxPrinter().printModificatoRitorno(page, list, true, 20, 300, 0, 10);
-        QCOMPARE(page.callsNamed("DrawString")[0].number(3), 499.0);
-        QCOMPARE(page.callsNamed("DrawString")[1].number(3), 500.0);
+        const QList<GraphicsCall> strings = page.callsNamed("DrawString");
+        QCOMPARE(strings.size(), 2);
+        QCOMPARE(strings[0].number(3), 499.0);
+        QCOMPARE(strings[1].number(3), 500.0);
     }
 
     void capHeightIsTheLineHeight()
@@ -385,7 +397,7 @@ private slots:
         doc->lineHeight = 5;
         RecordingPdfGraphics g(doc, 0, 0);
         ListboxPrinter().printModificatoRitornoPDF(g, monthList(2), false, 0, 100, -1, 10, "Arial");
-        QCOMPARE(g.named("P001").first().y - g.named("P000").first().y, 9);
+        QCOMPARE(g.firstNamed("P001").y - g.firstNamed("P000").y, 9);
     }
 
     void pagesBreakAndHeadingsRepeat()
@@ -407,8 +419,8 @@ private slots:
             QCOMPARE(code[i].y, 9);
         }
         QVERIFY(code[1].bold); // the style the last cell of page 1 left
-        QCOMPARE(g.named("P020").first().page, 2);
-        QCOMPARE(g.named("P020").first().y, 15 + 9);
+        QCOMPARE(g.firstNamed("P020").page, 2);
+        QCOMPARE(g.firstNamed("P020").y, 15 + 9);
     }
 
     void twoPagePdfFile()

@@ -56,6 +56,23 @@ QList<GraphicsCall> drawn(const RecordingGraphics& g, const QString& text)
     return found;
 }
 
+// The first of `calls`, which the test needs there. A list that holds none fails the test here
+// instead of crashing it; what comes back then is a call on no page.
+GraphicsCall firstOf(const QList<GraphicsCall>& calls, const QString& what)
+{
+    if (!calls.isEmpty()) return calls.first();
+    QTest::qFail(qPrintable(QStringLiteral("no %1").arg(what)), __FILE__, __LINE__);
+    GraphicsCall none;
+    none.page = 0;
+    return none;
+}
+
+// The first DrawString of `text`.
+GraphicsCall firstDrawn(const RecordingGraphics& g, const QString& text)
+{
+    return firstOf(drawn(g, text), QStringLiteral("\"%1\" drawn").arg(text));
+}
+
 // The x of each vertical line on `page`.
 QList<double> columnLinesOn(const RecordingGraphics& g, int page)
 {
@@ -80,11 +97,16 @@ struct PrintRun {
             return true;
         };
     }
+    // The one job printed; a run that printed none or several fails the test, and the checks go
+    // on with an empty recording rather than crash.
     RecordingGraphics& only()
     {
-        if (pages.jobs.size() != 1) qFatal("expected one print job, got %d", int(pages.jobs.size()));
-        return *pages.jobs.front();
+        if (pages.jobs.size() == 1) return *pages.jobs.front();
+        QTest::qFail(qPrintable(QStringLiteral("expected one print job, got %1").arg(pages.jobs.size())),
+                     __FILE__, __LINE__);
+        return none;
     }
+    RecordingGraphics none;
 };
 } // namespace
 
@@ -134,7 +156,7 @@ private slots:
             }
         // Row 0's backgrounds give each printed cell's x and width.
         QList<double> xs, widths;
-        const double firstRow = g.callsNamed("FillRect").first().number(1);
+        const double firstRow = firstOf(g.callsNamed("FillRect"), "background").number(1);
         for (const GraphicsCall& fill : g.callsNamed("FillRect"))
             if (fill.number(1) == firstRow) {
                 xs << fill.number(0);
@@ -182,13 +204,14 @@ private slots:
             QCOMPARE(calls[0].size, 10.0);     // whatever size the cells print at
             QCOMPARE(calls[0].font, QString("Arial"));
         }
-        QCOMPARE(drawn(g, "Description of goods")[0].number(3), 83.0);
+        QCOMPARE(firstDrawn(g, "Description of goods").number(3), 83.0);
         QVERIFY(drawn(g, "Paid").isEmpty());
 
         // The rule under the tallest heading, across the page, then the text colour again.
         int rule = 0;
-        while (g.calls[rule].name != "DrawLine")
+        while (rule < g.calls.size() && g.calls[rule].name != "DrawLine")
             ++rule;
+        QVERIFY2(rule + 1 < g.calls.size(), "no rule under the headings");
         const GraphicsCall line = g.calls[rule];
         QCOMPARE(QList<double>({line.number(0), line.number(1), line.number(2), line.number(3)}),
                  QList<double>({0, 24, 500, 24}));
@@ -197,7 +220,7 @@ private slots:
         QCOMPARE(g.calls[rule + 1].args[0].value<QColor>(), QColor(0, 0, 0));
 
         // The first row starts 3 below the rule, its cells at the print's size.
-        const GraphicsCall cell = drawn(g, "r0c0").first();
+        const GraphicsCall cell = firstDrawn(g, "r0c0");
         QCOMPARE(cell.size, double(textSize));
         QCOMPARE(cell.number(2), 27 + textSize * 0.9);
     }
@@ -220,7 +243,7 @@ private slots:
         // Rows 0 and 2 only: row 0 at 15 is 24 high at most, row 1 at 41, row 2 at 55.
         QCOMPARE(tops, QList<double>({15, 55}));
         QCOMPARE(heights, QList<double>({12, 24, 12, 12, 12}));
-        QCOMPARE(drawn(g, "r1c0").first().number(2), 41 + 9.0);
+        QCOMPARE(firstDrawn(g, "r1c0").number(2), 41 + 9.0);
         // Every text is drawn in the text colour, after its background.
         for (const GraphicsCall& s : stringsOn(g))
             QCOMPARE(s.color, QColor(0, 0, 0));
@@ -329,17 +352,19 @@ private slots:
         printer.printColonne(list, true, 4, 10);
         RecordingGraphics& g = run.only();
 
-        QCOMPARE(drawn(g, "r17c0").first().page, 1);
-        const GraphicsCall tall = drawn(g, "wrapped text that takes three lines").first();
+        QCOMPARE(firstDrawn(g, "r17c0").page, 1);
+        const GraphicsCall tall = firstDrawn(g, "wrapped text that takes three lines");
         QCOMPARE(tall.page, 2);
         QCOMPARE(tall.number(2), 15 + 9.0);
-        QCOMPARE(drawn(g, "r18c0").first().page, 2);
+        QCOMPARE(firstDrawn(g, "r18c0").page, 2);
         QCOMPARE(columnLinesOn(g, 1).size(), 5);
         for (const GraphicsCall& fill : onPage(g.callsNamed("FillRect"), 1))
             QVERIFY(fill.number(1) + fill.number(3) <= 300);
         // The heading row on the new page takes the style the last printed cell left, not that of
         // the row measured for the break.
-        QCOMPARE(drawn(g, "Code")[1].bold, true);
+        const QList<GraphicsCall> codes = drawn(g, "Code");
+        QCOMPARE(codes.size(), 2);
+        QCOMPARE(codes[1].bold, true);
     }
 
     void rowEndingAtTheBottomStaysOnItsPage_data()
@@ -347,17 +372,24 @@ private slots:
         QTest::addColumn<double>("pageHeight");
         QTest::addColumn<int>("page");
         QTest::addColumn<double>("y");
-        // Row 1 starts at 29 and is three lines (36) high: it ends at 65.
-        QTest::newRow("ends on the bottom edge") << 65.0 << 1 << 29 + 9.0;
-        QTest::newRow("one unit past it") << 64.0 << 2 << 15 + 9.0;
+        QTest::addColumn<int>("pages");
+        // Row 1 starts at 29 and is three lines (36) high: it ends at 65, and the next row would
+        // start at 67. A page that leaves less than a text ascent (9) there is closed at once: a
+        // page of headings only follows.
+        QTest::newRow("ends on the bottom edge") << 65.0 << 1 << 29 + 9.0 << 2;
+        QTest::newRow("one unit past it") << 64.0 << 2 << 15 + 9.0 << 2;
+        QTest::newRow("less than an ascent left below it") << 75.0 << 1 << 29 + 9.0 << 2;
+        QTest::newRow("an ascent left below it, to the unit") << 76.0 << 1 << 29 + 9.0 << 1;
+        QTest::newRow("more than an ascent left, less than a line") << 77.0 << 1 << 29 + 9.0 << 1;
     }
     void rowEndingAtTheBottomStaysOnItsPage()
     {
         QFETCH(double, pageHeight);
         QFETCH(int, page);
         QFETCH(double, y);
+        QFETCH(int, pages);
         RecordingSeams seams;
-        RecordPrinterPages pages(500, pageHeight);
+        RecordPrinterPages printed(500, pageHeight);
         QTemporaryDir dir;
         seams.onPrintDialog = [&dir](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -368,13 +400,14 @@ private slots:
         list->at(1, 1).text = "wrapped text that takes three lines";
         ListboxPrinter printer;
         printer.printColonne(list, true, 4, 10);
-        QCOMPARE(int(pages.jobs.size()), 1);
-        RecordingGraphics& g = *pages.jobs.front();
+        QCOMPARE(int(printed.jobs.size()), 1);
+        RecordingGraphics& g = *printed.jobs.front();
 
-        QCOMPARE(drawn(g, "r0c0").first().page, 1);
-        const GraphicsCall tall = drawn(g, "r1c0").first();
+        QCOMPARE(firstDrawn(g, "r0c0").page, 1);
+        const GraphicsCall tall = firstDrawn(g, "r1c0");
         QCOMPARE(tall.page, page);
         QCOMPARE(tall.number(2), y);
+        QCOMPARE(g.pageCount(), pages);
     }
 
     void rowTallerThanAPageIsDrawnWhereItStarts()
@@ -387,8 +420,8 @@ private slots:
         printer.printColonne(list, true, 4, 10);
         RecordingGraphics& g = run.only();
 
-        QCOMPARE(drawn(g, "r0c0").first().page, 1);
-        QCOMPARE(drawn(g, "r1c0").first().page, 2);
+        QCOMPARE(firstDrawn(g, "r0c0").page, 1);
+        QCOMPARE(firstDrawn(g, "r1c0").page, 2);
     }
 
     void cancelledDialogPrintsNothing_data()
@@ -440,14 +473,14 @@ private slots:
             QCOMPARE(QList<double>({title[0].number(1), title[0].number(2), title[0].number(3)}),
                      QList<double>({0, 15, 490}));
             // The heading row starts at the text's height plus 15; lines run from there.
-            QCOMPARE(onPage(drawn(g, "Code"), page).first().number(2), 27 + 9.0);
+            QCOMPARE(firstOf(onPage(drawn(g, "Code"), page), "heading").number(2), 27 + 9.0);
             for (const GraphicsCall& line : onPage(g.callsNamed("DrawLine"), page))
                 if (line.number(0) == line.number(2)) QCOMPARE(line.number(1), 27.0);
         }
         // The first row starts 5 below the rule at 39.
-        QCOMPARE(drawn(g, "r0c0").first().number(2), 44 + 9.0);
-        QCOMPARE(drawn(g, "r18c0").first().page, 2);
-        QCOMPARE(drawn(g, "r18c0").first().number(2), 44 + 9.0);
+        QCOMPARE(firstDrawn(g, "r0c0").number(2), 44 + 9.0);
+        QCOMPARE(firstDrawn(g, "r18c0").page, 2);
+        QCOMPARE(firstDrawn(g, "r18c0").number(2), 44 + 9.0);
     }
 
     void printPrintsEveryColumnWithoutHeadingText()
@@ -460,10 +493,10 @@ private slots:
 
         QVERIFY(drawn(g, "not printed").isEmpty());
         // All six columns stretched over the page: 500 / 340.
-        const GraphicsCall last = drawn(g, "r0c5").first();
+        const GraphicsCall last = firstDrawn(g, "r0c5");
         QCOMPARE(last.size, 10.0);
         QCOMPARE(last.number(3), 58.0);
-        QCOMPARE(drawn(g, "Code").first().number(2), 9.0);
+        QCOMPARE(firstDrawn(g, "Code").number(2), 9.0);
     }
 
     void listsThePrinterCannotPlace_data()
@@ -526,10 +559,10 @@ private slots:
             }
         QCOMPARE(headings, QStringList({"Code", "Description", "Price", "Q.ty", "Ok"}));
         // The rule under them (height 9), the first row 3 below it.
-        const GraphicsCall rule = g.callsNamed("DrawLine").first();
+        const GraphicsCall rule = firstOf(g.callsNamed("DrawLine"), "rule");
         QCOMPARE(QList<double>({rule.number(0), rule.number(1), rule.number(2)}),
                  QList<double>({0, 29, 500}));
-        QCOMPARE(g.callsNamed("FillRect").first().number(1), 32.0);
+        QCOMPARE(firstOf(g.callsNamed("FillRect"), "background").number(1), 32.0);
         // Column lines from the table's top down `lineLength`, for the printed columns.
         QList<QList<double>> lines;
         for (const GraphicsCall& line : g.callsNamed("DrawLine"))
@@ -553,14 +586,16 @@ private slots:
 
         QCOMPARE(g.pageCount(), 2);
         QCOMPARE(drawn(g, "November 2022").size(), 1);
-        QCOMPARE(drawn(g, "r23c0").first().page, 1);
-        const GraphicsCall second = drawn(g, "r24c0").first();
+        QCOMPARE(firstDrawn(g, "r23c0").page, 1);
+        const GraphicsCall second = firstDrawn(g, "r24c0");
         QCOMPARE(second.page, 2);
         QCOMPARE(second.number(2), 32 + 8 * 0.9);
         // A negative last column prints every column.
         QVERIFY(!drawn(g, "r0c5").isEmpty());
         // Headings on page 2 at topY again, in the style the last cell of page 1 left.
-        const GraphicsCall heading = drawn(g, "Code")[1];
+        const QList<GraphicsCall> codes = drawn(g, "Code");
+        QCOMPARE(codes.size(), 2);
+        const GraphicsCall heading = codes[1];
         QCOMPARE(heading.page, 2);
         QCOMPARE(heading.number(2), 20 + 8 * 0.9);
         QVERIFY(heading.bold);
@@ -573,9 +608,9 @@ private slots:
         printer.printModificato(sixColumns(2), true, 20, 300, 8);
         RecordingGraphics& g = run.only();
 
-        QCOMPARE(drawn(g, "Paid").first().size, 10.0);
-        QCOMPARE(drawn(g, "Paid").first().number(2), 29.0);
-        QCOMPARE(drawn(g, "r0c5").first().size, 8.0);
+        QCOMPARE(firstDrawn(g, "Paid").size, 10.0);
+        QCOMPARE(firstDrawn(g, "Paid").number(2), 29.0);
+        QCOMPARE(firstDrawn(g, "r0c5").size, 8.0);
     }
 };
 

@@ -199,8 +199,22 @@ private slots:
         QCOMPARE(codici(p.ElencoProdotti()), QStringList({"500", "50P", "PAN01"}));
     }
 
+    // Delete takes the product the fields show, whatever the list shows or selected before.
+    void deleteRemovesTheSelectedProduct_data()
+    {
+        QTest::addColumn<QString>("ricerca"); // searched for between selecting and Delete
+        QTest::addColumn<QString>("prima");   // selected before the product deleted
+        QTest::newRow("selected") << ""
+                                  << "";
+        QTest::newRow("a search between selecting and Delete") << "pane"
+                                                               << "";
+        QTest::newRow("one product selected, then another") << ""
+                                                            << "FOC";
+    }
     void deleteRemovesTheSelectedProduct()
     {
+        QFETCH(QString, ricerca);
+        QFETCH(QString, prima);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         catalogo(db);
@@ -209,7 +223,14 @@ private slots:
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 7);
 
+        if (!prima.isEmpty()) seleziona(p, prima);
         seleziona(p, "DAM");
+        if (!ricerca.isEmpty()) {
+            scrivi(p.CampoRicerca(), ricerca);
+            QTest::mouseClick(p.BevelButton1(), Qt::LeftButton);
+            QCOMPARE(rigaDi(p.ElencoProdotti(), "DAM"), -1);
+            QCOMPARE(campi(p).first(), QString("DAM"));
+        }
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 6);
         QCOMPARE(db.count("prodotti", "codice='DAM'"), 0);

@@ -1,6 +1,7 @@
 #include "core/GestioneDB.h"
 #include "products/FinestraSelezionaGIorno.h"
 
+#include "DialogoModale.h"
 #include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
@@ -214,8 +215,9 @@ private slots:
             f->ComposizioneMenuGIorno(2, 2024, "3");
             QCOMPARE(f->MenuGiorno()->count(), 29);
             f->MenuGiorno()->setCurrentIndex(4);
-            QTimer::singleShot(0, f->BevelButton1(),
-                               [f] { QTest::mouseClick(f->BevelButton1(), Qt::LeftButton); });
+            QuandoSiApre([f](QWidget* dialog) {
+                if (dialog == f) QTest::mouseClick(f->BevelButton1(), Qt::LeftButton);
+            });
             IstanzaFinestraSelezionaGIorno()->exec(); // deletes the dialog when it returns
         }
         QCOMPARE(db.count("acquisti", "idcli=? and giorno=5 and mese=2 and anno=2024", {3}), 2);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -9,21 +10,63 @@
 
 #include <functional>
 
-// Drives a real modal dialog of the program from inside its exec(): the next dialog that becomes
-// the active modal widget is handed to `act`, which answers it as a user would.
-inline void QuandoSiApre(const std::function<void(QWidget*)>& act)
+namespace DialogoModaleDettagli
 {
-    auto* timer = new QTimer;
+// Waits, on `timer`, for the next visible active modal widget and hands it to `act`. An answer
+// that leaves the dialog open fails the test `attesaMs` later and closes the dialog, so that its
+// exec() returns and the test goes on instead of waiting for ctest's timeout.
+inline void Rispondi(QTimer* timer, const std::function<void(QWidget*)>& act, int attesaMs)
+{
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QObject::connect(timer, &QTimer::timeout, [timer, act, attesaMs] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible()) return;
         timer->stop();
-        timer->deleteLater();
         act(dialog);
+        QPointer<QWidget> guard(dialog);
+        QTimer::singleShot(attesaMs, dialog, [guard] {
+            if (!guard || !guard->isVisible()) return;
+            QTest::qFail(qPrintable(QStringLiteral("the dialog \"%1\" stayed open after its answer")
+                                        .arg(guard->windowTitle())),
+                         __FILE__, __LINE__);
+            if (auto* dlg = qobject_cast<QDialog*>(guard.data()))
+                dlg->done(-1);
+            else
+                guard->close();
+        });
     });
     timer->start();
 }
+} // namespace DialogoModaleDettagli
+
+// Drives a real modal dialog of the program from inside its exec(): the next dialog that becomes
+// the active modal widget is handed to `act`, which answers it as a user would. A dialog still open
+// a second after the answer fails the test and is closed; a dialog that never opens is waited for
+// ten seconds, for the test's own checks to tell.
+inline void QuandoSiApre(const std::function<void(QWidget*)>& act)
+{
+    auto* timer = new QTimer;
+    DialogoModaleDettagli::Rispondi(timer, act, 1000);
+    // Once it has answered, or given up waiting, the timer goes.
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (!timer->isActive()) timer->deleteLater();
+    });
+    QTimer::singleShot(10000, timer, [timer] { timer->deleteLater(); });
+}
+
+// The same for as long as it lives, for a dialog that an action may or may not open: nothing of
+// it answers a dialog of a later test.
+class RispostaModale
+{
+public:
+    explicit RispostaModale(const std::function<void(QWidget*)>& act)
+    {
+        DialogoModaleDettagli::Rispondi(&m_timer, act, 1000);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 // A key pressed as the user would press it in `dialog`: to its focused control, else to the dialog.
 // Returns whether the dialog closed; when it did not, it is closed here so that the test goes on.
