@@ -10,6 +10,7 @@
 
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -116,12 +117,12 @@ private slots:
             "p||Torta|0.50|1.00|0.00|o|o|id",
             "b||||||o|o|",
             "n||Bianchi||||-|-|",
-            "p|1/3/2024|Latte|2.00|1.00|2.00|o|o|id",
-            "p|1/5/2024|Pane|1.50|2.00|3.00|x|o|id",
+            "p|1/3/24|Latte|2.00|1.00|2.00|o|o|id",
+            "p|1/5/24|Pane|1.50|2.00|3.00|x|o|id",
             "b||||||o|o|",
             "b||||||o|o|", // Neri: nothing unpaid, still a blank row
             "n||Rossi||||-|-|",
-            "p|2/1/2024||1.00|1.00|1.50|o|o|id",
+            "p|2/1/24||1.00|1.00|1.50|o|o|id",
             "b||||||o|o|",
             "c|||||-------|-|-|",
             "c|||||6.50|-|-|",
@@ -384,18 +385,32 @@ private slots:
     // The list fills the page but for a margin, with the print button below its bottom right
     // corner; both keep their distances to the page's edges when the page grows.
     // Names, descriptions and the closing note show whole (the note runs on over the empty
-    // cells); a date in its narrow column, when cut, shows the whole date as a tooltip.
+    // cells); a date shows whole in its narrow column, in the locale's short form, and in full
+    // as its tooltip. The C locale's short form names the month.
     void textsShowWholeOrInATooltip_data()
     {
         QTest::addColumn<QSize>("pagina");
-        QTest::addColumn<bool>("dateTagliate");
-        QTest::newRow("as designed") << QSize(618, 600) << true;
-        QTest::newRow("grown") << QSize(1018, 900) << false;
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("primaData");
+        QTest::addColumn<QString>("perIntero");
+        for (const QSize& pagina : {QSize(618, 600), QSize(1018, 900)}) {
+            QTest::addRow("%dx%d en_US", pagina.width(), pagina.height()) << pagina << "en_US"
+                                                                          << "12/5/22"
+                                                                          << "Monday, December 5, 2022";
+            QTest::addRow("%dx%d C", pagina.width(), pagina.height()) << pagina << "C"
+                                                                      << "5 Dec 2022"
+                                                                      << "Monday, 5 December 2022";
+        }
     }
     void textsShowWholeOrInATooltip()
     {
         QFETCH(QSize, pagina);
-        QFETCH(bool, dateTagliate);
+        QFETCH(QString, locale);
+        QFETCH(QString, primaData);
+        QFETCH(QString, perIntero);
+        const QLocale prima;
+        QLocale::setDefault(QLocale(locale));
+        const auto ripristina = qScopeGuard([&] { QLocale::setDefault(prima); });
         TestDb db;
         RecordingSeams seams;
         ContainerScadenziario p;
@@ -407,20 +422,28 @@ private slots:
         l->FlushRows();
         QCoreApplication::processEvents();
         bool nota = false;
+        QStringList date;
+        for (int c = 0; c < 7; ++c)
+            QVERIFY2(!l->HeadingCut(c), qPrintable(l->Heading(c)));
         for (int r = 0; r < l->ListCount(); ++r) {
             QVERIFY2(!l->CellTextCut(r, 1), qPrintable(l->Cell(r, 1)));
             nota |= l->Cell(r, 1) == "Total doesn't include montly service cost";
             if (l->Cell(r, 7).isEmpty()) continue;
             const QString data = l->Cell(r, 0);
-            QCOMPARE(l->CellTextCut(r, 0), dateTagliate);
+            QVERIFY2(!l->CellTextCut(r, 0), qPrintable(data));
             const QPoint at = l->CellRect(r, 0).center();
             QToolTip::hideText();
             QHelpEvent help(QEvent::ToolTip, at, l->viewport()->mapToGlobal(at));
             QCoreApplication::sendEvent(l->viewport(), &help);
-            QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), dateTagliate ? data : QString());
+            date << data + " | " + (QToolTip::isVisible() ? QToolTip::text() : QString());
         }
         QToolTip::hideText();
         QVERIFY(nota);
+        // The first unpaid purchase listed, Città Bianca's of 5 December 2022.
+        QVERIFY(!date.isEmpty());
+        QCOMPARE(date.first(), primaData + " | " + perIntero);
+        for (const QString& d : date)
+            QVERIFY2(!d.endsWith(" | "), qPrintable(d + "has no tooltip"));
     }
 
     void layoutFollowsThePage_data()
@@ -480,6 +503,15 @@ private slots:
         QVERIFY(testi.contains("D'Amico & Figli 10%"));
         QVERIFY(testi.contains("Focaccia all'olio"));
         QVERIFY(testi.contains("17.10"));
+        // The print keeps its dates with the whole year, while the list shows the short form.
+        QStringList date;
+        for (int r = 0; r < p.ListaMese()->ListCount(); ++r)
+            if (!p.ListaMese()->Cell(r, 0).isEmpty()) date << p.ListaMese()->Cell(r, 0);
+        QCOMPARE(date, QStringList({"12/5/22", "11/1/22", "11/2/22", "11/3/22"}));
+        for (const char* d : {"12/5/2022", "11/1/2022", "11/2/2022", "11/3/2022"})
+            QVERIFY2(testi.contains(d), d);
+        for (const QString& d : date)
+            QVERIFY2(!testi.contains(d), qPrintable(d));
         QVERIFY(testi.contains("Total doesn't include montly service cost"));
     }
 
