@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(immagine.size(), QSize(618, 600));
         // The canvas shows the label drawn for the selected row.
         const QImage etichetta = page.CanvasAnteprima()->Backdrop();
-        QCOMPARE(immagine.copy(QRect(292, 138, 252, 102)).pixel(126, 95), etichetta.pixel(126, 95));
+        QCOMPARE(immagine.copy(page.CanvasAnteprima()->geometry()).pixel(126, 95), etichetta.pixel(126, 95));
         const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
         if (!cartella.isEmpty() && QDir(cartella).exists()) QVERIFY(immagine.save(cartella + "/daily.png"));
     }
