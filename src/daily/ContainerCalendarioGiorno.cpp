@@ -270,17 +270,16 @@ void ContainerCalendarioGiorno::creaControlli()
     }
     m_RadioDymo->setChecked(true);
 
-    setTabOrder(m_PushButton1, m_PushButton2);
-    setTabOrder(m_PushButton2, m_PushButton3);
-    setTabOrder(m_PushButton3, m_PopupMonth);
-    setTabOrder(m_PopupMonth, m_PopupYear);
-    setTabOrder(m_PopupYear, m_ListaGiorno);
-    setTabOrder(m_ListaGiorno, m_ImpostazioneEtichetta);
-    setTabOrder(m_ImpostazioneEtichetta, m_Zona);
-    setTabOrder(m_Zona, m_StileEtichetta);
-    setTabOrder(m_StileEtichetta, m_RadioDymo);
-    setTabOrder(m_RadioDymo, m_RadioA4);
-    setTabOrder(m_RadioA4, m_RadioA5);
+    // Tab goes through the fields as the page reads, the calendar's column first and then the
+    // label settings beside it, then the day's list below them, then the calendar's buttons from
+    // left to right.
+    QWidget* prima = m_PopupMonth;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_PopupYear, m_ImpostazioneEtichetta, m_Zona, m_StileEtichetta, m_RadioDymo, m_RadioA4,
+             m_RadioA5, m_ListaGiorno, m_PushButton2, m_PushButton3, m_PushButton1}) {
+        setTabOrder(prima, w);
+        prima = w;
+    }
 }
 
 void ContainerCalendarioGiorno::collegaEventi()
