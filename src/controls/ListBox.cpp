@@ -917,7 +917,7 @@ bool ListBox::viewportEvent(QEvent* e)
         if (MouseExit) MouseExit();
         break;
     case QEvent::ToolTip: {
-        // A cell too narrow for its text shows the whole text in a tooltip.
+        // A cell with a tooltip of its own shows it; one too narrow for its text shows the whole text.
         auto* help = static_cast<QHelpEvent*>(e);
         const QModelIndex at = indexAt(help->pos());
         const QString own = at.isValid() && CellToolTip ? CellToolTip(at.row(), at.column()) : QString();

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace giorno;
@@ -192,6 +194,19 @@ private slots:
         QCOMPARE(page.Zona()->currentText(), QString("Select all"));
         QCOMPARE(page.ListaGiorno()->ListCount(), 9);
         QVERIFY(seams.messages.isEmpty());
+
+        // A long zone widens the closed menu, so that it shows whole once chosen.
+        const QString lunga = "ZONA ARTIGIANALE DI PONENTE";
+        cliente(g.db, "Lontano", lunga);
+        page.RigeneraMenuZona();
+        QStyleOptionComboBox opzioni;
+        opzioni.initFrom(page.Zona());
+        opzioni.rect = page.Zona()->rect();
+        const QRect campo = page.Zona()->style()->subControlRect(QStyle::CC_ComboBox, &opzioni,
+                                                                 QStyle::SC_ComboBoxEditField, page.Zona());
+        QVERIFY2(page.Zona()->fontMetrics().horizontalAdvance(lunga) <= campo.width() - 4,
+                 qPrintable(QString("a menu %1 wide").arg(page.Zona()->width())));
+        QVERIFY(page.Zona()->geometry().right() < page.width());
     }
 
     // The edited row is written into its own purchase, whichever row is selected, and only the
