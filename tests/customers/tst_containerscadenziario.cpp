@@ -5,6 +5,7 @@
 #include "printing/RecordingGraphics.h"
 
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -513,6 +514,50 @@ private slots:
         for (const QString& d : date)
             QVERIFY2(!testi.contains(d), qPrintable(d));
         QVERIFY(testi.contains("Total doesn't include montly service cost"));
+    }
+
+    // On paper each day keeps its whole year, and stands whole in the first column, before the
+    // description of its row.
+    void printedDatesStandWholeBeforeTheirDescriptions()
+    {
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("scadenziario.pdf");
+        seams.printToPdf(file);
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+        QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(file);
+        QVERIFY(!parole.isEmpty());
+        const auto trova = [&parole](const QString& testo) -> const StrumentiPdf::Parola* {
+            for (const StrumentiPdf::Parola& w : parole)
+                if (w.testo == testo) return &w;
+            return nullptr;
+        };
+        const StrumentiPdf::Parola* intestazione = trova("Description");
+        QVERIFY(intestazione);
+        // The sample's unpaid purchases, in the list's order, with the first word of each one's
+        // description.
+        const QList<std::pair<QString, QString>> attese{{"12/5/2022", "Focaccia"},
+                                                        {"11/1/2022", "Pane"},
+                                                        {"11/2/2022", "Focaccia"},
+                                                        {"11/3/2022", "Pane"}};
+        double sopra = intestazione->box.bottom();
+        for (const auto& [data, descrizione] : attese) {
+            const StrumentiPdf::Parola* d = trova(data);
+            QVERIFY2(d, qPrintable(data));
+            QVERIFY2(d->box.top() > sopra, qPrintable(data + " is not below the row before it"));
+            sopra = d->box.top();
+            const StrumentiPdf::Parola* accanto = nullptr;
+            for (const StrumentiPdf::Parola& w : parole)
+                if (w.pagina == d->pagina && qAbs(w.box.top() - d->box.top()) < 1 &&
+                    w.box.left() > d->box.left() && (!accanto || w.box.left() < accanto->box.left()))
+                    accanto = &w;
+            QVERIFY2(accanto && accanto->testo == descrizione, qPrintable(data));
+            QVERIFY2(d->box.right() < accanto->box.left(), qPrintable(data + " runs into its description"));
+        }
     }
 
     void screenshot()
