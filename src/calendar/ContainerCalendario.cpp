@@ -318,7 +318,8 @@ void ContainerCalendario::_CreateControls1()
     m_BevelButton16 = bottoneMese("BevelButton16", Lingua::kPagatoTutti(), {504, 258, 60, 20}, sinistraAlto);
     m_BevelButton17 = bottoneMese("BevelButton17", Lingua::kStampaTutti(), {455, 555, 67, 22}, destraInBasso);
 
-    // The keyboard goes through the frame, then the week lists Monday to Sunday, then the month.
+    // The keyboard goes through the frame, then the week lists Monday to Sunday, then the month: its
+    // month and year above its list.
     setTabOrder(m_ElencoClienti, m_CampoRicerca);
     setTabOrder(m_CampoRicerca, m_TabPanel1);
     QWidget* prima = m_TabPanel1;
@@ -326,9 +327,9 @@ void ContainerCalendario::_CreateControls1()
         setTabOrder(prima, m_ListaGiorno[i]);
         prima = m_ListaGiorno[i];
     }
-    setTabOrder(prima, m_ListaMese);
-    setTabOrder(m_ListaMese, m_MenuMese);
+    setTabOrder(prima, m_MenuMese);
     setTabOrder(m_MenuMese, m_MenuAnno);
+    setTabOrder(m_MenuAnno, m_ListaMese);
 }
 
 // Handlers are attached once every control stands with its settings, so none runs while the page

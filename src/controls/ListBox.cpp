@@ -137,6 +137,7 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent)
         --m_quietSelection;
         horizontalHeader()->setSortIndicatorShown(true);
         horizontalHeader()->setSortIndicator(col, m_sortOrder);
+        applyWidths(); // the arrow needs room beside the heading
     });
     applyWidths();
 }
@@ -161,6 +162,7 @@ void ListBox::SetColumnCount(int columns)
 void ListBox::SetHeadings(const QString& tabSeparated)
 {
     m_model->setHeadings(tabSeparated.split('\t'));
+    applyWidths();
 }
 
 QString ListBox::Heading(int col) const
@@ -176,6 +178,7 @@ void ListBox::SetHeading(int col, const QString& text)
         h.append(QString());
     h[col] = text;
     m_model->setHeadings(h);
+    applyWidths();
 }
 
 void ListBox::SetHasHeading(bool shown)
@@ -203,7 +206,74 @@ QString ListBox::ColumnWidths() const
 int ListBox::ColumnWidthActual(int col) const
 {
     if (col < 0 || col >= ColumnCount()) return 0;
-    return computeWidths(m_widthText, ColumnCount(), availableWidth()).value(col);
+    return widthsFor(availableWidth()).value(col);
+}
+
+void ListBox::SetColumnLeastText(int col, const QString& text)
+{
+    if (col < 0) return;
+    while (m_leastTexts.size() <= col)
+        m_leastTexts.append(QString());
+    m_leastTexts[col] = text;
+    applyWidths();
+}
+
+QStyleOptionHeader ListBox::headingOption(int col, int width) const
+{
+    const QHeaderView* h = horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(h);
+    // Before the header is first laid out it has no height of its own yet.
+    opt.rect = QRect(0, 0, width, h->height() > 1 ? h->height() : h->sizeHint().height());
+    opt.section = col;
+    opt.text = Heading(col);
+    opt.textAlignment = h->defaultAlignment();
+    opt.orientation = Qt::Horizontal;
+    opt.state |= QStyle::State_Horizontal;
+    // The sort arrow takes its room from the label.
+    if (h->isSortIndicatorShown() && h->sortIndicatorSection() == col)
+        opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                          : QStyleOptionHeader::SortUp;
+    return opt;
+}
+
+int ListBox::leastWidth(int col) const
+{
+    int least = 0;
+    const QHeaderView* h = horizontalHeader();
+    if (!h->isHidden() && !Heading(col).isEmpty()) {
+        const QStyleOptionHeader opt = headingOption(col, 1000);
+        const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+        least = h->fontMetrics().horizontalAdvance(opt.text) + opt.rect.width() - label.width();
+    }
+    const QString text = m_leastTexts.value(col);
+    if (!text.isEmpty()) {
+        const int pad = 3; // as the cells draw their text
+        least = std::max(least, fontMetrics().horizontalAdvance(text) + 2 * pad);
+    }
+    return least;
+}
+
+QList<int> ListBox::widthsFor(int total) const
+{
+    const int columns = ColumnCount();
+    QList<int> widths = computeWidths(m_widthText, columns, total);
+    // A column set to no width stays unseen.
+    QList<int> least(columns, 0);
+    for (int c = 0; c < columns; ++c)
+        if (widths[c] > 0) least[c] = leastWidth(c);
+    for (int c = 0; c < columns; ++c) {
+        while (widths[c] < least[c]) {
+            int donor = -1;
+            for (int k = 0; k < columns; ++k)
+                if (k != c && widths[k] > least[k] && (donor < 0 || widths[k] > widths[donor])) donor = k;
+            if (donor < 0) break; // the list is too narrow for every heading
+            const int taken = std::min(least[c] - widths[c], widths[donor] - least[donor]);
+            widths[donor] -= taken;
+            widths[c] += taken;
+        }
+    }
+    return widths;
 }
 
 int ListBox::ColumnType(int col) const
@@ -251,7 +321,7 @@ int ListBox::availableWidth() const
 void ListBox::applyWidths()
 {
     const int columns = ColumnCount();
-    m_widths = computeWidths(m_widthText, columns, availableWidth());
+    m_widths = widthsFor(availableWidth());
     QHeaderView* h = horizontalHeader();
     for (int c = 0; c < columns && c < h->count(); ++c)
         if (h->sectionSize(c) != m_widths[c]) h->resizeSection(c, m_widths[c]);
@@ -774,12 +844,7 @@ bool ListBox::HeadingCut(int col) const
     if (col < 0 || col >= ColumnCount() || h->isHidden()) return false;
     const QString text = Heading(col);
     if (text.isEmpty()) return false;
-    QStyleOptionHeader opt;
-    opt.initFrom(h);
-    opt.rect = QRect(0, 0, h->sectionSize(col), h->height());
-    opt.section = col;
-    opt.text = text;
-    opt.textAlignment = h->defaultAlignment();
+    const QStyleOptionHeader opt = headingOption(col, h->sectionSize(col));
     const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
     return h->fontMetrics().horizontalAdvance(text) > label.width();
 }
@@ -852,10 +917,13 @@ bool ListBox::viewportEvent(QEvent* e)
         if (MouseExit) MouseExit();
         break;
     case QEvent::ToolTip: {
-        // A cell too narrow for its text shows the whole text in a tooltip.
+        // A cell with a tooltip of its own shows it; one too narrow for its text shows the whole text.
         auto* help = static_cast<QHelpEvent*>(e);
         const QModelIndex at = indexAt(help->pos());
-        if (at.isValid() && CellTextCut(at.row(), at.column()))
+        const QString own = at.isValid() && CellToolTip ? CellToolTip(at.row(), at.column()) : QString();
+        if (!own.isEmpty())
+            QToolTip::showText(help->globalPos(), own, viewport(), visualRect(at));
+        else if (at.isValid() && CellTextCut(at.row(), at.column()))
             QToolTip::showText(help->globalPos(), Cell(at.row(), at.column()), viewport(), visualRect(at));
         else
             QToolTip::hideText();
@@ -965,7 +1033,10 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
 void ListBox::changeEvent(QEvent* e)
 {
     QTableView::changeEvent(e);
-    if (e->type() == QEvent::FontChange && m_rowHeight <= 0) SetDefaultRowHeight(m_rowHeight);
+    if (e->type() == QEvent::FontChange) {
+        if (m_rowHeight <= 0) SetDefaultRowHeight(m_rowHeight);
+        applyWidths();
+    }
 }
 
 void ListBox::focusInEvent(QFocusEvent* e)

@@ -4,6 +4,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVariant>
 
@@ -47,7 +48,12 @@ public:
     // number is pixels, 0 leaves the column counted but unseen. Columns not named share as "*".
     void SetColumnWidths(const QString& widthText);
     QString ColumnWidths() const;
+    // The width a column has on screen. A shown column is never narrower than its heading, nor
+    // than the text given to SetColumnLeastText; what it needs more is taken from the widest
+    // columns that can spare it, so the columns still fill the list.
     int ColumnWidthActual(int col) const;
+    // A text that the column must show whole, such as its widest date.
+    void SetColumnLeastText(int col, const QString& text);
     int ColumnType(int col) const;
     void SetColumnType(int col, int type);
     int ColumnAlignment(int col) const;
@@ -160,6 +166,8 @@ public:
     std::function<bool(QPainter& g, int row, int col, int x, int y)>
         CellTextPaint; // x, y: text start, baseline
     // x and y in the list's own coordinates; true: the press ends there.
+    // The tooltip of a cell; when unset or empty, a cut cell shows its whole text.
+    std::function<QString(int row, int col)> CellToolTip;
     std::function<bool(int x, int y)> MouseDown;
     std::function<void(int x, int y)> MouseMove;
     std::function<void()> MouseEnter;
@@ -198,6 +206,9 @@ private:
     void editorTextEdited(QLineEdit* editor);
     bool editorKey(QLineEdit* editor, QKeyEvent* e); // true: the key is used up
     void applyWidths();
+    QList<int> widthsFor(int total) const;
+    int leastWidth(int col) const;
+    QStyleOptionHeader headingOption(int col, int width) const;
     int availableWidth() const;
     void scheduleFlush();
     void raiseChange();
@@ -215,6 +226,7 @@ private:
     ListBoxModel* m_model = nullptr;
     ListBoxDelegate* m_delegate = nullptr;
     QString m_widthText;
+    QStringList m_leastTexts;
     QList<int> m_widths;
     int m_lastIndex = -1;
     int m_rowHeight = -1;

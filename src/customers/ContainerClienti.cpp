@@ -145,13 +145,14 @@ void ContainerClienti::CreateControls()
     CreateControls0();
     CreateControls1();
 
-    // The tab panel's own stop (its tab bar, where the arrow keys change the tab) comes just before
-    // the fields of the tab on show, not after the zone filter at the end of the page.
+    // Tab goes as the page reads: the list, the search row (text, then the zone beside it), the
+    // tab panel's own stop (its tab bar, where the arrow keys change the tab), then the fields of
+    // the tab on show, row by row.
     setTabOrder(m_ElencoClienti, m_CampoRicerca);
     QWidget* prima = m_CampoRicerca;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_TabPanel1, m_nome, m_indirizzo, m_cap, m_comune,
-                                                      m_prov, m_tel, m_zona, m_note, m_costoservizio,
-                                                      m_MenuAnno, m_MenuMese, m_ListaMese, m_ZonaRicerca}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ZonaRicerca, m_TabPanel1, m_nome, m_indirizzo, m_cap,
+                                                      m_comune, m_prov, m_tel, m_zona, m_costoservizio,
+                                                      m_note, m_MenuMese, m_MenuAnno, m_ListaMese}) {
         setTabOrder(prima, w);
         prima = w;
     }

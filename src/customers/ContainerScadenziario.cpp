@@ -10,11 +10,13 @@
 #include "core/Utilita.h"
 #include "grids/GrigliaMese.h"
 #include "grids/ScritturaRiga.h"
+#include "printing/ListBoxPrintable.h"
 #include "printing/ListboxPrinter.h"
 
 #include <QHash>
 #include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 
 #include <bit>
@@ -32,10 +34,42 @@ QFont dimensione10(QFont f)
 // One unpaid purchase as its row shows it.
 struct Acquisto {
     QStringList celle;
+    QDate data;
     bool consegnato = false;
     bool pagato = false;
     double totale = 0;
 };
+
+// The list shows a purchase's day in the locale's short form, which fits its narrow column; the
+// print, with room to spare, gives it in the form of every other printed date.
+class StampaScadenziario : public ListBoxPrintable
+{
+public:
+    explicit StampaScadenziario(ListBox& lista) : ListBoxPrintable(lista), m_lista(&lista) {}
+    QString Cell(int row, int col) const override
+    {
+        if (col == ContainerScadenziario::ColData && m_lista) {
+            const QDate data = m_lista->RowTag(row).toDate();
+            if (data.isValid()) return TestoDataBreve(data);
+        }
+        return ListBoxPrintable::Cell(row, col);
+    }
+
+private:
+    QPointer<ListBox> m_lista;
+};
+
+// The widest day the short form gives, over the months of a year, with a two-digit day.
+QString dataPiuLarga(const QFontMetrics& metriche)
+{
+    const QLocale locale;
+    QString piuLarga;
+    for (int mese = 1; mese <= 12; ++mese) {
+        const QString testo = locale.toString(QDate(2000, mese, 28), QLocale::ShortFormat);
+        if (metriche.horizontalAdvance(testo) > metriche.horizontalAdvance(piuLarga)) piuLarga = testo;
+    }
+    return piuLarga;
+}
 } // namespace
 
 ContainerScadenziario::ContainerScadenziario(QWidget* parent) : QWidget(parent)
@@ -59,6 +93,11 @@ ContainerScadenziario::ContainerScadenziario(QWidget* parent) : QWidget(parent)
 
     m_ListaMese->CellAction = [this](int r, int c) { ListaMese_CellAction(r, c); };
     m_ListaMese->HeaderPressed = [this](int c) { return ListaMese_HeaderPressed(c); };
+    // A purchase's day in full, weekday and all.
+    m_ListaMese->CellToolTip = [this](int r, int c) {
+        const QDate data = c == ColData ? m_ListaMese->RowTag(r).toDate() : QDate();
+        return data.isValid() ? QLocale().toString(data, QLocale::LongFormat) : QString();
+    };
     connect(m_BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
 
     Event_Open();
@@ -94,6 +133,7 @@ bool ContainerScadenziario::ricostruisci()
 {
     BusyCursor occupato; // years of unpaid purchases can take a moment
     m_ListaMese->DeleteAllRows();
+    m_ListaMese->SetColumnLeastText(ColData, dataPiuLarga(m_ListaMese->fontMetrics()));
 
     const auto clienti = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
     if (!clienti) {
@@ -118,7 +158,9 @@ bool ContainerScadenziario::ricostruisci()
             // Fields by their place in the select, counted from 1: the rows are many. Days,
             // descriptions and amounts repeat across customers: each distinct one is put into words
             // once and shared by every row that shows it, which saves time and most of the memory.
-            QHash<QString, QString> testiData, descrizioni;
+            QHash<QString, QString> descrizioni;
+            QHash<QString, std::pair<QString, QDate>> giorni; // the day's text and the day
+            const QLocale locale;
             QHash<quint64, QString> numeri; // by the double's bits, so -0 and NaN stay themselves
             const auto numero = [&numeri](double valore) {
                 const quint64 bit = std::bit_cast<quint64>(valore);
@@ -131,10 +173,14 @@ bool ContainerScadenziario::ricostruisci()
                 a.celle = QStringList(ColId + 1);
                 // Each field read as what it is used for, without making the field itself.
                 const QString data = rs->IdxText(2);
-                auto testo = testiData.constFind(data);
-                if (testo == testiData.constEnd())
-                    testo = testiData.insert(data, TestoDataBreve(rs->IdxField(2).DateValue()));
-                a.celle[ColData] = *testo;
+                auto giorno = giorni.constFind(data);
+                if (giorno == giorni.constEnd()) {
+                    const QDate d = rs->IdxField(2).DateValue();
+                    giorno = giorni.insert(
+                        data, {d.isValid() ? locale.toString(d, QLocale::ShortFormat) : QString(), d});
+                }
+                a.celle[ColData] = giorno->first;
+                a.data = giorno->second;
                 const QString descrizione = rs->IdxText(3);
                 auto condivisa = descrizioni.constFind(descrizione);
                 if (condivisa == descrizioni.constEnd())
@@ -173,6 +219,7 @@ bool ContainerScadenziario::ricostruisci()
             for (const Acquisto& a : *trovati) {
                 m_ListaMese->AddRow(a.celle);
                 const int p = m_ListaMese->LastIndex();
+                if (a.data.isValid()) m_ListaMese->SetRowTag(p, a.data);
                 // A new row's boxes are clear; only a ticked one needs its cell's settings.
                 if (a.consegnato) m_ListaMese->SetCellCheck(p, ColConsegnato, true);
                 if (a.pagato) m_ListaMese->SetCellCheck(p, ColPagato, true);
@@ -225,5 +272,5 @@ void ContainerScadenziario::BevelButton3_Action()
 {
     ListboxPrinter stampante;
     stampante.constructor();
-    stampante.printColonne(*m_ListaMese, true, 4, 10);
+    stampante.printColonne(std::make_shared<StampaScadenziario>(*m_ListaMese), true, 4, 10);
 }

@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -31,17 +33,42 @@ const QRect rettangoloGruppo(20, 45, 208, 224);
 
 constexpr Anchor::Locks fermo = Anchor::Left | Anchor::Top;
 
-// The label settings beside the preview, laid out for our interface font: the pop-up menus are
-// wide enough for "One label per product" and the label stocks for "89mm x 36mm su A4" at size
-// 10, and the two columns still end inside the page at its designed width. The menus' captions
-// keep their place and give the menus the room their texts do not use.
-//   captions     242, 52/79/106:  100 x 20 ->  72 x 20
-//   pop-up menus 354, 53/79/106:  128 x 20 -> 318, 146 x 20
-//   label stocks 494, 65/88/110:  106 wide -> 470, 142 wide
-constexpr int sinistraDidascalia = 242, larghezzaDidascalia = 72;
-constexpr int sinistraMenu = 318, larghezzaMenu = 146;
-constexpr int sinistraStampante = 470, larghezzaStampante = 142;
+// The label settings above the preview, laid out for our interface font. A closed menu shows the
+// whole of whichever row is chosen, and "One label per product with all products" leaves no room
+// for the label stocks beside the menus: the menus take the rows under the print button, each as
+// wide as its longest row up to the page's margin, and the stocks take two rows below them. The
+// preview, the day and the top of the list move down by the rows the stocks took.
+//   captions     242, 52/79/106:  100 x 20 -> 242, 62/85/108:  66 x 20
+//   pop-up menus 354, 53/79/106:  128 x 20 -> 312, 62/85/108: 146 or more x 20
+//   label stocks 494, 65/88/110:  106 wide -> 242, 131 and 350, 131/153
+//   preview      292, 138 -> 292, 178;  day 242, 249 -> 242, 283;  list 281 -> 307
+constexpr int sinistraDidascalia = 242, larghezzaDidascalia = 66;
+constexpr int sinistraMenu = 312, larghezzaMenu = 146, destraMenu = 610;
+constexpr int rigaEtichette = 62, rigaZona = 85, rigaStile = 108;
+constexpr int rigaStampanti = 131, rigaA5 = 153, altezzaStampante = 22;
+constexpr int sinistraDymo = 242, larghezzaDymo = 104;
+constexpr int sinistraA4 = 350, larghezzaA4 = 142;
+constexpr int cimaAnteprima = 178, cimaData = 283, cimaLista = 307;
 constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
+
+// Places a label-settings menu at its row, wide enough to show its longest row whole (as far as
+// the page's margin allows) and never narrower than designed.
+void allargaMenu(QComboBox* menu, int riga)
+{
+    int testo = 0;
+    for (int i = 0; i < menu->count(); ++i)
+        testo = std::max(testo, menu->fontMetrics().horizontalAdvance(menu->itemText(i)));
+    // What the field takes around the chosen row's text: its frame and arrow, and the style's
+    // inset of the text (a pixel inside the field on either side, two more on the left).
+    QStyleOptionComboBox opzioni;
+    opzioni.initFrom(menu);
+    opzioni.rect = QRect(0, 0, larghezzaMenu, 20);
+    const QRect campo =
+        menu->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, menu);
+    const int contorno = larghezzaMenu - campo.width() + 4;
+    const int larghezza = std::clamp(testo + contorno, larghezzaMenu, destraMenu - sinistraMenu);
+    Anchor::lock(menu, QRect(sinistraMenu, riga, larghezza, 20), fermo, dimensioneProgetto);
+}
 
 // The years the calendar offers at least; the current year is always among them.
 constexpr int primoAnnoCalendario = 2010;
@@ -175,8 +202,8 @@ void ContainerCalendarioGiorno::creaControlli()
     m_PopupYear = nelGruppo(new QComboBox(m_GroupBox1), "PopupYear", {129, 75, 79, 16});
     m_PopupYear->setFont(font10);
 
-    m_ListaGiorno = Anchor::place(new ListBoxModificabili(this), "ListaGiorno", {20, 281, 578, 273}, tutti,
-                                  dimensioneProgetto);
+    m_ListaGiorno = Anchor::place(new ListBoxModificabili(this), "ListaGiorno",
+                                  {20, cimaLista, 578, 554 - cimaLista}, tutti, dimensioneProgetto);
     m_ListaGiorno->SetColumnCount(6);
     m_ListaGiorno->SetHasHeading(true);
     // Seven headings for six columns: "Paid" has no column here.
@@ -187,47 +214,52 @@ void ContainerCalendarioGiorno::creaControlli()
     m_ListaGiorno->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ListaGiorno->setFont(font10);
 
-    m_DataSelezionata =
-        Anchor::place(new QLabel(this), "DataSelezionata", {242, 249, 356, 20}, fermo, dimensioneProgetto);
+    m_DataSelezionata = Anchor::place(new QLabel(this), "DataSelezionata", {242, cimaData, 356, 20}, fermo,
+                                      dimensioneProgetto);
 
-    m_CanvasAnteprima =
-        Anchor::place(new Canvas(this), "CanvasAnteprima", {292, 138, 252, 102}, fermo, dimensioneProgetto);
+    m_CanvasAnteprima = Anchor::place(new Canvas(this), "CanvasAnteprima", {292, cimaAnteprima, 252, 102},
+                                      fermo, dimensioneProgetto);
 
     m_BevelButton2 = Anchor::place(new QPushButton(Lingua::kStampa(), this), "BevelButton2",
                                    {494, 37, 106, 22}, Anchor::Top | Anchor::Right, dimensioneProgetto);
     m_BevelButton2->setFocusPolicy(Qt::NoFocus);
     m_BevelButton2->setAutoDefault(false);
 
-    m_StaticText2 =
-        Anchor::place(new QLabel(Lingua::kEtichette(), this), "StaticText2",
-                      {sinistraDidascalia, 52, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
-    m_ImpostazioneEtichetta = Anchor::place(new QComboBox(this), "ImpostazioneEtichetta",
-                                            {sinistraMenu, 53, larghezzaMenu, 20}, fermo, dimensioneProgetto);
+    m_StaticText2 = Anchor::place(new QLabel(Lingua::kEtichette(), this), "StaticText2",
+                                  {sinistraDidascalia, rigaEtichette, larghezzaDidascalia, 20}, fermo,
+                                  dimensioneProgetto);
+    m_ImpostazioneEtichetta =
+        Anchor::place(new QComboBox(this), "ImpostazioneEtichetta",
+                      {sinistraMenu, rigaEtichette, larghezzaMenu, 20}, fermo, dimensioneProgetto);
     m_ImpostazioneEtichetta->addItems(righe(Lingua::kOpzioniStampaEtichetta()));
     m_ImpostazioneEtichetta->setCurrentIndex(0);
-    m_Zona = Anchor::place(new QComboBox(this), "Zona", {sinistraMenu, 79, larghezzaMenu, 20}, fermo,
+    allargaMenu(m_ImpostazioneEtichetta, rigaEtichette);
+    m_Zona = Anchor::place(new QComboBox(this), "Zona", {sinistraMenu, rigaZona, larghezzaMenu, 20}, fermo,
                            dimensioneProgetto);
     m_StaticText3 =
         Anchor::place(new QLabel(Lingua::kZona(), this), "StaticText3",
-                      {sinistraDidascalia, 79, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
+                      {sinistraDidascalia, rigaZona, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
     m_StileEtichetta = Anchor::place(new QComboBox(this), "StileEtichetta",
-                                     {sinistraMenu, 106, larghezzaMenu, 20}, fermo, dimensioneProgetto);
+                                     {sinistraMenu, rigaStile, larghezzaMenu, 20}, fermo, dimensioneProgetto);
     m_StileEtichetta->addItems(righe(Lingua::kStileEtichettaElenco()));
     m_StileEtichetta->setCurrentIndex(0);
+    allargaMenu(m_StileEtichetta, rigaStile);
     m_StaticText4 =
         Anchor::place(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4",
-                      {sinistraDidascalia, 106, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
+                      {sinistraDidascalia, rigaStile, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
 
     m_RadioDymo = Anchor::place(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo",
-                                {sinistraStampante, 65, larghezzaStampante, 20}, fermo, dimensioneProgetto);
-    m_RadioA4 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4",
-                              {sinistraStampante, 88, larghezzaStampante, 25}, fermo, dimensioneProgetto);
+                                {sinistraDymo, rigaStampanti, larghezzaDymo, altezzaStampante}, fermo,
+                                dimensioneProgetto);
+    m_RadioA4 =
+        Anchor::place(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4",
+                      {sinistraA4, rigaStampanti, larghezzaA4, altezzaStampante}, fermo, dimensioneProgetto);
     m_BevelButton3 = Anchor::place(new QPushButton(Lingua::kStampaLista(), this), "BevelButton3",
                                    {492, 558, 106, 22}, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
     m_BevelButton3->setFocusPolicy(Qt::NoFocus);
     m_BevelButton3->setAutoDefault(false);
     m_RadioA5 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5",
-                              {sinistraStampante, 110, larghezzaStampante, 25}, fermo, dimensioneProgetto);
+                              {sinistraA4, rigaA5, larghezzaA4, altezzaStampante}, fermo, dimensioneProgetto);
 
     // The three label stocks: exactly one is chosen.
     auto* stock = new QButtonGroup(this);
@@ -238,17 +270,16 @@ void ContainerCalendarioGiorno::creaControlli()
     }
     m_RadioDymo->setChecked(true);
 
-    setTabOrder(m_PushButton1, m_PushButton2);
-    setTabOrder(m_PushButton2, m_PushButton3);
-    setTabOrder(m_PushButton3, m_PopupMonth);
-    setTabOrder(m_PopupMonth, m_PopupYear);
-    setTabOrder(m_PopupYear, m_ListaGiorno);
-    setTabOrder(m_ListaGiorno, m_ImpostazioneEtichetta);
-    setTabOrder(m_ImpostazioneEtichetta, m_Zona);
-    setTabOrder(m_Zona, m_StileEtichetta);
-    setTabOrder(m_StileEtichetta, m_RadioDymo);
-    setTabOrder(m_RadioDymo, m_RadioA4);
-    setTabOrder(m_RadioA4, m_RadioA5);
+    // Tab goes through the fields as the page reads, the calendar's column first and then the
+    // label settings beside it, then the day's list below them, then the calendar's buttons from
+    // left to right.
+    QWidget* prima = m_PopupMonth;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_PopupYear, m_ImpostazioneEtichetta, m_Zona, m_StileEtichetta, m_RadioDymo, m_RadioA4,
+             m_RadioA5, m_ListaGiorno, m_PushButton2, m_PushButton3, m_PushButton1}) {
+        setTabOrder(prima, w);
+        prima = w;
+    }
 }
 
 void ContainerCalendarioGiorno::collegaEventi()
@@ -497,6 +528,7 @@ void ContainerCalendarioGiorno::RigeneraMenuZona()
         m_Zona->addItem(Lingua::kSelezionaTutti());
         m_Zona->setCurrentIndex(m_Zona->count() - 1);
     }
+    allargaMenu(m_Zona, rigaZona);
     Zona_Change();
 }
 

@@ -90,13 +90,14 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     connect(m_BevelButton3, &QPushButton::clicked, this, [this] { BevelButton3_Action(); });
     connect(m_BevelButton4, &QPushButton::clicked, this, [this] { BevelButton4_Action(); });
 
-    // Tab order: list, search, code, search button and price, description, then the buttons.
+    // Tab order: the fields as the page reads (list, search, code and price, description), then
+    // the buttons (Search, Clear, Delete, Confirm). Return in the search field searches.
     setTabOrder(m_ElencoProdotti, m_CampoRicerca);
     setTabOrder(m_CampoRicerca, m_codice);
-    setTabOrder(m_codice, m_BevelButton1);
-    setTabOrder(m_BevelButton1, m_prezzo);
+    setTabOrder(m_codice, m_prezzo);
     setTabOrder(m_prezzo, m_descrizione);
-    setTabOrder(m_descrizione, m_BevelButton2);
+    setTabOrder(m_descrizione, m_BevelButton1);
+    setTabOrder(m_BevelButton1, m_BevelButton2);
     setTabOrder(m_BevelButton2, m_BevelButton3);
     setTabOrder(m_BevelButton3, m_BevelButton4);
 

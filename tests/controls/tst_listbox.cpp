@@ -73,6 +73,90 @@ private slots:
         QCOMPARE(s.list->ColumnWidths(), widthText);
     }
 
+    // Each shown column is at least as wide as its heading (and as a text it must show whole);
+    // the room comes from the widest column, the columns still fill the list, and a column of no
+    // width stays unseen.
+    void headingsShowWhole_data()
+    {
+        QTest::addColumn<QString>("widthText");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("viewport");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("sorted");    // the column showing the sort arrow, -1 none
+        QTest::addColumn<QString>("least"); // a text column 0 must show whole
+        QTest::addColumn<bool>("room");     // false: too narrow for every heading
+        QTest::addColumn<int>("giver");     // the column that gives the room, -1 none
+        const QString grid = "10%,30%,20%,15%,*,5%,5%,0,0,0,0,0";
+        QTest::newRow("month grid") << grid << 12 << 545 << 10 << -1 << "" << true << 1;
+        QTest::newRow("month grid, wide") << grid << 12 << 900 << 10 << -1 << "" << true << -1;
+        QTest::newRow("daily list: six columns, seven headings")
+            << "10%,30%,20%,15%,*,5%" << 6 << 545 << 10 << -1 << "" << true << -1;
+        QTest::newRow("week list") << "10%,30%,20%,15%,*" << 5 << 300 << 10 << -1 << "" << true << 1;
+        QTest::newRow("picker") << "10%,70%,*" << 3 << 340 << 12 << -1 << "" << true << 1;
+        QTest::newRow("sorted by a narrow column") << "10%,70%,*" << 3 << 340 << 12 << 0 << "" << true << 1;
+        QTest::newRow("a date column") << grid << 12 << 545 << 10 << -1 << "10 Feb 2026" << true << 1;
+        QTest::newRow("no width under a heading") << "*,0,*" << 3 << 300 << 10 << -1 << "" << true << -1;
+        QTest::newRow("too narrow for all") << grid << 12 << 90 << 10 << -1 << "" << false << -1;
+    }
+    void headingsShowWhole()
+    {
+        QFETCH(QString, widthText);
+        QFETCH(int, columns);
+        QFETCH(int, viewport);
+        QFETCH(int, points);
+        QFETCH(int, sorted);
+        QFETCH(QString, least);
+        QFETCH(bool, room);
+        QFETCH(int, giver);
+        ShownList s(viewport);
+        ListBox* l = s.list;
+        QFont f = l->font();
+        f.setPointSize(points);
+        l->setFont(f);
+        l->SetColumnCount(columns);
+        l->SetColumnWidths(widthText);
+        QList<int> plain;
+        for (int c = 0; c < columns; ++c)
+            plain << l->ColumnWidthActual(c);
+        l->SetHasHeading(true);
+        if (!least.isEmpty()) l->SetColumnLeastText(0, least);
+        // Headings given last, as the pages do.
+        l->SetHeadings("Code\tDescription\tPrice\tQ.ty\tTotal\tOk\tPaid");
+        l->AddRow({least, "Bread", "1.00", "2.00", "2.00"});
+        const int unsorted = sorted >= 0 ? l->ColumnWidthActual(sorted) : 0;
+        if (sorted >= 0)
+            QTest::mouseClick(l->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                              QPoint(l->columnViewportPosition(sorted) + 2, 5));
+        QCoreApplication::processEvents();
+        QCOMPARE(l->viewport()->width(), viewport);
+
+        bool grown = false;
+        int sum = 0;
+        for (int c = 0; c < columns; ++c) {
+            const int w = l->ColumnWidthActual(c);
+            sum += w;
+            grown = grown || w > plain[c];
+            QCOMPARE(l->horizontalHeader()->sectionSize(c), w);
+            if (plain[c] == 0) {
+                QCOMPARE(w, 0);
+                continue;
+            }
+            if (room) {
+                QVERIFY2(!l->HeadingCut(c), qPrintable(QString("%1 in %2 pixels").arg(l->Heading(c)).arg(w)));
+                // Only a column that needed room, or the one that gave it, changed.
+                if (c != giver && w != plain[c]) QVERIFY2(w > plain[c], qPrintable(l->Heading(c)));
+            }
+        }
+        QCOMPARE(sum, viewport);
+        // The sort arrow beside a heading takes room of its own.
+        if (sorted >= 0) QVERIFY(l->ColumnWidthActual(sorted) > unsorted);
+        if (room) {
+            QCOMPARE(grown, giver >= 0);
+            if (giver >= 0) QVERIFY(l->ColumnWidthActual(giver) < plain[giver]);
+            if (!least.isEmpty()) QVERIFY(!l->CellTextCut(0, 0));
+        }
+    }
+
     void widthsOfAListNotYetShown()
     {
         // A list that is printed or measured before it was ever shown reports the widths it
@@ -488,11 +572,15 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("runsOn");
         QTest::addColumn<QString>("tooltip"); // empty: none
-        QTest::newRow("date in a narrow cell") << false << 0 << false << "12/30/2026";
-        QTest::newRow("date running on") << false << 0 << true << "";
-        QTest::newRow("cell that fits") << false << 2 << false << "";
-        QTest::newRow("narrow heading") << true << 0 << false << "Description";
-        QTest::newRow("heading that fits") << true << 2 << false << "";
+        QTest::addColumn<int>("viewport");
+        QTest::newRow("date in a narrow cell") << false << 0 << false << "12/30/2026" << 300;
+        QTest::newRow("date running on") << false << 0 << true << "" << 300;
+        QTest::newRow("cell that fits") << false << 2 << false << "" << 300;
+        // The narrow column takes the room its heading needs from the wide one...
+        QTest::newRow("narrow heading widened") << true << 0 << false << "" << 300;
+        // ...unless the list is too narrow to give it.
+        QTest::newRow("heading in a list too narrow") << true << 0 << false << "Description" << 60;
+        QTest::newRow("heading that fits") << true << 2 << false << "" << 300;
     }
     void cutTextsShowATooltip()
     {
@@ -500,7 +588,8 @@ private slots:
         QFETCH(int, column);
         QFETCH(bool, runsOn);
         QFETCH(QString, tooltip);
-        ShownList s(300);
+        QFETCH(int, viewport);
+        ShownList s(viewport);
         ListBox* l = s.list;
         l->SetColumnCount(3);
         l->SetHasHeading(true);

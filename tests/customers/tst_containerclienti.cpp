@@ -272,21 +272,21 @@ private slots:
         QVERIFY(p.ListaMese()->ColumnWidthActual(4) > 0);
     }
 
-    // Tab walks the list, the search field, the tab panel and the fields of the tab on show, and
-    // the zone filter, then comes round again; Shift+Tab walks back. Labels and buttons never
-    // take the focus.
+    // Tab walks the page as it reads: the list, the search field and the zone filter beside it,
+    // the tab panel and the fields of the tab on show row by row, then comes round again;
+    // Shift+Tab walks back. Labels and buttons never take the focus.
     void tabWalksTheFieldsInOrder_data()
     {
         QTest::addColumn<int>("scheda");
         QTest::addColumn<QStringList>("ordine");
         QTest::newRow("main informations")
             << 0
-            << QStringList({"ElencoClienti", "CampoRicerca", "TabPanel1", "nome", "indirizzo", "cap",
-                            "comune", "prov", "tel", "zona", "note", "costoservizio", "ZonaRicerca"});
+            << QStringList({"ElencoClienti", "CampoRicerca", "ZonaRicerca", "TabPanel1", "nome", "indirizzo",
+                            "cap", "comune", "prov", "tel", "zona", "costoservizio", "note"});
         QTest::newRow("billing informations")
             << 1
-            << QStringList({"ElencoClienti", "CampoRicerca", "TabPanel1", "MenuAnno", "MenuMese", "ListaMese",
-                            "ZonaRicerca"});
+            << QStringList({"ElencoClienti", "CampoRicerca", "ZonaRicerca", "TabPanel1", "MenuMese",
+                            "MenuAnno", "ListaMese"});
     }
     void tabWalksTheFieldsInOrder()
     {

@@ -5,11 +5,13 @@
 #include "printing/RecordingGraphics.h"
 
 #include "RecordingSeams.h"
+#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -116,12 +118,12 @@ private slots:
             "p||Torta|0.50|1.00|0.00|o|o|id",
             "b||||||o|o|",
             "n||Bianchi||||-|-|",
-            "p|1/3/2024|Latte|2.00|1.00|2.00|o|o|id",
-            "p|1/5/2024|Pane|1.50|2.00|3.00|x|o|id",
+            "p|1/3/24|Latte|2.00|1.00|2.00|o|o|id",
+            "p|1/5/24|Pane|1.50|2.00|3.00|x|o|id",
             "b||||||o|o|",
             "b||||||o|o|", // Neri: nothing unpaid, still a blank row
             "n||Rossi||||-|-|",
-            "p|2/1/2024||1.00|1.00|1.50|o|o|id",
+            "p|2/1/24||1.00|1.00|1.50|o|o|id",
             "b||||||o|o|",
             "c|||||-------|-|-|",
             "c|||||6.50|-|-|",
@@ -384,18 +386,32 @@ private slots:
     // The list fills the page but for a margin, with the print button below its bottom right
     // corner; both keep their distances to the page's edges when the page grows.
     // Names, descriptions and the closing note show whole (the note runs on over the empty
-    // cells); a date in its narrow column, when cut, shows the whole date as a tooltip.
+    // cells); a date shows whole in its narrow column, in the locale's short form, and in full
+    // as its tooltip. The C locale's short form names the month.
     void textsShowWholeOrInATooltip_data()
     {
         QTest::addColumn<QSize>("pagina");
-        QTest::addColumn<bool>("dateTagliate");
-        QTest::newRow("as designed") << QSize(618, 600) << true;
-        QTest::newRow("grown") << QSize(1018, 900) << false;
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("primaData");
+        QTest::addColumn<QString>("perIntero");
+        for (const QSize& pagina : {QSize(618, 600), QSize(1018, 900)}) {
+            QTest::addRow("%dx%d en_US", pagina.width(), pagina.height()) << pagina << "en_US"
+                                                                          << "12/5/22"
+                                                                          << "Monday, December 5, 2022";
+            QTest::addRow("%dx%d C", pagina.width(), pagina.height()) << pagina << "C"
+                                                                      << "5 Dec 2022"
+                                                                      << "Monday, 5 December 2022";
+        }
     }
     void textsShowWholeOrInATooltip()
     {
         QFETCH(QSize, pagina);
-        QFETCH(bool, dateTagliate);
+        QFETCH(QString, locale);
+        QFETCH(QString, primaData);
+        QFETCH(QString, perIntero);
+        const QLocale prima;
+        QLocale::setDefault(QLocale(locale));
+        const auto ripristina = qScopeGuard([&] { QLocale::setDefault(prima); });
         TestDb db;
         RecordingSeams seams;
         ContainerScadenziario p;
@@ -407,20 +423,28 @@ private slots:
         l->FlushRows();
         QCoreApplication::processEvents();
         bool nota = false;
+        QStringList date;
+        for (int c = 0; c < 7; ++c)
+            QVERIFY2(!l->HeadingCut(c), qPrintable(l->Heading(c)));
         for (int r = 0; r < l->ListCount(); ++r) {
             QVERIFY2(!l->CellTextCut(r, 1), qPrintable(l->Cell(r, 1)));
             nota |= l->Cell(r, 1) == "Total doesn't include montly service cost";
             if (l->Cell(r, 7).isEmpty()) continue;
             const QString data = l->Cell(r, 0);
-            QCOMPARE(l->CellTextCut(r, 0), dateTagliate);
+            QVERIFY2(!l->CellTextCut(r, 0), qPrintable(data));
             const QPoint at = l->CellRect(r, 0).center();
             QToolTip::hideText();
             QHelpEvent help(QEvent::ToolTip, at, l->viewport()->mapToGlobal(at));
             QCoreApplication::sendEvent(l->viewport(), &help);
-            QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), dateTagliate ? data : QString());
+            date << data + " | " + (QToolTip::isVisible() ? QToolTip::text() : QString());
         }
         QToolTip::hideText();
         QVERIFY(nota);
+        // The first unpaid purchase listed, Città Bianca's of 5 December 2022.
+        QVERIFY(!date.isEmpty());
+        QCOMPARE(date.first(), primaData + " | " + perIntero);
+        for (const QString& d : date)
+            QVERIFY2(!d.endsWith(" | "), qPrintable(d + "has no tooltip"));
     }
 
     void layoutFollowsThePage_data()
@@ -480,7 +504,60 @@ private slots:
         QVERIFY(testi.contains("D'Amico & Figli 10%"));
         QVERIFY(testi.contains("Focaccia all'olio"));
         QVERIFY(testi.contains("17.10"));
+        // The print keeps its dates with the whole year, while the list shows the short form.
+        QStringList date;
+        for (int r = 0; r < p.ListaMese()->ListCount(); ++r)
+            if (!p.ListaMese()->Cell(r, 0).isEmpty()) date << p.ListaMese()->Cell(r, 0);
+        QCOMPARE(date, QStringList({"12/5/22", "11/1/22", "11/2/22", "11/3/22"}));
+        for (const char* d : {"12/5/2022", "11/1/2022", "11/2/2022", "11/3/2022"})
+            QVERIFY2(testi.contains(d), d);
+        for (const QString& d : date)
+            QVERIFY2(!testi.contains(d), qPrintable(d));
         QVERIFY(testi.contains("Total doesn't include montly service cost"));
+    }
+
+    // On paper each day keeps its whole year, and stands whole in the first column, before the
+    // description of its row.
+    void printedDatesStandWholeBeforeTheirDescriptions()
+    {
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("scadenziario.pdf");
+        seams.printToPdf(file);
+        ContainerScadenziario p;
+        p.RecuperadatidadbElencoMese();
+        QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(file);
+        QVERIFY(!parole.isEmpty());
+        const auto trova = [&parole](const QString& testo) -> const StrumentiPdf::Parola* {
+            for (const StrumentiPdf::Parola& w : parole)
+                if (w.testo == testo) return &w;
+            return nullptr;
+        };
+        const StrumentiPdf::Parola* intestazione = trova("Description");
+        QVERIFY(intestazione);
+        // The sample's unpaid purchases, in the list's order, with the first word of each one's
+        // description.
+        const QList<std::pair<QString, QString>> attese{{"12/5/2022", "Focaccia"},
+                                                        {"11/1/2022", "Pane"},
+                                                        {"11/2/2022", "Focaccia"},
+                                                        {"11/3/2022", "Pane"}};
+        double sopra = intestazione->box.bottom();
+        for (const auto& [data, descrizione] : attese) {
+            const StrumentiPdf::Parola* d = trova(data);
+            QVERIFY2(d, qPrintable(data));
+            QVERIFY2(d->box.top() > sopra, qPrintable(data + " is not below the row before it"));
+            sopra = d->box.top();
+            const StrumentiPdf::Parola* accanto = nullptr;
+            for (const StrumentiPdf::Parola& w : parole)
+                if (w.pagina == d->pagina && qAbs(w.box.top() - d->box.top()) < 1 &&
+                    w.box.left() > d->box.left() && (!accanto || w.box.left() < accanto->box.left()))
+                    accanto = &w;
+            QVERIFY2(accanto && accanto->testo == descrizione, qPrintable(data));
+            QVERIFY2(d->box.right() < accanto->box.left(), qPrintable(data + " runs into its description"));
+        }
     }
 
     void screenshot()

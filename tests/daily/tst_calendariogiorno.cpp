@@ -108,20 +108,23 @@ private slots:
             {page.PushButton3(), {84, 242, 78, 16}},
             {page.PopupMonth(), {31, 75, 94, 16}},
             {page.PopupYear(), {129, 75, 79, 16}},
-            {page.ListaGiorno(), {20, 281, 578, 273}},
-            {page.DataSelezionata(), {242, 249, 356, 20}},
-            {page.CanvasAnteprima(), {292, 138, 252, 102}},
+            {page.ListaGiorno(), {20, 307, 578, 247}},
+            {page.DataSelezionata(), {242, 283, 356, 20}},
+            {page.CanvasAnteprima(), {292, 178, 252, 102}},
             {page.BevelButton2(), {494, 37, 106, 22}},
-            {page.ImpostazioneEtichetta(), {318, 53, 146, 20}},
-            {page.Zona(), {318, 79, 146, 20}},
-            {page.StileEtichetta(), {318, 106, 146, 20}},
-            {page.RadioDymo(), {470, 65, 142, 20}},
-            {page.RadioA4(), {470, 88, 142, 25}},
-            {page.RadioA5(), {470, 110, 142, 25}},
+            // The menus are as wide as their longest rows, up to the page's margin.
+            {page.ImpostazioneEtichetta(), {312, 62, page.ImpostazioneEtichetta()->width(), 20}},
+            {page.Zona(), {312, 85, 146, 20}},
+            {page.StileEtichetta(), {312, 108, page.StileEtichetta()->width(), 20}},
+            {page.RadioDymo(), {242, 131, 104, 22}},
+            {page.RadioA4(), {350, 131, 142, 22}},
+            {page.RadioA5(), {350, 153, 142, 22}},
             {page.BevelButton3(), {492, 558, 106, 22}},
         };
         for (const auto& [w, r] : posti)
             QCOMPARE(sullaPagina(&page, w), r);
+        QVERIFY(page.ImpostazioneEtichetta()->width() > 146 && page.ImpostazioneEtichetta()->width() <= 298);
+        QVERIFY(page.StileEtichetta()->width() > 146 && page.StileEtichetta()->width() <= 298);
         // Seven buttons to a row under their weekday; button 36 under "L".
         for (int i = 0; i < 37; ++i) {
             QCOMPARE(sullaPagina(&page, page.BevelButton1(i)),
@@ -145,12 +148,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.resize(718, 700);
         QCOMPARE(page.Titolo()->geometry(), QRect(20, 14, 678, 20));
-        QCOMPARE(page.ListaGiorno()->geometry(), QRect(20, 281, 678, 373));
+        QCOMPARE(page.ListaGiorno()->geometry(), QRect(20, 307, 678, 347));
         QCOMPARE(page.BevelButton2()->geometry(), QRect(594, 37, 106, 22));
         QCOMPARE(page.BevelButton3()->geometry(), QRect(592, 658, 106, 22));
-        QCOMPARE(page.CanvasAnteprima()->geometry(), QRect(292, 138, 252, 102));
+        QCOMPARE(page.CanvasAnteprima()->geometry(), QRect(292, 178, 252, 102));
         QCOMPARE(page.GroupBox1()->geometry(), QRect(20, 45, 208, 224));
-        QCOMPARE(page.RadioA5()->geometry(), QRect(470, 110, 142, 25));
+        QCOMPARE(page.RadioA5()->geometry(), QRect(350, 153, 142, 22));
     }
 
     // Day d of the month on button d + h - 2, h the weekday of the 1st (1 Sunday); the other

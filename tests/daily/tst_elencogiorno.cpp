@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +196,19 @@ private slots:
         QCOMPARE(page.Zona()->currentText(), QString("Select all"));
         QCOMPARE(page.ListaGiorno()->ListCount(), 9);
         QVERIFY(seams.messages.isEmpty());
+
+        // A long zone widens the closed menu, so that it shows whole once chosen.
+        const QString lunga = "ZONA ARTIGIANALE DI PONENTE";
+        cliente(g.db, "Lontano", lunga);
+        page.RigeneraMenuZona();
+        QStyleOptionComboBox opzioni;
+        opzioni.initFrom(page.Zona());
+        opzioni.rect = page.Zona()->rect();
+        const QRect campo = page.Zona()->style()->subControlRect(QStyle::CC_ComboBox, &opzioni,
+                                                                 QStyle::SC_ComboBoxEditField, page.Zona());
+        QVERIFY2(page.Zona()->fontMetrics().horizontalAdvance(lunga) <= campo.width() - 4,
+                 qPrintable(QString("a menu %1 wide").arg(page.Zona()->width())));
+        QVERIFY(page.Zona()->geometry().right() < page.width());
     }
 
     // The edited row is written into its own purchase, whichever row is selected, and only the
@@ -441,7 +456,7 @@ private slots:
         QCOMPARE(immagine.size(), QSize(618, 600));
         // The canvas shows the label drawn for the selected row.
         const QImage etichetta = page.CanvasAnteprima()->Backdrop();
-        QCOMPARE(immagine.copy(QRect(292, 138, 252, 102)).pixel(126, 95), etichetta.pixel(126, 95));
+        QCOMPARE(immagine.copy(page.CanvasAnteprima()->geometry()).pixel(126, 95), etichetta.pixel(126, 95));
         const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
         if (!cartella.isEmpty() && QDir(cartella).exists()) QVERIFY(immagine.save(cartella + "/daily.png"));
     }

@@ -4,13 +4,17 @@
 
 #include "calendar/ContainerCalendario.h"
 #include "calendar/ListaGiorno.h"
+#include "controls/ListBox.h"
 #include "mainwindow/Window1.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -116,6 +120,27 @@ bool dentro(QWidget* c, QWidget* p)
     return true;
 }
 
+// The lists of a page that show their headings.
+QList<ListBox*> elenchi(QWidget* p)
+{
+    QList<ListBox*> result;
+    for (ListBox* l : p->findChildren<ListBox*>())
+        if (l->HasHeading()) result << l;
+    return result;
+}
+
+// A date cell is one whose text reads as a day, in the locale's short form with a two-digit or a
+// four-digit year.
+bool cellaData(const ListBox* l, int riga, int colonna)
+{
+    const QLocale locale;
+    const QString breve = locale.dateFormat(QLocale::ShortFormat);
+    QString intera = breve;
+    if (!intera.contains(QLatin1String("yyyy"))) intera.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    const QString testo = l->Cell(riga, colonna);
+    return locale.toDate(testo, breve).isValid() || locale.toDate(testo, intera).isValid();
+}
+
 QRect inPagina(QWidget* c, QWidget* p)
 {
     return QRect(c->mapTo(p, QPoint(0, 0)), c->size());
@@ -157,7 +182,10 @@ private slots:
         QTest::addColumn<QSize>("dimensione");
         QTest::addColumn<int>("numero");
         QTest::addColumn<int>("scheda");
-        QTest::addColumn<int>("indice"); // among the page's captions
+        QTest::addColumn<int>("indice");  // among the page's captions, or its lists with headings
+        QTest::addColumn<int>("voce");    // a closed menu with this row chosen; -1: as it stands
+        QTest::addColumn<int>("colonna"); // a list's heading, or with `riga` a cell; -1: a caption
+        QTest::addColumn<int>("riga");
         for (const QSize& d : dimensioni)
             for (int numero = 0; numero < w->PannelloPrincipale()->count(); ++numero)
                 for (int scheda = 0; scheda < schede(pagina(w, numero)); ++scheda) {
@@ -167,7 +195,33 @@ private slots:
                         if (!tutte[i]->isVisible()) continue;
                         QTest::addRow("%dx%d page %d tab %d %s \"%s\"", d.width(), d.height(), numero, scheda,
                                       qPrintable(tutte[i]->objectName()), qPrintable(testo(tutte[i])))
-                            << d << numero << scheda << i;
+                            << d << numero << scheda << i << -1 << -1 << -1;
+                        if (auto* m = qobject_cast<QComboBox*>(tutte[i]))
+                            for (int v = 0; v < m->count(); ++v)
+                                if (!m->itemText(v).isEmpty())
+                                    QTest::addRow("%dx%d page %d tab %d %s row %d \"%s\"", d.width(),
+                                                  d.height(), numero, scheda, qPrintable(m->objectName()), v,
+                                                  qPrintable(m->itemText(v)))
+                                        << d << numero << scheda << i << v << -1 << -1;
+                    }
+                    const QList<ListBox*> liste = elenchi(pagina(w, numero));
+                    for (int i = 0; i < liste.size(); ++i) {
+                        ListBox* l = liste[i];
+                        if (!l->isVisible()) continue;
+                        for (int c = 0; c < l->ColumnCount(); ++c) {
+                            if (l->ColumnWidthActual(c) == 0) continue;
+                            if (!l->Heading(c).isEmpty())
+                                QTest::addRow("%dx%d page %d tab %d %s#%d heading \"%s\"", d.width(),
+                                              d.height(), numero, scheda, qPrintable(l->objectName()), i,
+                                              qPrintable(l->Heading(c)))
+                                    << d << numero << scheda << i << -1 << c << -1;
+                            for (int r = 0; r < l->ListCount(); ++r)
+                                if (cellaData(l, r, c))
+                                    QTest::addRow("%dx%d page %d tab %d %s date \"%s\" row %d", d.width(),
+                                                  d.height(), numero, scheda, qPrintable(l->objectName()),
+                                                  qPrintable(l->Cell(r, c)), r)
+                                        << d << numero << scheda << i << -1 << c << r;
+                        }
                     }
                 }
     }
@@ -179,9 +233,48 @@ private slots:
         QFETCH(int, numero);
         QFETCH(int, scheda);
         QFETCH(int, indice);
+        QFETCH(int, voce);
+        QFETCH(int, colonna);
+        QFETCH(int, riga);
         mostra(w, dimensione, numero, scheda);
+        if (colonna >= 0) {
+            ListBox* l = elenchi(pagina(w, numero)).value(indice);
+            QVERIFY(l);
+            QVERIFY(colonna < l->ColumnCount() && l->ColumnWidthActual(colonna) > 0);
+            QCOMPARE(l->horizontalHeader()->sectionSize(colonna), l->ColumnWidthActual(colonna));
+            if (riga < 0)
+                QVERIFY2(!l->HeadingCut(colonna), qPrintable(QString("\"%1\" in a column %2 pixels wide")
+                                                                 .arg(l->Heading(colonna))
+                                                                 .arg(l->ColumnWidthActual(colonna))));
+            else
+                QVERIFY2(!l->CellTextCut(riga, colonna),
+                         qPrintable(QString("\"%1\" in a column %2 pixels wide")
+                                        .arg(l->Cell(riga, colonna))
+                                        .arg(l->ColumnWidthActual(colonna))));
+            // The columns still fill the list.
+            int larghezza = 0;
+            for (int k = 0; k < l->ColumnCount(); ++k)
+                larghezza += l->ColumnWidthActual(k);
+            QCOMPARE(larghezza, l->viewport()->width());
+            QVERIFY2(dentro(l, w), "the list is cut off");
+            return;
+        }
         QWidget* c = didascalie(pagina(w, numero)).value(indice);
         QVERIFY(c);
+        // The menu shows the row as if the user had chosen it; the page's handlers stay out of it.
+        auto* menu = qobject_cast<QComboBox*>(c);
+        const int prima = menu ? menu->currentIndex() : -1;
+        const auto ripristina = qScopeGuard([&] {
+            if (!menu || voce < 0) return;
+            const QSignalBlocker quieto(menu);
+            menu->setCurrentIndex(prima);
+        });
+        if (menu && voce >= 0) {
+            QVERIFY(voce < menu->count());
+            const QSignalBlocker quieto(menu);
+            menu->setCurrentIndex(voce);
+            QCOMPARE(menu->currentText(), menu->itemText(voce));
+        }
         const int serve = c->fontMetrics().horizontalAdvance(testo(c));
         if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap())
             QVERIFY2(l->heightForWidth(l->width()) <= l->height(),

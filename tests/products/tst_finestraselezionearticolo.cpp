@@ -136,7 +136,17 @@ private slots:
         QCOMPARE(f->ElencoArticoli()->geometry(), QRect(20, 42, 360, 238));
         QCOMPARE(f->BottoneSeleziona()->geometry(), QRect(302, 9, 78, 24));
         QCOMPARE(f->PushButton2()->geometry(), QRect(20, 9, 69, 24));
+        // Each heading shows whole, as designed and grown.
+        const auto intestazioniIntere = [f] {
+            QCoreApplication::processEvents();
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(!f->ElencoArticoli()->HeadingCut(c), qPrintable(f->ElencoArticoli()->Heading(c)));
+        };
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        intestazioniIntere();
         f->resize(500, 400);
+        intestazioniIntere();
         QCOMPARE(f->ElencoArticoli()->geometry(), QRect(20, 42, 460, 338));
         QCOMPARE(f->BottoneSeleziona()->geometry(), QRect(402, 9, 78, 24));
         QCOMPARE(f->PushButton2()->geometry(), QRect(20, 9, 69, 24));

@@ -1,0 +1,122 @@
+#include "RecordingSeams.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include "calendar/ListaGiorno.h"
+#include "mainwindow/Window1.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace
+{
+
+QWidget* pagina(Window1* w, int numero)
+{
+    return w->PannelloPrincipale()->widget(numero);
+}
+
+// How a Tab stop is named in the table: its object name; a calendar week list by its index
+// ("ListaGiorno#2"); a tab panel's bar by the panel's name.
+QString nome(QWidget* c)
+{
+    if (auto* l = qobject_cast<ListaGiorno*>(c)) return QString("ListaGiorno#%1").arg(l->Index());
+    if (c->inherits("QTabBar") && c->parentWidget()) return c->parentWidget()->objectName();
+    return c->objectName();
+}
+
+} // namespace
+
+// Tab walks each page's fields in reading order, top to bottom and left to right, then its
+// buttons, and comes back to the first.
+class TstOrdineTab : public QObject
+{
+    Q_OBJECT
+
+    TestDb db;
+    RecordingSeams seams;
+    Window1* w = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        w = IstanzaWindow1();
+        w->resize(800, 600);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    void tabFollowsTheReadingOrder_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<QStringList>("fermate"); // from the first, until Tab comes back to it
+        QTest::newRow("home: none") << 0 << 0 << QStringList{};
+        QTest::newRow("manual: none") << 1 << 0 << QStringList{};
+        // The customers page keeps its table with the rest of its tests.
+        QTest::newRow("calendar, default week")
+            << 3 << 0 << QStringList{"ElencoClienti", "CampoRicerca",  "TabPanel1",     "ListaGiorno#1",
+                                     "ListaGiorno#2", "ListaGiorno#3", "ListaGiorno#4", "ListaGiorno#5",
+                                     "ListaGiorno#6", "ListaGiorno#0"};
+        QTest::newRow("calendar, month")
+            << 3 << 1
+            << QStringList{"ElencoClienti", "CampoRicerca", "TabPanel1", "MenuMese", "MenuAnno", "ListaMese"};
+        QTest::newRow("products") << 4 << 0 << QStringList{"ElencoProdotti", "CampoRicerca", "codice",
+                                                           "prezzo",         "descrizione",  "BevelButton1",
+                                                           "BevelButton2",   "BevelButton3", "BevelButton4"};
+        // The label stocks are one group: Tab stops at the chosen one.
+        QTest::newRow("daily") << 5 << 0
+                               << QStringList{"PopupMonth",  "PopupYear",      "ImpostazioneEtichetta",
+                                              "Zona",        "StileEtichetta", "RadioDymo",
+                                              "ListaGiorno", "PushButton2",    "PushButton3",
+                                              "PushButton1"};
+        QTest::newRow("schedule") << 6 << 0 << QStringList{"ListaMese"};
+    }
+
+    void tabFollowsTheReadingOrder()
+    {
+        QFETCH(int, numero);
+        QFETCH(int, scheda);
+        QFETCH(QStringList, fermate);
+        w->PannelloPrincipale()->setCurrentIndex(numero);
+        QWidget* p = pagina(w, numero);
+        for (QTabWidget* t : p->findChildren<QTabWidget*>())
+            t->setCurrentIndex(scheda);
+        QCoreApplication::processEvents();
+        QList<QWidget*> fermabili;
+        for (QWidget* c : p->findChildren<QWidget*>())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) fermabili << c;
+        if (fermate.isEmpty()) {
+            QVERIFY(fermabili.isEmpty());
+            return;
+        }
+        QWidget* primo = nullptr;
+        for (QWidget* c : fermabili)
+            if (nome(c) == fermate.first()) primo = c;
+        QVERIFY(primo);
+        primo->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QStringList visti;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f);
+            if (i > 0 && f == primo) break;
+            visti << (p->isAncestorOf(f) ? nome(f) : "outside the page: " + nome(f));
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        QCOMPARE(visti, fermate);
+        // Shift+Tab walks the same stops back.
+        QStringList indietro;
+        for (int i = 0; i < fermate.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            indietro.prepend(nome(QApplication::focusWidget()));
+        }
+        QCOMPARE(indietro, fermate);
+    }
+};
+
+PANDIX_TEST_MAIN(TstOrdineTab)
+#include "tst_ordinetab.moc"
