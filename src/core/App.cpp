@@ -87,9 +87,9 @@ QStringList schemaColumns(const QString& createTable)
 enum class FileKind { Ours, Foreign, Unknown };
 
 // Whether the connected file is one that the program may bring up to date: a file without tables, or
-// one where at least one of our tables is found and every table that has one of our names has our
-// columns (a clienti from before the service cost is ours all the same). Anything else belongs to
-// another program.
+// one where every table is one of ours, with our columns (a clienti from before the service cost is ours
+// all the same). A single table of another program makes the file that program's: the upgrade would
+// write into it.
 FileKind connectedFileKind()
 {
     const auto rs = ConnessioneDB.SQLSelect(
@@ -100,12 +100,15 @@ FileKind connectedFileKind()
     for (; !rs->AtEnd(); rs->MoveNext())
         tables.insert(rs->IdxField(1).StringValue().toLower());
     if (rs->Failed()) return FileKind::Unknown;
-    if (tables.isEmpty()) return FileKind::Ours;
-    bool anyOfOurs = false;
+    QSet<QString> ours;
+    for (const auto& table : kSchema)
+        ours.insert(QString::fromLatin1(table[0]));
+    for (const QString& name : std::as_const(tables)) {
+        if (!ours.contains(name)) return FileKind::Foreign;
+    }
     for (const auto& table : kSchema) {
         const QString name = QString::fromLatin1(table[0]);
         if (!tables.contains(name)) continue;
-        anyOfOurs = true;
         const auto info =
             ConnessioneDB.SQLSelect(QStringLiteral("select name from pragma_table_info(?)"), {name});
         if (!info) return FileKind::Unknown;
@@ -119,7 +122,7 @@ FileKind connectedFileKind()
                 return FileKind::Foreign;
         }
     }
-    return anyOfOurs ? FileKind::Ours : FileKind::Foreign;
+    return FileKind::Ours;
 }
 
 // Runs the statements in one transaction: all of them, or none after the first failure (whose

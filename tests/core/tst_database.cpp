@@ -262,6 +262,9 @@ private slots:
         QTest::newRow("another program's clienti") << "foreign clienti" << false;
         QTest::newRow("our tables beside another program's clienti")
             << "foreign clienti beside ours" << false;
+        // Our customers table as it was before the service cost, and another program's invoices.
+        QTest::newRow("our old clienti beside another program's table")
+            << "foreign table beside our old clienti" << false;
         QTest::newRow("overwritten pages") << "damaged" << false;
         QTest::newRow("held by another program") << "held" << false;
         QTest::newRow("open in another Pandix") << "locked" << false;
@@ -279,11 +282,18 @@ private slots:
             if (kind == "foreign tables")
                 statements = {"create table fatture (numero integer, importo double)",
                               "create table righe (fattura integer, testo text)"};
+            else if (kind == "foreign table beside our old clienti")
+                statements = {"CREATE TABLE clienti (id integer, nome text, indirizzo text, cap varchar, "
+                              "comune varchar, prov varchar, tel varchar, note text, zona varchar, PRIMARY "
+                              "KEY(id))",
+                              "create table fatture (numero integer, importo double)"};
             else
                 statements = {"create table clienti (codice text, ragione text, piva text)"};
             if (kind.endsWith("beside ours")) statements << kTables[0] << kTables[2] << kTables[3];
             statements << "insert into clienti (codice) values ('C1')";
             if (kind == "foreign tables") statements.last() = "insert into fatture values (1, 10.5)";
+            if (kind == "foreign table beside our old clienti")
+                statements.last() = "insert into clienti (nome) values ('Rossi')";
             makeFile(dbPath(), statements);
             expected = Lingua::kFileNonPandix().arg(shown);
         } else {
