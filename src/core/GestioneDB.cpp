@@ -6,15 +6,21 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QSignalBlocker>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 // What a connection and its record sets share: the last error, so that a failure met while stepping
 // through a record set is also the connection's error message, and the trouble met since connecting.
@@ -23,6 +29,10 @@ struct RecordSet::Shared {
     QString message;
     int trouble = SQLiteDatabase::NoTrouble;
     QString file;
+    // The action's one wait for a file that another program holds: since when it has waited, and in
+    // which stretch of work (the count of the event loop's idle moments when it began).
+    QElapsedTimer waiting;
+    quint64 waitingIn = 0;
 
     // The open handle, null while the connection is closed.
     sqlite3* db = nullptr;
@@ -70,6 +80,38 @@ namespace
 // message of the action follows.
 constexpr int kBusyTimeoutMs = 1200;
 const char kNotConnected[] = "The database is not connected";
+
+// How many times the event loop has waited for the user: an action is the work between two.
+quint64 idleMoments = 0;
+
+void countIdleMoments()
+{
+    static bool watching = false;
+    if (watching || !QCoreApplication::instance()) return;
+    QAbstractEventDispatcher* dispatcher =
+        QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    if (!dispatcher) return;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { ++idleMoments; });
+    watching = true;
+}
+
+// SQLite asks again at every lock a statement needs (in a long write, at every page it moves out of
+// its cache), and a timeout of its own would start anew each time: the wait is counted here, once
+// for the whole action, and the wait notice is kept painted meanwhile.
+int waitForTheFile(void* data, int)
+{
+    auto* shared = static_cast<RecordSet::Shared*>(data);
+    countIdleMoments();
+    if (!shared->waiting.isValid() || shared->waitingIn != idleMoments) {
+        shared->waiting.start();
+        shared->waitingIn = idleMoments;
+    }
+    const qint64 left = kBusyTimeoutMs - shared->waiting.elapsed();
+    if (left <= 0) return 0;
+    LongWait::progress();
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 10)));
+    return 1;
+}
 
 QString errorText(sqlite3* db)
 {
@@ -526,7 +568,8 @@ bool SQLiteDatabase::open(int flags)
     const QByteArray path = QFile::encodeName(m_path);
     int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        m_shared->waiting.invalidate();
+        sqlite3_busy_handler(db, waitForTheFile, m_shared.get());
         // A long statement lets the wait notice come up and stay painted.
         sqlite3_progress_handler(
             db, 4000,
@@ -840,8 +883,9 @@ Transaction::Transaction(SQLiteDatabase& db) : m_db(db)
         return;
     }
     if (m_db.m_guards == 0 && sqlite3_get_autocommit(m_db.m_db)) {
-        // Take the write lock now, so a busy file fails here rather than half-way.
-        m_active = m_db.run(QStringLiteral("begin immediate"), {}, true);
+        // Take the whole job's lock now: a file that another program reads or writes is waited for
+        // here, once, rather than at every page the job moves to the file and again at its commit.
+        m_active = m_db.run(QStringLiteral("begin exclusive"), {}, true);
     } else {
         m_savepoint = QStringLiteral("pandix_%1").arg(m_db.m_guards + 1);
         m_active = m_db.run(QStringLiteral("savepoint ") + m_savepoint, {}, true);

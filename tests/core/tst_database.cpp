@@ -267,6 +267,10 @@ private slots:
             << "foreign table beside our old clienti" << false;
         QTest::newRow("overwritten pages") << "damaged" << false;
         QTest::newRow("held by another program") << "held" << false;
+        // The first start on a file from before the indexes builds them; another program reads the file
+        // for a few seconds meanwhile, which a start-up that waits for it more than once outlasts.
+        QTest::newRow("read by another program while the indexes are built")
+            << "read while indexing" << false;
         QTest::newRow("open in another Pandix") << "locked" << false;
         QTest::newRow("read-only") << "read-only" << true;
     }
@@ -296,6 +300,16 @@ private slots:
                 statements.last() = "insert into clienti (nome) values ('Rossi')";
             makeFile(dbPath(), statements);
             expected = Lingua::kFileNonPandix().arg(shown);
+        } else if (kind == "read while indexing") {
+            // Indexes bigger than the page cache (ten pages here, kept in the file), as those of years
+            // of purchases are bigger than the usual one.
+            makeFile(
+                dbPath(),
+                QStringList{"pragma default_cache_size=10"} + kTables +
+                    QStringList{"with recursive n(i) as (select 1 union all select i + 1 from n where i "
+                                "< 3000) insert into acquisti (idcli, giorno, mese, anno, codice) select "
+                                "i % 50, i % 28 + 1, i % 12 + 1, 2020 + i % 3, 'PAN01' from n"});
+            expected = Lingua::kFileInUso();
         } else {
             // A Pandix file of some size, with its indexes.
             QStringList statements = kTables + App::SchemaIndici();
@@ -306,6 +320,7 @@ private slots:
             makeFile(dbPath(), statements);
         }
         SQLiteDatabase other;
+        AltraConnessione reader(dbPath());
         QLockFile pandix(dbPath() + ".lock");
         QProcess chattr;
         if (kind == "damaged") {
@@ -322,6 +337,9 @@ private slots:
             QVERIFY(other.Connect());
             QVERIFY(other.SQLExecute("begin exclusive"));
             expected = Lingua::kFileInUso();
+        } else if (kind == "read while indexing") {
+            QVERIFY(reader.lockForReading());
+            reader.releaseAfter(3000);
         } else if (kind == "locked") {
             QVERIFY(pandix.tryLock(0));
             expected = Lingua::kPandixGiaAperto().arg(shown);
@@ -347,6 +365,7 @@ private slots:
         delete Window1Aperta();
         IstanzaApp()->Event_Close();
         if (kind == "held") other.Close();
+        reader.release();
         if (kind == "read-only") QProcess::execute("chattr", {"-i", dbPath()});
 
         QCOMPARE(messages, QStringList{expected});

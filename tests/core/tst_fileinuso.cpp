@@ -61,6 +61,12 @@ private slots:
             for (const char* obstacle : {"writer", "reserved", "reader"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(action, obstacle))) << action << obstacle;
         }
+        // A month whose rows outgrow the page cache, as every month of a file with years of purchases
+        // does: SQLite needs the file again for every page it moves out of the cache. The reader lets go
+        // after a few seconds, so an action that waits for it more than once gets through and writes.
+        QTest::newRow("autocompile of a month larger than the page cache, reader")
+            << "autocompile"
+            << "reader for a few seconds";
     }
 
     void actionOnAHeldFile()
@@ -97,6 +103,16 @@ private slots:
                 seams.answers = {1}; // fill
             }
         }
+        if (obstacle == "reader for a few seconds") {
+            // Sixty products on every weekday of D'Amico's week: 1,860 purchases in March, against a
+            // cache of ten pages.
+            QVERIFY(db.exec("with recursive n(i) as (select 0 union all select i + 1 from n where i < 419) "
+                            "insert into giornisettimana (idcliente, idprodotto, giornosett, codice, "
+                            "descrizione, prezzo, quantita, totale) select ?, 1, i % 7 + 1, 'PAN01', "
+                            "'Pane comune', 2.5, 1, 2.5 from n",
+                            {TestDb::DAmico}));
+            QVERIFY(ConnessioneDB.SQLExecute("pragma cache_size=10"));
+        }
         QCOMPARE(seams.messages, QStringList());
         const QByteArray before = digest(db.path());
 
@@ -104,7 +120,8 @@ private slots:
         QVERIFY(other.isOpen());
         if (obstacle == "writer") QVERIFY(other.lockForWriting());
         if (obstacle == "reserved") QVERIFY(other.exec("begin immediate"));
-        if (obstacle == "reader") QVERIFY(other.lockForReading());
+        if (obstacle.startsWith("reader")) QVERIFY(other.lockForReading());
+        if (obstacle == "reader for a few seconds") other.releaseAfter(3000);
 
         QElapsedTimer clock;
         clock.start();
