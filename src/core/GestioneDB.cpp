@@ -147,9 +147,9 @@ QString failureText(sqlite3* db, int rc, RecordSet::Shared& shared)
         MsgBoxOnce(Lingua::kFileInUso());
         return Lingua::kFileInUso();
     }
-    if (primary == SQLITE_CORRUPT && db) {
+    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && db) {
         const QString damaged = damagedText(shared);
-        if (SaidInThisAction(damaged) || !passesQuickCheck(db)) {
+        if (shared.trouble == SQLiteDatabase::Damaged || SaidInThisAction(damaged) || !passesQuickCheck(db)) {
             shared.trouble = SQLiteDatabase::Damaged;
             MsgBoxOnce(damaged);
             return damaged;
@@ -173,6 +173,25 @@ bool stoppedForThisAction(RecordSet::Shared& shared)
     }
     if (text.isEmpty() || !SaidInThisAction(text)) return false;
     shared.code = code;
+    shared.message = text;
+    return true;
+}
+
+// True (with the error set and the message said) when `st` would write to a file found damaged during
+// this run: nothing more is written to it, so that what the message says stays true. Reading goes on.
+// Committing is writing too; rolling back is not.
+bool refusedOnADamagedFile(sqlite3_stmt* st, RecordSet::Shared& shared)
+{
+    if (shared.trouble != SQLiteDatabase::Damaged) return false;
+    bool writes = !sqlite3_stmt_readonly(st);
+    if (!writes) {
+        const QByteArray sql = QByteArray(sqlite3_sql(st)).trimmed().toLower();
+        writes = sql.startsWith("commit") || sql.startsWith("end") || sql.startsWith("release");
+    }
+    if (!writes) return false;
+    const QString text = damagedText(shared);
+    MsgBoxOnce(text);
+    shared.code = SQLITE_CORRUPT;
     shared.message = text;
     return true;
 }
@@ -664,6 +683,10 @@ sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& va
     sqlite3_stmt* st = reuse && m_db ? m_shared->take(sql) : nullptr;
     if (!st) st = compile(sql);
     if (!st) return nullptr;
+    if (!m_rollingBack && refusedOnADamagedFile(st, *m_shared)) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
     QString message;
     const int rc = bindAll(st, values, &message);
     if (rc != SQLITE_OK) {
@@ -849,7 +872,7 @@ void PreparedStatement::fail(int code, const QString& message)
 
 bool PreparedStatement::Execute(const QVariantList& values)
 {
-    if (stoppedForThisAction(*m_shared)) return false;
+    if (stoppedForThisAction(*m_shared) || refusedOnADamagedFile(m_statement, *m_shared)) return false;
     QString message;
     int rc = bindAll(m_statement, values, &message);
     if (rc == SQLITE_OK) {
