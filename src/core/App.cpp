@@ -9,7 +9,9 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopeGuard>
@@ -254,7 +256,13 @@ bool App::ApriDatabase()
     // One running program per data file. A lock left by a program that crashed or was killed is taken
     // over: it names a process that no longer runs. Its age says nothing (a program may stay open for
     // days), so it never makes a lock stale.
-    m_lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // A folder that cannot be written takes no lock beside the file, nor can SQLite make its journal
+    // there: the file can only be read. The lock then goes to the temporary folder, under a name taken
+    // from the file's path, and still keeps a second program on this computer away; a lock found
+    // beside the file there is one that nobody could have made since.
+    const bool folderReadOnly = QFileInfo::exists(path) && !QFileInfo(folder).isWritable();
+    m_lock = std::make_unique<QLockFile>(folderReadOnly ? BloccoFuoriCartella(path)
+                                                        : path + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
@@ -263,18 +271,20 @@ bool App::ApriDatabase()
             MsgBox(Lingua::kPandixGiaAperto().arg(shownPath));
             return false;
         }
-        // No lock can be made in a folder that cannot be written (nor can the file be changed there):
-        // the steps below say what is wrong.
+        // No lock can be made where nothing can be written: the steps below say what is wrong.
     }
     // A start-up that fails leaves no lock behind.
     auto unlock = qScopeGuard([this] { m_lock.reset(); });
 
+    const auto connectFile = [folderReadOnly] {
+        return folderReadOnly ? ConnessioneDB.ConnectForReading() : ConnessioneDB.Connect();
+    };
     bool readOnly = false;
     if (QFileInfo::exists(path)) {
         ImpostaFileDatabase();
         // A file that does not connect (no database at all, say) is left as it is; the
         // connection below decides. One held by another program or damaged has been said.
-        if (ConnessioneDB.Connect()) {
+        if (connectFile()) {
             const FileKind kind = connectedFileKind();
             readOnly = ConnessioneDB.IsReadOnly();
             if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble && kind == FileKind::Foreign) {
@@ -302,15 +312,27 @@ bool App::ApriDatabase()
     }
 
     ImpostaFileDatabase();
-    if (!ConnessioneDB.Connect()) {
+    if (!connectFile()) {
         if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble)
             MsgBox(QString::fromUtf8(kConnectionMessage));
         return false;
     }
     // Said now, once, rather than at the user's first save.
-    if (readOnly || ConnessioneDB.IsReadOnly()) MsgBox(Lingua::kFileSolaLettura().arg(shownPath));
+    if (folderReadOnly)
+        MsgBox(Lingua::kCartellaSolaLettura().arg(QDir::toNativeSeparators(folder), shownPath));
+    else if (readOnly || ConnessioneDB.IsReadOnly())
+        MsgBox(Lingua::kFileSolaLettura().arg(shownPath));
     unlock.dismiss();
     return true;
+}
+
+QString App::BloccoFuoriCartella(const QString& fileDati)
+{
+    const QString file = QFileInfo(fileDati).absoluteFilePath();
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(file), QCryptographicHash::Sha1).toHex();
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("pandix-") + QString::fromLatin1(hash.left(16)) + QStringLiteral(".lock"));
 }
 
 void App::AggiornamentoDatabase()

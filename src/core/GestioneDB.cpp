@@ -618,6 +618,11 @@ bool SQLiteDatabase::Connect()
     return open(SQLITE_OPEN_READWRITE);
 }
 
+bool SQLiteDatabase::ConnectForReading()
+{
+    return open(SQLITE_OPEN_READONLY);
+}
+
 bool SQLiteDatabase::CreateDatabaseFile()
 {
     if (QFileInfo::exists(m_path)) {

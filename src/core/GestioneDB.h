@@ -198,6 +198,8 @@ public:
 
     // Opens the named file, which must exist and be an SQLite database; never creates a file.
     bool Connect();
+    // The same, for reading only: nothing can be written through the connection.
+    bool ConnectForReading();
     // Creates the named file and connects to it.
     bool CreateDatabaseFile();
     bool IsConnected() const;

@@ -273,6 +273,8 @@ private slots:
             << "read while indexing" << false;
         QTest::newRow("open in another Pandix") << "locked" << false;
         QTest::newRow("read-only") << "read-only" << true;
+        // The file could be written, but not its folder: no journal and no lock can be made beside it.
+        QTest::newRow("read-only folder") << "read-only folder" << true;
     }
 
     void startUpLeavesTheFileAsItWas()
@@ -352,6 +354,12 @@ private slots:
                     QSKIP("no way to make a read-only file here");
             }
             expected = Lingua::kFileSolaLettura().arg(shown);
+        } else if (kind == "read-only folder") {
+            chattr.start("chattr", {"+i", dataFolder()});
+            if (!chattr.waitForFinished() || chattr.exitCode() != 0)
+                QSKIP("no way to make a read-only folder here");
+            QVERIFY(QFileInfo(dbPath()).isWritable());
+            expected = Lingua::kCartellaSolaLettura().arg(QDir::toNativeSeparators(dataFolder()), shown);
         }
         const QByteArray before = digest(dbPath());
 
@@ -367,6 +375,7 @@ private slots:
         if (kind == "held") other.Close();
         reader.release();
         if (kind == "read-only") QProcess::execute("chattr", {"-i", dbPath()});
+        if (kind == "read-only folder") QProcess::execute("chattr", {"-i", dataFolder()});
 
         QCOMPARE(messages, QStringList{expected});
         QCOMPARE(opened, opens);
@@ -377,6 +386,7 @@ private slots:
         QCOMPARE(digest(dbPath()), before);
         // No lock is left behind by a start-up that ended, nor by the run.
         if (kind != "locked") QVERIFY(!QFile::exists(dbPath() + ".lock"));
+        QVERIFY(!QFile::exists(App::BloccoFuoriCartella(dbPath())));
     }
 
     // The first start on an old file builds its indexes under the wait window, with its own text; any
