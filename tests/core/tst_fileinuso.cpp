@@ -1,5 +1,6 @@
 #include "../calendar/CalendarioFixture.h"
 #include "AltraConnessione.h"
+#include "DialogoModale.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -9,13 +10,18 @@
 #include "core/App.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
+#include "core/LongWait.h"
 #include "customers/ContainerClienti.h"
+#include "mainwindow/FinestraWait.h"
 #include "products/ContainerProdotti.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 // The page actions on a data file that another program holds: each stops at its first locked
 // statement with one message, writes nothing, and keeps what the user typed.
@@ -45,6 +51,53 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             delete w;
         QCoreApplication::processEvents();
+    }
+
+    // The wait window shows while the program waits for the file, and goes before the message that ends
+    // the wait: the message belongs to the window the user was working in, not to the one going away.
+    void theWaitWindowGoesBeforeTheMessage()
+    {
+        TestDb db;
+        LongWait::setDisplay(
+            [](const QString& text) {
+                FinestraWait* wait = IstanzaFinestraWait();
+                wait->StaticText1()->setText(text);
+                wait->show();
+                wait->activateWindow();
+            },
+            [] {
+                if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+            });
+        LongWait::setDelay(0);
+        const auto restore = qScopeGuard([] {
+            LongWait::setDisplay({}, {});
+            LongWait::setDelay(1000);
+        });
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+
+        bool waitShown = false;
+        QPointer<QWidget> boxParent;
+        QString said;
+        bool closed = false;
+        // The wait window is modal too: the box is the modal widget that is a message box.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            waitShown = waitShown || FinestraWaitAperta();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            answer.stop();
+            said = box->text();
+            boxParent = box->parentWidget();
+            closed = PremiTasto(box, Qt::Key_Return);
+        });
+        answer.start(5);
+        QVERIFY(!ConnessioneDB.SQLSelect("select nome from clienti"));
+        QCOMPARE(said, Lingua::kFileInUso());
+        QVERIFY(closed);
+        QVERIFY(waitShown);
+        QVERIFY(!boxParent || !qobject_cast<FinestraWait*>(boxParent.data()));
+        QVERIFY(!FinestraWaitAperta());
     }
 
     void actionOnAHeldFile_data()
