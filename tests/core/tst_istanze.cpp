@@ -89,7 +89,10 @@ private slots:
             lock = App::BloccoFuoriCartella(dataFile());
         }
         const auto writable = qScopeGuard([&] {
-            if (folderReadOnly) QProcess::execute("chattr", {"-i", folder});
+            if (!folderReadOnly) return;
+            QProcess::execute("chattr", {"-i", folder});
+            // The killed program's lock, left outside the test's own folder.
+            QFile::remove(lock);
         });
         const QByteArray before = digest(dataFile());
 
