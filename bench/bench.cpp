@@ -807,6 +807,21 @@ int main(int argc, char** argv)
         }
     }
 
+    // --- the customers page shown again, as the navigation list shows it: its year menu refilled.
+    if (wanted("pages")) {
+        ContainerClienti customers;
+        customers.resize(1000, 700);
+        report(
+            "customers_page_shown", [&] { customers.PaginaMostrata(); },
+            [&] {
+                plainRead(path,
+                          "with recursive anni(anno) as (select (select max(anno) from acquisti) union all "
+                          "select (select max(anno) from acquisti where anno<anni.anno) from anni where "
+                          "anni.anno is not null) select anno from anni where anno is not null");
+            },
+            21);
+    }
+
     // --- the customer list and the customer cards, every customer.
     if (wanted("customers")) {
         ContainerClienti customers;

@@ -9,7 +9,9 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopeGuard>
@@ -87,9 +89,9 @@ QStringList schemaColumns(const QString& createTable)
 enum class FileKind { Ours, Foreign, Unknown };
 
 // Whether the connected file is one that the program may bring up to date: a file without tables, or
-// one where at least one of our tables is found and every table that has one of our names has our
-// columns (a clienti from before the service cost is ours all the same). Anything else belongs to
-// another program.
+// one where every table is one of ours, with our columns (a clienti from before the service cost is ours
+// all the same). A single table of another program makes the file that program's: the upgrade would
+// write into it.
 FileKind connectedFileKind()
 {
     const auto rs = ConnessioneDB.SQLSelect(
@@ -100,12 +102,15 @@ FileKind connectedFileKind()
     for (; !rs->AtEnd(); rs->MoveNext())
         tables.insert(rs->IdxField(1).StringValue().toLower());
     if (rs->Failed()) return FileKind::Unknown;
-    if (tables.isEmpty()) return FileKind::Ours;
-    bool anyOfOurs = false;
+    QSet<QString> ours;
+    for (const auto& table : kSchema)
+        ours.insert(QString::fromLatin1(table[0]));
+    for (const QString& name : std::as_const(tables)) {
+        if (!ours.contains(name)) return FileKind::Foreign;
+    }
     for (const auto& table : kSchema) {
         const QString name = QString::fromLatin1(table[0]);
         if (!tables.contains(name)) continue;
-        anyOfOurs = true;
         const auto info =
             ConnessioneDB.SQLSelect(QStringLiteral("select name from pragma_table_info(?)"), {name});
         if (!info) return FileKind::Unknown;
@@ -119,7 +124,7 @@ FileKind connectedFileKind()
                 return FileKind::Foreign;
         }
     }
-    return anyOfOurs ? FileKind::Ours : FileKind::Foreign;
+    return FileKind::Ours;
 }
 
 // Runs the statements in one transaction: all of them, or none after the first failure (whose
@@ -251,7 +256,13 @@ bool App::ApriDatabase()
     // One running program per data file. A lock left by a program that crashed or was killed is taken
     // over: it names a process that no longer runs. Its age says nothing (a program may stay open for
     // days), so it never makes a lock stale.
-    m_lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // A folder that cannot be written takes no lock beside the file, nor can SQLite make its journal
+    // there: the file can only be read. The lock then goes to the temporary folder, under a name taken
+    // from the file's path, and still keeps a second program on this computer away; a lock found
+    // beside the file there is one that nobody could have made since.
+    const bool folderReadOnly = QFileInfo::exists(path) && !QFileInfo(folder).isWritable();
+    m_lock = std::make_unique<QLockFile>(folderReadOnly ? BloccoFuoriCartella(path)
+                                                        : path + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
@@ -260,18 +271,20 @@ bool App::ApriDatabase()
             MsgBox(Lingua::kPandixGiaAperto().arg(shownPath));
             return false;
         }
-        // No lock can be made in a folder that cannot be written (nor can the file be changed there):
-        // the steps below say what is wrong.
+        // No lock can be made where nothing can be written: the steps below say what is wrong.
     }
     // A start-up that fails leaves no lock behind.
     auto unlock = qScopeGuard([this] { m_lock.reset(); });
 
+    const auto connectFile = [folderReadOnly] {
+        return folderReadOnly ? ConnessioneDB.ConnectForReading() : ConnessioneDB.Connect();
+    };
     bool readOnly = false;
     if (QFileInfo::exists(path)) {
         ImpostaFileDatabase();
         // A file that does not connect (no database at all, say) is left as it is; the
         // connection below decides. One held by another program or damaged has been said.
-        if (ConnessioneDB.Connect()) {
+        if (connectFile()) {
             const FileKind kind = connectedFileKind();
             readOnly = ConnessioneDB.IsReadOnly();
             if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble && kind == FileKind::Foreign) {
@@ -299,15 +312,27 @@ bool App::ApriDatabase()
     }
 
     ImpostaFileDatabase();
-    if (!ConnessioneDB.Connect()) {
+    if (!connectFile()) {
         if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble)
             MsgBox(QString::fromUtf8(kConnectionMessage));
         return false;
     }
     // Said now, once, rather than at the user's first save.
-    if (readOnly || ConnessioneDB.IsReadOnly()) MsgBox(Lingua::kFileSolaLettura().arg(shownPath));
+    if (folderReadOnly)
+        MsgBox(Lingua::kCartellaSolaLettura().arg(QDir::toNativeSeparators(folder), shownPath));
+    else if (readOnly || ConnessioneDB.IsReadOnly())
+        MsgBox(Lingua::kFileSolaLettura().arg(shownPath));
     unlock.dismiss();
     return true;
+}
+
+QString App::BloccoFuoriCartella(const QString& fileDati)
+{
+    const QString file = QFileInfo(fileDati).absoluteFilePath();
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(file), QCryptographicHash::Sha1).toHex();
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("pandix-") + QString::fromLatin1(hash.left(16)) + QStringLiteral(".lock"));
 }
 
 void App::AggiornamentoDatabase()

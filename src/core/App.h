@@ -75,6 +75,9 @@ public:
     // lookup indexes that every file gets.
     static QStringList SchemaTabelle();
     static QStringList SchemaIndici();
+    // Where the lock of the data file `fileDati` is kept when its own folder cannot be written: in the
+    // temporary folder, under a name taken from the file's path.
+    static QString BloccoFuoriCartella(const QString& fileDati);
 
     ~App() override;
 

@@ -6,15 +6,21 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QSignalBlocker>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 // What a connection and its record sets share: the last error, so that a failure met while stepping
 // through a record set is also the connection's error message, and the trouble met since connecting.
@@ -23,6 +29,10 @@ struct RecordSet::Shared {
     QString message;
     int trouble = SQLiteDatabase::NoTrouble;
     QString file;
+    // The action's one wait for a file that another program holds: since when it has waited, and in
+    // which stretch of work (the count of the event loop's idle moments when it began).
+    QElapsedTimer waiting;
+    quint64 waitingIn = 0;
 
     // The open handle, null while the connection is closed.
     sqlite3* db = nullptr;
@@ -71,6 +81,38 @@ namespace
 constexpr int kBusyTimeoutMs = 1200;
 const char kNotConnected[] = "The database is not connected";
 
+// How many times the event loop has waited for the user: an action is the work between two.
+quint64 idleMoments = 0;
+
+void countIdleMoments()
+{
+    static bool watching = false;
+    if (watching || !QCoreApplication::instance()) return;
+    QAbstractEventDispatcher* dispatcher =
+        QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    if (!dispatcher) return;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { ++idleMoments; });
+    watching = true;
+}
+
+// SQLite asks again at every lock a statement needs (in a long write, at every page it moves out of
+// its cache), and a timeout of its own would start anew each time: the wait is counted here, once
+// for the whole action, and the wait notice is kept painted meanwhile.
+int waitForTheFile(void* data, int)
+{
+    auto* shared = static_cast<RecordSet::Shared*>(data);
+    countIdleMoments();
+    if (!shared->waiting.isValid() || shared->waitingIn != idleMoments) {
+        shared->waiting.start();
+        shared->waitingIn = idleMoments;
+    }
+    const qint64 left = kBusyTimeoutMs - shared->waiting.elapsed();
+    if (left <= 0) return 0;
+    LongWait::progress();
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 10)));
+    return 1;
+}
+
 QString errorText(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromLatin1(kNotConnected);
@@ -105,9 +147,9 @@ QString failureText(sqlite3* db, int rc, RecordSet::Shared& shared)
         MsgBoxOnce(Lingua::kFileInUso());
         return Lingua::kFileInUso();
     }
-    if (primary == SQLITE_CORRUPT && db) {
+    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && db) {
         const QString damaged = damagedText(shared);
-        if (SaidInThisAction(damaged) || !passesQuickCheck(db)) {
+        if (shared.trouble == SQLiteDatabase::Damaged || SaidInThisAction(damaged) || !passesQuickCheck(db)) {
             shared.trouble = SQLiteDatabase::Damaged;
             MsgBoxOnce(damaged);
             return damaged;
@@ -131,6 +173,25 @@ bool stoppedForThisAction(RecordSet::Shared& shared)
     }
     if (text.isEmpty() || !SaidInThisAction(text)) return false;
     shared.code = code;
+    shared.message = text;
+    return true;
+}
+
+// True (with the error set and the message said) when `st` would write to a file found damaged during
+// this run: nothing more is written to it, so that what the message says stays true. Reading goes on.
+// Committing is writing too; rolling back is not.
+bool refusedOnADamagedFile(sqlite3_stmt* st, RecordSet::Shared& shared)
+{
+    if (shared.trouble != SQLiteDatabase::Damaged) return false;
+    bool writes = !sqlite3_stmt_readonly(st);
+    if (!writes) {
+        const QByteArray sql = QByteArray(sqlite3_sql(st)).trimmed().toLower();
+        writes = sql.startsWith("commit") || sql.startsWith("end") || sql.startsWith("release");
+    }
+    if (!writes) return false;
+    const QString text = damagedText(shared);
+    MsgBoxOnce(text);
+    shared.code = SQLITE_CORRUPT;
     shared.message = text;
     return true;
 }
@@ -526,7 +587,8 @@ bool SQLiteDatabase::open(int flags)
     const QByteArray path = QFile::encodeName(m_path);
     int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        m_shared->waiting.invalidate();
+        sqlite3_busy_handler(db, waitForTheFile, m_shared.get());
         // A long statement lets the wait notice come up and stay painted.
         sqlite3_progress_handler(
             db, 4000,
@@ -554,6 +616,11 @@ bool SQLiteDatabase::open(int flags)
 bool SQLiteDatabase::Connect()
 {
     return open(SQLITE_OPEN_READWRITE);
+}
+
+bool SQLiteDatabase::ConnectForReading()
+{
+    return open(SQLITE_OPEN_READONLY);
 }
 
 bool SQLiteDatabase::CreateDatabaseFile()
@@ -621,6 +688,10 @@ sqlite3_stmt* SQLiteDatabase::prepare(const QString& sql, const QVariantList& va
     sqlite3_stmt* st = reuse && m_db ? m_shared->take(sql) : nullptr;
     if (!st) st = compile(sql);
     if (!st) return nullptr;
+    if (!m_rollingBack && refusedOnADamagedFile(st, *m_shared)) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
     QString message;
     const int rc = bindAll(st, values, &message);
     if (rc != SQLITE_OK) {
@@ -806,7 +877,7 @@ void PreparedStatement::fail(int code, const QString& message)
 
 bool PreparedStatement::Execute(const QVariantList& values)
 {
-    if (stoppedForThisAction(*m_shared)) return false;
+    if (stoppedForThisAction(*m_shared) || refusedOnADamagedFile(m_statement, *m_shared)) return false;
     QString message;
     int rc = bindAll(m_statement, values, &message);
     if (rc == SQLITE_OK) {
@@ -840,8 +911,9 @@ Transaction::Transaction(SQLiteDatabase& db) : m_db(db)
         return;
     }
     if (m_db.m_guards == 0 && sqlite3_get_autocommit(m_db.m_db)) {
-        // Take the write lock now, so a busy file fails here rather than half-way.
-        m_active = m_db.run(QStringLiteral("begin immediate"), {}, true);
+        // Take the whole job's lock now: a file that another program reads or writes is waited for
+        // here, once, rather than at every page the job moves to the file and again at its commit.
+        m_active = m_db.run(QStringLiteral("begin exclusive"), {}, true);
     } else {
         m_savepoint = QStringLiteral("pandix_%1").arg(m_db.m_guards + 1);
         m_active = m_db.run(QStringLiteral("savepoint ") + m_savepoint, {}, true);

@@ -29,13 +29,15 @@ struct sqlite3_stmt;
 // returns false.
 //
 // Two failures stop a whole action (until control is back in the event loop): the file held by another
-// program (after a short wait) and a damaged file (one that fails SQLite's quick check). The first
-// statement that meets one of them, a select too, says so once through MsgBoxOnce; every later statement
-// of the action fails at once with that text as its message, which MsgBox does not show again. Rolling
-// back is never stopped. A failed select shows nothing and returns no record set; the caller shows
-// ErrorMessage(), as the pages do. An error while moving through a record set ends it (AtEnd() becomes true,
-// Failed() tells) and shows the message once. Every operation on an unconnected connection does nothing and
-// reports failure quietly.
+// program (after one short wait for the whole action) and a damaged file (one that fails SQLite's quick
+// check). The first statement that meets one of them, a select too, says so once through MsgBoxOnce;
+// every later statement of the action fails at once with that text as its message, which MsgBox does not
+// show again. Once the file was found damaged, no statement writes to it again until the connection is
+// opened anew: every write (and commit) fails with the damaged text, said once in each action; reading
+// goes on. Rolling back is never stopped. A failed select shows nothing and returns no record set; the caller
+// shows ErrorMessage(), as the pages do. An error while moving through a record set ends it (AtEnd() becomes
+// true, Failed() tells) and shows the message once. Every operation on an unconnected connection does nothing
+// and reports failure quietly.
 
 // One field of a record set's current row, read when it was asked for.
 class DatabaseField
@@ -196,6 +198,8 @@ public:
 
     // Opens the named file, which must exist and be an SQLite database; never creates a file.
     bool Connect();
+    // The same, for reading only: nothing can be written through the connection.
+    bool ConnectForReading();
     // Creates the named file and connects to it.
     bool CreateDatabaseFile();
     bool IsConnected() const;

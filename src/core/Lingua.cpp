@@ -436,6 +436,13 @@ QString kFileSolaLettura(const QString&)
                   "The data file %1 can only be read: Pandix shows its data, but no change can be saved.");
 }
 
+QString kCartellaSolaLettura(const QString&)
+{
+    return lookup("Lingua.kCartellaSolaLettura",
+                  "Nothing can be written in the folder %1, so the data file %2 can only be read: Pandix "
+                  "shows its data, but no change can be saved.");
+}
+
 QString kAttesaIndici(const QString&)
 {
     return lookup("Lingua.kAttesaIndici", "Preparing the data file for faster lists...\nThis is done once; "

@@ -98,6 +98,8 @@ QString kPandixGiaAperto(const QString& lingua = {});
 QString kFileNonPandix(const QString& lingua = {});
 QString kFileDanneggiato(const QString& lingua = {});
 QString kFileSolaLettura(const QString& lingua = {});
+// "%1" is the folder, "%2" the file.
+QString kCartellaSolaLettura(const QString& lingua = {});
 // The wait window's label while the lookup indexes are built, and during any other long wait.
 QString kAttesaIndici(const QString& lingua = {});
 QString kAttesa(const QString& lingua = {});

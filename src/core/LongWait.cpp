@@ -75,6 +75,12 @@ void LongWait::progress()
     }
 }
 
+void LongWait::pause()
+{
+    if (inPaint) return;
+    idle();
+}
+
 void LongWait::setDisplay(std::function<void(const QString&)> show, std::function<void()> hide)
 {
     idle();

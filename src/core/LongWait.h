@@ -27,6 +27,9 @@ public:
     };
 
     static void progress();
+    // A dialog is about to wait for the user: the notice goes now (the user no longer waits for the
+    // work but answers the dialog), and the work after the dialog is timed anew.
+    static void pause();
     // Shows the notice with a text, and takes it away.
     static void setDisplay(std::function<void(const QString&)> show, std::function<void()> hide);
     // How long the program may be busy before the notice shows (one second unless changed).

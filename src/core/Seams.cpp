@@ -1,6 +1,7 @@
 #include "core/Seams.h"
 
 #include "core/Lingua.h"
+#include "core/LongWait.h"
 
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
@@ -35,9 +36,13 @@ bool scripted()
     return on;
 }
 
+// The window the dialog belongs to: the given one, else the active window, unless that is one that has
+// just been closed (the wait notice, which goes as the dialog comes and takes its children with it).
 QWidget* dialogParent(QWidget* parent)
 {
-    return parent ? parent : QApplication::activeWindow();
+    if (parent) return parent;
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
 }
 
 // A dialog that waits for the user shows the normal cursor, also in the middle of a long run.
@@ -117,6 +122,7 @@ void Seams::message(const QString& text, QWidget* parent)
         fflush(stderr);
         return;
     }
+    LongWait::pause();
     NormalCursor cursor;
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     dialogParent(parent));
@@ -130,6 +136,7 @@ int Seams::ask(const Question& question, QWidget* parent)
         fflush(stderr);
         return question.escapeButton;
     }
+    LongWait::pause();
     NormalCursor cursor;
     static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Information};
@@ -181,6 +188,7 @@ QDateTime Seams::now()
 
 bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
 {
+    LongWait::pause();
     NormalCursor cursor;
     // The dialog writes its choice into the printer only through exec().
     QPageSetupDialog dialog(&printer, parent);
@@ -189,6 +197,7 @@ bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
 
 bool Seams::printDialog(QPrinter& printer, QWidget* parent)
 {
+    LongWait::pause();
     NormalCursor cursor;
     // The page setup holds the paper; the dialog would put its own default paper in its place.
     const QPageLayout layout = printer.pageLayout();

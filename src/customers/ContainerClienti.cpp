@@ -360,8 +360,9 @@ void ContainerClienti::ElencoClienti_Change()
 
 void ContainerClienti::PaginaMostrata()
 {
-    // Years first written on another page since the box was filled; the refill keeps the text.
-    RiempiPopupDaDB("anno", "acquisti", "id>0 group by anno order by anno desc", m_MenuAnno);
+    // Years first written on another page since the box was filled; the refill keeps the text. Looked
+    // up in the year index, as at the page's opening: grouping would read every purchase of the file.
+    RiempiPopupAnniAcquisti(m_MenuAnno);
     const int riga = m_MenuAnno->findText(m_MenuAnno->currentText());
     if (riga >= 0) {
         const QSignalBlocker quieto(m_MenuAnno);

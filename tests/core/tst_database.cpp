@@ -262,10 +262,19 @@ private slots:
         QTest::newRow("another program's clienti") << "foreign clienti" << false;
         QTest::newRow("our tables beside another program's clienti")
             << "foreign clienti beside ours" << false;
+        // Our customers table as it was before the service cost, and another program's invoices.
+        QTest::newRow("our old clienti beside another program's table")
+            << "foreign table beside our old clienti" << false;
         QTest::newRow("overwritten pages") << "damaged" << false;
         QTest::newRow("held by another program") << "held" << false;
+        // The first start on a file from before the indexes builds them; another program reads the file
+        // for a few seconds meanwhile, which a start-up that waits for it more than once outlasts.
+        QTest::newRow("read by another program while the indexes are built")
+            << "read while indexing" << false;
         QTest::newRow("open in another Pandix") << "locked" << false;
         QTest::newRow("read-only") << "read-only" << true;
+        // The file could be written, but not its folder: no journal and no lock can be made beside it.
+        QTest::newRow("read-only folder") << "read-only folder" << true;
     }
 
     void startUpLeavesTheFileAsItWas()
@@ -279,13 +288,30 @@ private slots:
             if (kind == "foreign tables")
                 statements = {"create table fatture (numero integer, importo double)",
                               "create table righe (fattura integer, testo text)"};
+            else if (kind == "foreign table beside our old clienti")
+                statements = {"CREATE TABLE clienti (id integer, nome text, indirizzo text, cap varchar, "
+                              "comune varchar, prov varchar, tel varchar, note text, zona varchar, PRIMARY "
+                              "KEY(id))",
+                              "create table fatture (numero integer, importo double)"};
             else
                 statements = {"create table clienti (codice text, ragione text, piva text)"};
             if (kind.endsWith("beside ours")) statements << kTables[0] << kTables[2] << kTables[3];
             statements << "insert into clienti (codice) values ('C1')";
             if (kind == "foreign tables") statements.last() = "insert into fatture values (1, 10.5)";
+            if (kind == "foreign table beside our old clienti")
+                statements.last() = "insert into clienti (nome) values ('Rossi')";
             makeFile(dbPath(), statements);
             expected = Lingua::kFileNonPandix().arg(shown);
+        } else if (kind == "read while indexing") {
+            // Indexes bigger than the page cache (ten pages here, kept in the file), as those of years
+            // of purchases are bigger than the usual one.
+            makeFile(
+                dbPath(),
+                QStringList{"pragma default_cache_size=10"} + kTables +
+                    QStringList{"with recursive n(i) as (select 1 union all select i + 1 from n where i "
+                                "< 3000) insert into acquisti (idcli, giorno, mese, anno, codice) select "
+                                "i % 50, i % 28 + 1, i % 12 + 1, 2020 + i % 3, 'PAN01' from n"});
+            expected = Lingua::kFileInUso();
         } else {
             // A Pandix file of some size, with its indexes.
             QStringList statements = kTables + App::SchemaIndici();
@@ -296,6 +322,7 @@ private slots:
             makeFile(dbPath(), statements);
         }
         SQLiteDatabase other;
+        AltraConnessione reader(dbPath());
         QLockFile pandix(dbPath() + ".lock");
         QProcess chattr;
         if (kind == "damaged") {
@@ -312,6 +339,9 @@ private slots:
             QVERIFY(other.Connect());
             QVERIFY(other.SQLExecute("begin exclusive"));
             expected = Lingua::kFileInUso();
+        } else if (kind == "read while indexing") {
+            QVERIFY(reader.lockForReading());
+            reader.releaseAfter(3000);
         } else if (kind == "locked") {
             QVERIFY(pandix.tryLock(0));
             expected = Lingua::kPandixGiaAperto().arg(shown);
@@ -324,6 +354,12 @@ private slots:
                     QSKIP("no way to make a read-only file here");
             }
             expected = Lingua::kFileSolaLettura().arg(shown);
+        } else if (kind == "read-only folder") {
+            chattr.start("chattr", {"+i", dataFolder()});
+            if (!chattr.waitForFinished() || chattr.exitCode() != 0)
+                QSKIP("no way to make a read-only folder here");
+            QVERIFY(QFileInfo(dbPath()).isWritable());
+            expected = Lingua::kCartellaSolaLettura().arg(QDir::toNativeSeparators(dataFolder()), shown);
         }
         const QByteArray before = digest(dbPath());
 
@@ -337,7 +373,9 @@ private slots:
         delete Window1Aperta();
         IstanzaApp()->Event_Close();
         if (kind == "held") other.Close();
+        reader.release();
         if (kind == "read-only") QProcess::execute("chattr", {"-i", dbPath()});
+        if (kind == "read-only folder") QProcess::execute("chattr", {"-i", dataFolder()});
 
         QCOMPARE(messages, QStringList{expected});
         QCOMPARE(opened, opens);
@@ -348,6 +386,7 @@ private slots:
         QCOMPARE(digest(dbPath()), before);
         // No lock is left behind by a start-up that ended, nor by the run.
         if (kind != "locked") QVERIFY(!QFile::exists(dbPath() + ".lock"));
+        QVERIFY(!QFile::exists(App::BloccoFuoriCartella(dbPath())));
     }
 
     // The first start on an old file builds its indexes under the wait window, with its own text; any

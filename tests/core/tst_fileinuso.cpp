@@ -1,5 +1,6 @@
 #include "../calendar/CalendarioFixture.h"
 #include "AltraConnessione.h"
+#include "DialogoModale.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -9,13 +10,18 @@
 #include "core/App.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
+#include "core/LongWait.h"
 #include "customers/ContainerClienti.h"
+#include "mainwindow/FinestraWait.h"
 #include "products/ContainerProdotti.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 // The page actions on a data file that another program holds: each stops at its first locked
 // statement with one message, writes nothing, and keeps what the user typed.
@@ -64,6 +70,53 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    // The wait window shows while the program waits for the file, and goes before the message that ends
+    // the wait: the message belongs to the window the user was working in, not to the one going away.
+    void theWaitWindowGoesBeforeTheMessage()
+    {
+        TestDb db;
+        LongWait::setDisplay(
+            [](const QString& text) {
+                FinestraWait* wait = IstanzaFinestraWait();
+                wait->StaticText1()->setText(text);
+                wait->show();
+                wait->activateWindow();
+            },
+            [] {
+                if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+            });
+        LongWait::setDelay(0);
+        const auto restore = qScopeGuard([] {
+            LongWait::setDisplay({}, {});
+            LongWait::setDelay(1000);
+        });
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+
+        bool waitShown = false;
+        QPointer<QWidget> boxParent;
+        QString said;
+        bool closed = false;
+        // The wait window is modal too: the box is the modal widget that is a message box.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            waitShown = waitShown || FinestraWaitAperta();
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            answer.stop();
+            said = box->text();
+            boxParent = box->parentWidget();
+            closed = PremiTasto(box, Qt::Key_Return);
+        });
+        answer.start(5);
+        QVERIFY(!ConnessioneDB.SQLSelect("select nome from clienti"));
+        QCOMPARE(said, Lingua::kFileInUso());
+        QVERIFY(closed);
+        QVERIFY(waitShown);
+        QVERIFY(!boxParent || !qobject_cast<FinestraWait*>(boxParent.data()));
+        QVERIFY(!FinestraWaitAperta());
+    }
+
     void actionOnAHeldFile_data()
     {
         QTest::addColumn<QString>("action");
@@ -78,6 +131,12 @@ private slots:
             for (const char* obstacle : {"writer", "reserved", "reader"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(action, obstacle))) << action << obstacle;
         }
+        // A month whose rows outgrow the page cache, as every month of a file with years of purchases
+        // does: SQLite needs the file again for every page it moves out of the cache. The reader lets go
+        // after a few seconds, so an action that waits for it more than once gets through and writes.
+        QTest::newRow("autocompile of a month larger than the page cache, reader")
+            << "autocompile"
+            << "reader for a few seconds";
     }
 
     void actionOnAHeldFile()
@@ -114,6 +173,16 @@ private slots:
                 seams.answers = {1}; // fill
             }
         }
+        if (obstacle == "reader for a few seconds") {
+            // Sixty products on every weekday of D'Amico's week: 1,860 purchases in March, against a
+            // cache of ten pages.
+            QVERIFY(db.exec("with recursive n(i) as (select 0 union all select i + 1 from n where i < 419) "
+                            "insert into giornisettimana (idcliente, idprodotto, giornosett, codice, "
+                            "descrizione, prezzo, quantita, totale) select ?, 1, i % 7 + 1, 'PAN01', "
+                            "'Pane comune', 2.5, 1, 2.5 from n",
+                            {TestDb::DAmico}));
+            QVERIFY(ConnessioneDB.SQLExecute("pragma cache_size=10"));
+        }
         QCOMPARE(seams.messages, QStringList());
         const QByteArray before = digest(db.path());
         const QStringList shown = shownLists(page.get());
@@ -122,7 +191,8 @@ private slots:
         QVERIFY(other.isOpen());
         if (obstacle == "writer") QVERIFY(other.lockForWriting());
         if (obstacle == "reserved") QVERIFY(other.exec("begin immediate"));
-        if (obstacle == "reader") QVERIFY(other.lockForReading());
+        if (obstacle.startsWith("reader")) QVERIFY(other.lockForReading());
+        if (obstacle == "reader for a few seconds") other.releaseAfter(3000);
 
         QElapsedTimer clock;
         clock.start();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -67,17 +68,47 @@ private slots:
         QVERIFY(db.SQLExecute("insert into clienti (nome, zona) values ('Rossi', 'NORD')"));
     }
 
+    void oneProgramPerDataFile_data()
+    {
+        QTest::addColumn<bool>("folderReadOnly");
+        QTest::newRow("beside the file") << false;
+        // Its folder takes no lock: the lock goes elsewhere, and still keeps the second start out.
+        QTest::newRow("folder that cannot be written") << true;
+    }
+
     // A second start on the same file says so and ends without touching it; the first goes on. A
     // lock left by a killed program is taken over by the next start.
     void oneProgramPerDataFile()
     {
-        const QString lock = dataFile() + ".lock";
+        QFETCH(bool, folderReadOnly);
+        const QString folder = m_home.filePath("data");
+        QString lock = dataFile() + ".lock";
+        if (folderReadOnly) {
+            if (QProcess::execute("chattr", {"+i", folder}) != 0)
+                QSKIP("no way to make a read-only folder here");
+            lock = App::BloccoFuoriCartella(dataFile());
+        }
+        const auto writable = qScopeGuard([&] {
+            if (!folderReadOnly) return;
+            QProcess::execute("chattr", {"-i", folder});
+            // The killed program's lock, left outside the test's own folder.
+            QFile::remove(lock);
+        });
         const QByteArray before = digest(dataFile());
 
         QProcess first;
         start(first);
         const qint64 firstId = first.processId();
-        QTRY_VERIFY_WITH_TIMEOUT(lockOwner(lock) == firstId, 30000);
+        if (folderReadOnly) {
+            // Up once it has said, at start-up, that the file can only be read.
+            const QString readOnly = Lingua::kCartellaSolaLettura().arg(QDir::toNativeSeparators(folder),
+                                                                        QDir::toNativeSeparators(dataFile()));
+            QString said;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (said += QString::fromLocal8Bit(first.readAllStandardError())).contains(readOnly), 30000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(lockOwner(lock) == firstId, 30000);
+        }
 
         QProcess second;
         start(second);

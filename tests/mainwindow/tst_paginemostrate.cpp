@@ -6,11 +6,14 @@
 
 #include "calendar/ContainerCalendario.h"
 #include "controls/ListBoxModificabili.h"
+#include "core/GestioneDB.h"
 #include "customers/ContainerClienti.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -91,6 +94,35 @@ private slots:
         // The year shown stays shown, and selected.
         QCOMPARE(page->MenuAnno()->currentText(), QString("2022"));
         QCOMPARE(page->MenuAnno()->currentIndex(), 1);
+        QVERIFY(f.seams.messages.isEmpty());
+    }
+
+    // The years come from the year index, a few look-ups in all: showing the page does not go through
+    // the purchases, however many years of them the file holds.
+    void billingYearsAreLookedUpNotCounted()
+    {
+        FinestraPagine f;
+        ContainerClienti* page = f.w->myccContainerClienti;
+        constexpr int purchases = 30000;
+        QVERIFY(f.db.exec(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+            "insert into acquisti (idcli, giorno, mese, anno, totale) select i % 4 + 1, i % 28 + 1, "
+            "i % 12 + 1, 2019 + i % 3, 1 from n",
+            {purchases}));
+        f.mostra(3);
+        // SQLite's count of the steps of its programs while the page is shown, a hundred at a time.
+        qint64 steps = 0;
+        sqlite3_progress_handler(
+            ConnessioneDB.Handle(), 100,
+            [](void* counted) {
+                *static_cast<qint64*>(counted) += 100;
+                return 0;
+            },
+            &steps);
+        f.mostra(2);
+        sqlite3_progress_handler(ConnessioneDB.Handle(), 0, nullptr, nullptr);
+        QCOMPARE(VociMenu(page->MenuAnno()), (QStringList{"2022", "2021", "2020", "2019"}));
+        QVERIFY2(steps < purchases / 10, qPrintable(QString::number(steps)));
         QVERIFY(f.seams.messages.isEmpty());
     }
 };

@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 // A second connection to a database file, as another copy of the program or another tool would
@@ -24,7 +26,7 @@ public:
     }
     ~AltraConnessione()
     {
-        if (m_releaser.joinable()) m_releaser.join();
+        release();
         sqlite3_close_v2(m_db);
     }
     AltraConnessione(const AltraConnessione&) = delete;
@@ -40,13 +42,26 @@ public:
     bool lockForWriting() { return exec("begin exclusive"); }
     // Holds a read lock: others may read and start writing, but no commit gets through.
     bool lockForReading() { return exec("begin") && exec("select count(*) from sqlite_master"); }
-    void release() { exec("commit"); }
-    // Lets go of the lock `ms` milliseconds from now, while this thread is waiting for it.
+    // Lets go of the lock now (also one that releaseAfter would let go of later).
+    void release()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_releaseNow = true;
+        }
+        m_wake.notify_all();
+        if (m_releaser.joinable()) m_releaser.join();
+        m_releaseNow = false;
+        exec("commit");
+    }
+    // Lets go of the lock `ms` milliseconds from now, while this thread is waiting for it, unless
+    // release() comes first.
     void releaseAfter(int ms)
     {
         m_releaser = std::thread([this, ms] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-            release();
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_releaseNow; });
+            exec("commit");
         });
     }
 
@@ -65,4 +80,7 @@ public:
 private:
     sqlite3* m_db = nullptr;
     std::thread m_releaser;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_releaseNow = false;
 };
