@@ -546,9 +546,11 @@ void ContainerCalendario::caricaSettimana()
             "select codice,descrizione,prezzo,quantita,totale,id,idprodotto from giornisettimana "
             "where idcliente=? and giornosett=?",
             {IdClienteSelezionato, j});
-        // One message for a failing load: the lists not reached keep what they showed.
+        // One message for a failing load. A reload of the week shown keeps what the lists not reached
+        // show; another customer's rows are never left under this customer's name.
         if (!rs) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
+            svuotaSettimanaDa(j);
             break;
         }
         struct Riga {
@@ -567,8 +569,11 @@ void ContainerCalendario::caricaSettimana()
                        StringaDaCampo(rs->IdxField(7))};
             righe.append(r);
         }
-        // A read that failed half-way has shown its message; the list keeps what it showed.
-        if (rs->Failed()) break;
+        // A read that failed half-way has shown its message.
+        if (rs->Failed()) {
+            svuotaSettimanaDa(j);
+            break;
+        }
         lista->DeleteAllRows();
         for (const Riga& r : std::as_const(righe)) {
             lista->AddRow(r.celle);
@@ -576,9 +581,17 @@ void ContainerCalendario::caricaSettimana()
                         r.totale);
         }
     }
+    m_clienteSettimana = IdClienteSelezionato;
     // The refill leaves no row selected.
     IdRigaGiorno.clear();
     NumeroGiorno = 0;
+}
+
+void ContainerCalendario::svuotaSettimanaDa(int giorno)
+{
+    if (IdClienteSelezionato == m_clienteSettimana) return;
+    for (int j = giorno; j <= 7; ++j)
+        m_ListaGiorno[j - 1]->DeleteAllRows();
 }
 
 void ContainerCalendario::caricaMese()

@@ -172,6 +172,8 @@ private:
     void _CreateControls1();
     void collegaEventi();
     void caricaSettimana();
+    // Empties the weekday lists from `giorno` on when they show another customer than the selected one.
+    void svuotaSettimanaDa(int giorno);
     void caricaMese();
     // Writes back every open cell editor of the page's lists.
     void chiudiEditori();
@@ -219,6 +221,8 @@ private:
     qint64 m_meseCaricato = 0;
     qint64 m_annoCaricato = 0;
     QString m_clienteCaricato;
+    // The customer whose default week the weekday lists show.
+    QString m_clienteSettimana;
     QString m_nomeClienteCaricato;
     // The year text last reported as a change of MenuAnno.
     QString m_annoSegnalato;

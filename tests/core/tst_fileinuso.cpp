@@ -117,6 +117,38 @@ private slots:
         QVERIFY(!FinestraWaitAperta());
     }
 
+    // Choosing another customer while the file is held: the page cannot read the new customer's week
+    // and month, and must not leave the customer chosen before on show under the new one's name (an
+    // edit there would go to the other customer's rows). Choosing the same one again keeps the lists.
+    void anotherCustomerOnAHeldFileShowsNothingOfTheFirst()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ContainerCalendario calendario;
+        Calendario::selezionaCliente(calendario, TestDb::DAmico);
+        Calendario::mostraMese(calendario, 11, 2022);
+        const QStringList damico = shownLists(&calendario);
+        QVERIFY(calendario.ListaGiorno(1)->ListCount() > 0); // D'Amico's Monday
+        QVERIFY(calendario.ListaMese()->ListCount() > 0);
+        QCOMPARE(seams.messages, QStringList());
+
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+        // The same customer again: the reload fails and the lists keep what they show.
+        calendario.Recuperadatidadb();
+        QCOMPARE(seams.messages, QStringList{Lingua::kFileInUso()});
+        QCOMPARE(shownLists(&calendario), damico);
+
+        // The user's next click is another action, with its own wait and message.
+        QCoreApplication::processEvents();
+        seams.messages.clear();
+        Calendario::selezionaCliente(calendario, TestDb::Bianchi);
+        QCOMPARE(seams.messages, QStringList{Lingua::kFileInUso()});
+        for (int giorno = 0; giorno < 7; ++giorno)
+            QVERIFY2(calendario.ListaGiorno(giorno)->ListCount() == 0, qPrintable(QString::number(giorno)));
+        QCOMPARE(calendario.ListaMese()->ListCount(), 0);
+    }
+
     void actionOnAHeldFile_data()
     {
         QTest::addColumn<QString>("action");
