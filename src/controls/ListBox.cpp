@@ -19,6 +19,9 @@
 namespace
 {
 
+// Room a cell leaves between its edges and its text.
+constexpr int kCellTextInset = 3;
+
 // Pixel widths of `columns` columns sharing `total` pixels as the width text says.
 QList<int> computeWidths(const QString& widthText, int columns, int total)
 {
@@ -248,8 +251,7 @@ int ListBox::leastWidth(int col) const
     }
     const QString text = m_leastTexts.value(col);
     if (!text.isEmpty()) {
-        const int pad = 3; // as the cells draw their text
-        least = std::max(least, fontMetrics().horizontalAdvance(text) + 2 * pad);
+        least = std::max(least, fontMetrics().horizontalAdvance(text) + 2 * kCellTextInset);
     }
     return least;
 }
@@ -787,8 +789,7 @@ QFont ListBox::cellFont(int row, int col) const
 
 int ListBox::cellTextLeft(int row, int col) const
 {
-    const int pad = 3;
-    if (m_model->effectiveType(row, col) != TypeCheckbox) return pad;
+    if (m_model->effectiveType(row, col) != TypeCheckbox) return kCellTextInset;
     const QRect box = checkBoxRect(QRect(0, 0, columnWidth(col), 1), true);
     return box.right() + 1 + 4;
 }
@@ -800,8 +801,7 @@ bool ListBox::emptyCell(int row, int col) const
 
 int ListBox::cellTextRoom(int row, int col) const
 {
-    const int pad = 3;
-    int room = columnWidth(col) - cellTextLeft(row, col) - pad;
+    int room = columnWidth(col) - cellTextLeft(row, col) - kCellTextInset;
     const int alignment = m_model->columnAlignment(col);
     if (m_textRunsOn && m_model->effectiveType(row, col) != TypeCheckbox &&
         (alignment == AlignDefault || alignment == AlignLeft))

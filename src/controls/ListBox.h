@@ -165,9 +165,9 @@ public:
     std::function<bool(QPainter& g, int row, int col)> CellBackgroundPaint;
     std::function<bool(QPainter& g, int row, int col, int x, int y)>
         CellTextPaint; // x, y: text start, baseline
-    // x and y in the list's own coordinates; true: the press ends there.
     // The tooltip of a cell; when unset or empty, a cut cell shows its whole text.
     std::function<QString(int row, int col)> CellToolTip;
+    // x and y in the list's own coordinates; true: the press ends there.
     std::function<bool(int x, int y)> MouseDown;
     std::function<void(int x, int y)> MouseMove;
     std::function<void()> MouseEnter;
