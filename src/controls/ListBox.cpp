@@ -250,9 +250,7 @@ int ListBox::leastWidth(int col) const
         least = h->fontMetrics().horizontalAdvance(opt.text) + opt.rect.width() - label.width();
     }
     const QString text = m_leastTexts.value(col);
-    if (!text.isEmpty()) {
-        least = std::max(least, fontMetrics().horizontalAdvance(text) + 2 * kCellTextInset);
-    }
+    if (!text.isEmpty()) least = std::max(least, fontMetrics().horizontalAdvance(text) + 2 * kCellTextInset);
     return least;
 }
 
