@@ -1,5 +1,5 @@
 #include "Digita.h"
-#include "MainWindowFixture.h"
+#include "GriglieFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -15,63 +15,6 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
-
-namespace
-{
-
-// Selects the row of `list` whose hidden id cell holds `id`.
-bool selectId(ListBox* list, qint64 id)
-{
-    for (int r = 0; r < list->ListCount(); ++r)
-        if (list->Cell(r, list->ColumnCount()) == QString::number(id)) {
-            list->SetListIndex(r);
-            return true;
-        }
-    return false;
-}
-
-// The text of the list's total row, or "" when the list has no closing rows.
-QString totale(const ListBox* list)
-{
-    const int n = list->ListCount();
-    if (n < 2 || list->Cell(n - 2, 4) != "-------") return QString();
-    return list->Cell(n - 1, 4);
-}
-
-} // namespace
-
-// The editable grids of every page, on the real main window with their own settings.
-struct FinestraGriglie : Finestra {
-    // Shows the grid named `grid` with the sample's November 2022 (the daily list: its 1st),
-    // for customer `cliente` where the grid is one customer's.
-    ListBoxModificabili* griglia(const QString& grid, qint64 cliente = TestDb::DAmico)
-    {
-        if (grid == "billing") {
-            ContainerClienti* page = w->myccContainerClienti;
-            w->PannelloPrincipale()->setCurrentIndex(2);
-            page->TabPanel1()->setCurrentIndex(1);
-            if (!selectId(page->ElencoClienti(), cliente)) return nullptr;
-            page->MenuAnno()->setEditText("2022");
-            page->MenuMese()->setCurrentIndex(10);
-            page->RecuperadatidadbElencoMese();
-            return page->ListaMese();
-        }
-        if (grid == "month" || grid == "week") {
-            ContainerCalendario* page = w->myccContainerCalendario;
-            w->PannelloPrincipale()->setCurrentIndex(3);
-            page->TabPanel1()->setCurrentIndex(grid == "month" ? 1 : 0);
-            page->MenuAnno()->setEditText("2022");
-            page->MenuMese()->setCurrentIndex(10);
-            if (!selectId(page->ElencoClienti(), cliente)) return nullptr;
-            return grid == "month" ? page->ListaMese() : page->ListaGiorno(1);
-        }
-        ContainerCalendarioGiorno* page = w->myccContainerCalendarioGiorno;
-        w->PannelloPrincipale()->setCurrentIndex(5);
-        page->whichDate = QDate(2022, 11, 1);
-        page->RigeneraElencoGiorno();
-        return page->ListaGiorno();
-    }
-};
 
 class TstGriglie : public QObject
 {
