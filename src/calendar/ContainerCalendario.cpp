@@ -908,16 +908,8 @@ void ContainerCalendario::InserisciSelezioneArt(const QString& codice, const QSt
         Beep();
         return;
     }
-    ::ListaGiorno* l = m_ListaGiorno[indice];
-    l->SetCell(riga, 0, codice);
-    l->SetCell(riga, 1, descrizione);
-    l->SetCell(riga, 2, prezzo);
-    l->SetCell(riga, ::ListaGiorno::ColonnaIdProdotto, id);
-    l->SetCell(riga, 3, "1");
-    l->SetCell(riga, 4, TotaleRiga(prezzo, "1"));
-    ModificaRigaSettimana(indice, riga);
-    l->SelezionaUltimaRIgaInserita(riga, 3);
-    if (QLineEdit* editor = l->ActiveCell()) editor->selectAll();
+    ScritturaRiga::InserisciProdotto(*m_ListaGiorno[indice], riga, formatoSettimana, codice, descrizione,
+                                     prezzo, id, [&] { ModificaRigaSettimana(indice, riga); });
 }
 
 void ContainerCalendario::BevelButton14_Action(QPushButton*)
@@ -1034,15 +1026,8 @@ void ContainerCalendario::InserisciSelezioneArtMese(const QString& codice, const
         Beep();
         return;
     }
-    m_ListaMese->SetCell(riga, 0, codice);
-    m_ListaMese->SetCell(riga, 1, descrizione);
-    m_ListaMese->SetCell(riga, 2, prezzo);
-    m_ListaMese->SetCell(riga, colIdProdottoMese, id);
-    m_ListaMese->SetCell(riga, 3, "1");
-    m_ListaMese->SetCell(riga, 4, TotaleRiga(prezzo, "1"));
-    ModificaRigaMese(riga);
-    m_ListaMese->SelezionaUltimaRIgaInserita(riga, 3);
-    if (QLineEdit* editor = m_ListaMese->ActiveCell()) editor->selectAll();
+    ScritturaRiga::InserisciProdotto(*m_ListaMese, riga, formatoMese, codice, descrizione, prezzo, id,
+                                     [&] { ModificaRigaMese(riga); });
 }
 
 // --------------------------------------------------------------------------- month rows and marks

@@ -722,17 +722,10 @@ void ContainerClienti::InserisciSelezioneArtMese(const QString& codice, const QS
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, riga) || m_ListaMese->Cell(riga, ColId).isEmpty()) return;
     // What is being typed in the row (the text searched for) is part of this change, written with
     // the product or not at all; an editor open on one of these cells shows the new text.
-    m_ListaMese->SetCell(riga, ColCodice, codice);
-    m_ListaMese->SetCell(riga, ColDescrizione, descrizione);
-    m_ListaMese->SetCell(riga, ColPrezzo, prezzo);
-    m_ListaMese->SetCell(riga, ColIdProdotto, id);
-    m_ListaMese->SetCell(riga, ColQuantita, QStringLiteral("1"));
-    m_ListaMese->SetCell(riga, ColTotale, TotaleRiga(prezzo, QStringLiteral("1")));
-    ModificaRigaMese(riga);
-    GrigliaMese::AggiornaTotaleMese(m_ListaMese);
-    // Typing replaces the quantity at once.
-    m_ListaMese->SelezionaUltimaRIgaInserita(riga, ColQuantita);
-    if (QLineEdit* editor = m_ListaMese->ActiveCell()) editor->selectAll();
+    ScritturaRiga::InserisciProdotto(*m_ListaMese, riga, formato, codice, descrizione, prezzo, id, [&] {
+        ModificaRigaMese(riga);
+        GrigliaMese::AggiornaTotaleMese(m_ListaMese);
+    });
 }
 
 // ---------------------------------------------------------------- prints

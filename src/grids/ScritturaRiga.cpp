@@ -1,11 +1,14 @@
 #include "grids/ScritturaRiga.h"
 
 #include "controls/ListBox.h"
+#include "controls/ListBoxModificabili.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "grids/TotaleRiga.h"
+
+#include <QLineEdit>
 
 namespace ScritturaRiga
 {
@@ -273,5 +276,21 @@ void ScriviSpunta(ListBox& lista, int row, int column, const Formato& formato, c
     if (cambiato) return mostraRecord(lista, row, formato, record);
     for (qsizetype i = 0; i < formato.spunte.size(); ++i)
         lista.SetCellCheck(row, formato.spunte[i].colonna, record.spunte.value(i));
+}
+
+void InserisciProdotto(ListBoxModificabili& lista, int row, const Formato& formato, const QString& codice,
+                       const QString& descrizione, const QString& prezzo, const QString& id,
+                       const std::function<void()>& scrivi)
+{
+    lista.SetCell(row, 0, codice);
+    lista.SetCell(row, 1, descrizione);
+    lista.SetCell(row, formato.colPrezzo, prezzo);
+    for (const Cella& c : formato.celle)
+        if (c.tipo == Cella::Id) lista.SetCell(row, c.colonna, id);
+    lista.SetCell(row, formato.colQuantita, QStringLiteral("1"));
+    lista.SetCell(row, formato.colTotale, TotaleRiga(prezzo, QStringLiteral("1")));
+    scrivi();
+    lista.SelezionaUltimaRIgaInserita(row, formato.colQuantita);
+    if (QLineEdit* editor = lista.ActiveCell()) editor->selectAll();
 }
 } // namespace ScritturaRiga

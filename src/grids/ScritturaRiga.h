@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
 class ListBox;
+class ListBoxModificabili;
 
 // Writing list rows back into the records they show, for every grid that edits purchases or
 // default-week rows: the customers page's billing month, the month page's month grid and week
@@ -77,4 +80,10 @@ void Scrivi(ListBox& lista, int row, const Formato& formato);
 // a tick that is not stored goes back. The row then shows the record as the file holds it. A row
 // without a numeric id stores nothing.
 void ScriviSpunta(ListBox& lista, int row, int column, const Formato& formato, const QString& campo);
+// The product chosen in the picker, into `row`: code, description, price and product id, quantity
+// 1 and the total of price and 1; then `scrivi` stores the row, and the quantity opens with its
+// text selected, so that typing replaces it.
+void InserisciProdotto(ListBoxModificabili& lista, int row, const Formato& formato, const QString& codice,
+                       const QString& descrizione, const QString& prezzo, const QString& id,
+                       const std::function<void()>& scrivi);
 } // namespace ScritturaRiga

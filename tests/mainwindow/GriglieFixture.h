@@ -35,6 +35,26 @@ inline QString totale(const ListBox* list)
     return list->Cell(n - 1, 4);
 }
 
+// A record's written columns as the file holds them, "codice|descrizione|prezzo|quantita|totale|idprodotto".
+inline QString rigaNelFile(const TestDb& db, const QString& tabella, qint64 id)
+{
+    return db
+        .value("select codice||'|'||descrizione||'|'||prezzo||'|'||quantita||'|'||totale||'|'||idprodotto "
+               "from " +
+                   tabella + " where id=?",
+               {id})
+        .toString();
+}
+
+// Every cell of a grid's row, the hidden ones too.
+inline QStringList celleRiga(const ListBox* list, int r)
+{
+    QStringList c;
+    for (int i = 0; i < 12; ++i)
+        c << list->Cell(r, i);
+    return c;
+}
+
 struct FinestraGriglie : Finestra {
     // Shows the grid named `grid` with the sample's November 2022 (the daily list: its 1st),
     // for customer `cliente` where the grid is one customer's.
