@@ -546,8 +546,19 @@ private slots:
             ConnessioneDB.SQLExecute("create trigger blocca before update on clienti when new.id = 2 begin "
                                      "select raise(abort, 'zona bloccata'); end"));
         RecordingSeams seams;
+        // The failure is said once the job has let go of the file: meanwhile another program reads it
+        // and writes to it.
+        AltraConnessione other(dbPath());
+        QStringList meanwhile;
+        seams.whileMessage = [&](const QString&) {
+            meanwhile << other.value("select zona from clienti where id=1").toString();
+            meanwhile << (other.exec("insert into prodotti (codice) values ('PAN01')") ? "written"
+                                                                                       : "refused");
+        };
         QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
         QCOMPARE(seams.messages, QStringList{"zona bloccata"});
+        QCOMPARE(meanwhile, (QStringList{" nord", "written"}));
+        seams.whileMessage = nullptr;
         // One transaction: not even the zone before the failure was changed.
         QCOMPARE(column("select zona from clienti order by id"), (QStringList{" nord", "sud ", "est"}));
 

@@ -8,7 +8,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTest>
-#include <cstdio>
 #include <deque>
 #include <functional>
 
@@ -52,14 +51,17 @@ public:
         };
     }
 
-    // Every time the program waited for the user while the data file was held: what it asked, and what
-    // held the file (see HoldsTheFile).
+    // Every time the program waited for the user while the data file was held (which fails the test):
+    // what it asked, and what held the file (see HoldsTheFile).
     QStringList askedWhileHeld;
+    // Runs while a message waits to be read, as what another program does meanwhile.
+    std::function<void(const QString&)> whileMessage;
 
     void message(const QString& text, QWidget*) override
     {
         checkFileLetGo(QStringLiteral("message \"%1\"").arg(text));
         messages << text;
+        if (whileMessage) whileMessage(text);
     }
     int ask(const Question& question, QWidget*) override
     {
@@ -115,13 +117,14 @@ public:
     }
 
 private:
+    // Nothing of the data file may stay held while the program waits for the user: a question or a
+    // message asked for now fails the test that reached it.
     void checkFileLetGo(const QString& asked)
     {
         const QString holding = WhatHoldsTheFile(ConnessioneDB);
         if (holding.isEmpty()) return;
         askedWhileHeld << asked + QStringLiteral(" while held by: ") + holding;
-        if (qEnvironmentVariableIsSet("PANDIX_HELD_SURVEY"))
-            fprintf(stderr, "HELD-SURVEY %s | %s\n", QTest::currentTestFunction(),
-                    qPrintable(askedWhileHeld.last()));
+        QTest::qFail(qPrintable(QStringLiteral("asked for the %1").arg(askedWhileHeld.last())), __FILE__,
+                     __LINE__);
     }
 };
