@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/GestioneDB.h"
+#include "core/HeldFile.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -25,6 +28,13 @@ inline void Rispondi(QTimer* timer, const std::function<void(QWidget*)>& act, in
         if (!dialog || !dialog->isVisible()) return;
         timer->stop();
         QPointer<QWidget> guard(dialog);
+        // Nothing of the data file may stay held while the program waits for the user.
+        const QString holding = WhatHoldsTheFile(ConnessioneDB);
+        if (!holding.isEmpty())
+            QTest::qFail(
+                qPrintable(QStringLiteral("the dialog \"%1\" opened while the data file was held by: %2")
+                               .arg(dialog->windowTitle(), holding)),
+                __FILE__, __LINE__);
         act(dialog);
         if (QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, attesaMs)) return;
         QTest::qFail(
