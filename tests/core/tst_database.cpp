@@ -268,6 +268,7 @@ private slots:
         // Our names taken by what is no table: nothing could be written or indexed there.
         QTest::newRow("a view under one of our names") << "foreign view acquisti" << false;
         QTest::newRow("an index under one of our names") << "foreign index clienti" << false;
+        QTest::newRow("a virtual table under one of our names") << "foreign virtual clienti" << false;
         QTest::newRow("overwritten pages") << "damaged" << false;
         QTest::newRow("held by another program") << "held" << false;
         // The first start on a file from before the indexes builds them; another program reads the file
@@ -299,6 +300,11 @@ private slots:
             else if (kind == "foreign view acquisti")
                 statements = {kTables[0], kTables[1], kTables[2],
                               "create view acquisti as select * from giornisettimana"};
+            else if (kind == "foreign virtual clienti")
+                statements = {
+                    kTables[0], kTables[2], kTables[3],
+                    "create virtual table clienti using fts5 (id, nome, indirizzo, cap, comune, prov, "
+                    "tel, note, zona, costoservizio)"};
             else if (kind == "foreign index clienti")
                 statements = {kTables[0], kTables[2], kTables[3],
                               "create index clienti on prodotti (codice)"};
@@ -309,7 +315,8 @@ private slots:
             if (kind == "foreign tables") statements.last() = "insert into fatture values (1, 10.5)";
             if (kind == "foreign table beside our old clienti")
                 statements.last() = "insert into clienti (nome) values ('Rossi')";
-            if (kind == "foreign view acquisti" || kind == "foreign index clienti")
+            if (kind == "foreign view acquisti" || kind == "foreign index clienti" ||
+                kind == "foreign virtual clienti")
                 statements.last() = "insert into prodotti (codice) values ('PAN01')";
             makeFile(dbPath(), statements);
             expected = Lingua::kFileNonPandix().arg(shown);
