@@ -399,15 +399,14 @@ void ContainerClienti::BevelButton3_Action()
     const QVariant id = valoreId(IdClienteSelezionato);
     // Read into plain values and let go of the file before asking: a record set kept open over the
     // question would hold a read lock on the file for as long as the user takes to answer.
-    QString nome;
+    QString name;
     qint64 nonPagati = 0;
-    double totaleNonPagato = 0;
+    double unpaidTotal = 0;
     {
         const auto cliente = ConnessioneDB.SQLSelect(
             "select c.nome, (select count(*) from acquisti a where a.idcli=c.id and (a.pagato IS NULL or "
-            "a.pagato='0')), (select total(a.totale) from acquisti a where a.idcli=c.id and (a.pagato IS "
-            "NULL "
-            "or a.pagato='0')) from clienti c where c.id=?",
+            "a.pagato='0')), (select total(a.totale) from acquisti a where a.idcli=c.id and "
+            "(a.pagato IS NULL or a.pagato='0')) from clienti c where c.id=?",
             {id});
         if (!cliente) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
@@ -417,17 +416,17 @@ void ContainerClienti::BevelButton3_Action()
             MsgBox(Lingua::kRecordNonPiuPresente(), this);
             return;
         }
-        nome = StringaDaCampo(cliente->IdxField(1));
+        name = StringaDaCampo(cliente->IdxField(1));
         nonPagati = cliente->IdxField(2).IntegerValue();
-        totaleNonPagato = cliente->IdxField(3).DoubleValue();
+        unpaidTotal = cliente->IdxField(3).DoubleValue();
     }
     // Nothing undoes a deletion: ask first, naming the customer and what it still owes.
     Seams::Question domanda;
     domanda.icon = 1;
-    domanda.message = Lingua::kEliminaClienteDomanda().arg(nome);
+    domanda.message = Lingua::kEliminaClienteDomanda().arg(name);
     if (nonPagati > 0)
-        domanda.explanation = Lingua::kEliminaClienteNonPagati().arg(QString::number(nonPagati),
-                                                                     FormattaNumero(totaleNonPagato));
+        domanda.explanation =
+            Lingua::kEliminaClienteNonPagati().arg(QString::number(nonPagati), FormattaNumero(unpaidTotal));
     domanda.buttons = QStringList{Lingua::kAnnulla(), Lingua::kElimina()};
     domanda.defaultButton = 0;
     domanda.escapeButton = 0;

@@ -217,10 +217,10 @@ bool ContainerScadenziario::ricostruisci()
     };
 
     double totale = 0;
-    for (const auto& [nome, id] : std::as_const(clienti)) {
+    for (const auto& [name, id] : std::as_const(clienti)) {
         const auto trovati = perCliente.constFind(id);
         if (trovati != perCliente.constEnd() && !trovati->isEmpty()) {
-            m_ListaMese->AddRow({QString(), nome});
+            m_ListaMese->AddRow({QString(), name});
             const int r = m_ListaMese->LastIndex();
             m_ListaMese->SetCellBold(r, ColDescrizione, true);
             senzaCaselle(r);
