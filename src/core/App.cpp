@@ -13,11 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <optional>
 
 namespace
 {
@@ -65,15 +68,6 @@ QSet<QString> schemaNames(const char* type)
     return names;
 }
 
-bool hasColumn(const QString& table, const QString& column)
-{
-    const auto rs = ConnessioneDB.SQLSelect(QStringLiteral("select name from pragma_table_info(?)"), {table});
-    for (; rs && !rs->AtEnd(); rs->MoveNext()) {
-        if (rs->IdxField(1).StringValue().compare(column, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
-
 // The columns a table of ours has, read from its CREATE TABLE text.
 QStringList schemaColumns(const QString& createTable)
 {
@@ -86,44 +80,108 @@ QStringList schemaColumns(const QString& createTable)
     return columns;
 }
 
+// How a table of ours stands in the connected file.
+enum class TableState {
+    Missing, // nothing under its name: the upgrade creates it
+    Current, // today's layout: the upgrade leaves it alone
+    Old,     // clienti from before the monthly service cost: the upgrade adds the column
+    Other,   // another program's: other columns, or a view, an index or a virtual table under its name
+};
+
+struct FileSchema {
+    bool readable = false;
+    // Each of our four tables, by name.
+    QHash<QString, TableState> ours;
+    // A table beside ours that is not ours: the user's own, or another program's.
+    bool otherTables = false;
+};
+
+// The columns the connected table `name` has, or nothing when they cannot be read.
+std::optional<QSet<QString>> tableColumns(const QString& name)
+{
+    const auto info =
+        ConnessioneDB.SQLSelect(QStringLiteral("select name from pragma_table_info(?)"), {name});
+    if (!info) return std::nullopt;
+    QSet<QString> have;
+    for (; !info->AtEnd(); info->MoveNext())
+        have.insert(info->IdxField(1).StringValue().toLower());
+    if (info->Failed()) return std::nullopt;
+    return have;
+}
+
+// What the connected file holds, read from its schema. This is where today's layout is decided: the
+// upgrade brings every table of ours to it, and the file is another program's when it would have to.
+FileSchema readSchema()
+{
+    FileSchema schema;
+    for (const auto& table : kSchema)
+        schema.ours.insert(QString::fromLatin1(table[0]), TableState::Missing);
+    struct Entry {
+        QString type, name, sql;
+    };
+    QList<Entry> entries;
+    {
+        // Read whole before the columns are looked at: nothing stays open on the file meanwhile.
+        const auto rs = ConnessioneDB.SQLSelect(QStringLiteral(
+            "select type, name, sql from sqlite_master where name not like 'sqlite\\_%' escape '\\'"));
+        if (!rs) return schema;
+        for (; !rs->AtEnd(); rs->MoveNext())
+            entries.append({rs->IdxField(1).StringValue().toLower(), rs->IdxField(2).StringValue().toLower(),
+                            rs->IdxField(3).StringValue()});
+        if (rs->Failed()) return schema;
+    }
+    for (const Entry& entry : std::as_const(entries)) {
+        const auto our = schema.ours.find(entry.name);
+        if (our == schema.ours.end()) {
+            // The user's indexes, views and triggers are theirs and stay as they are.
+            if (entry.type == QLatin1String("table")) schema.otherTables = true;
+            continue;
+        }
+        // A trigger may share a table's name without taking its place.
+        if (entry.type == QLatin1String("trigger")) continue;
+        // A view cannot be written or indexed, nor can a virtual table be indexed; an index or a view
+        // under our name keeps our table from being made.
+        if (entry.type != QLatin1String("table") ||
+            entry.sql.trimmed().startsWith(QLatin1String("create virtual"), Qt::CaseInsensitive)) {
+            *our = TableState::Other;
+            continue;
+        }
+        const auto have = tableColumns(entry.name);
+        if (!have) return schema;
+        QString createTable;
+        for (const auto& table : kSchema)
+            if (entry.name == QLatin1String(table[0])) createTable = QString::fromLatin1(table[1]);
+        TableState state = TableState::Current;
+        for (const QString& column : schemaColumns(createTable)) {
+            if (have->contains(column)) continue;
+            if (entry.name == QLatin1String("clienti") && column == QLatin1String("costoservizio")) {
+                if (state == TableState::Current) state = TableState::Old;
+            } else {
+                state = TableState::Other;
+            }
+        }
+        *our = state;
+    }
+    schema.readable = true;
+    return schema;
+}
+
 enum class FileKind { Ours, Foreign, Unknown };
 
-// Whether the connected file is one that the program may bring up to date: a file without tables, or
-// one where every table is one of ours, with our columns (a clienti from before the service cost is ours
-// all the same). A single table of another program makes the file that program's: the upgrade would
-// write into it.
+// Whether the program may bring the connected file up to date. It may not when that would write into
+// another program's file: one of our names is taken by something that is not our table, or a table
+// not ours stands beside ours while the upgrade would still create or change one of them. Our four
+// tables in today's layout with the user's own tables beside them are ours; so is a file without tables.
 FileKind connectedFileKind()
 {
-    const auto rs = ConnessioneDB.SQLSelect(
-        QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite\\_%' "
-                       "escape '\\'"));
-    if (!rs) return FileKind::Unknown;
-    QSet<QString> tables;
-    for (; !rs->AtEnd(); rs->MoveNext())
-        tables.insert(rs->IdxField(1).StringValue().toLower());
-    if (rs->Failed()) return FileKind::Unknown;
-    QSet<QString> ours;
-    for (const auto& table : kSchema)
-        ours.insert(QString::fromLatin1(table[0]));
-    for (const QString& name : std::as_const(tables)) {
-        if (!ours.contains(name)) return FileKind::Foreign;
+    const FileSchema schema = readSchema();
+    if (!schema.readable) return FileKind::Unknown;
+    bool allCurrent = true;
+    for (const TableState state : schema.ours) {
+        if (state == TableState::Other) return FileKind::Foreign;
+        if (state != TableState::Current) allCurrent = false;
     }
-    for (const auto& table : kSchema) {
-        const QString name = QString::fromLatin1(table[0]);
-        if (!tables.contains(name)) continue;
-        const auto info =
-            ConnessioneDB.SQLSelect(QStringLiteral("select name from pragma_table_info(?)"), {name});
-        if (!info) return FileKind::Unknown;
-        QSet<QString> have;
-        for (; !info->AtEnd(); info->MoveNext())
-            have.insert(info->IdxField(1).StringValue().toLower());
-        if (info->Failed()) return FileKind::Unknown;
-        for (const QString& column : schemaColumns(QString::fromLatin1(table[1]))) {
-            if (!have.contains(column) &&
-                !(name == QLatin1String("clienti") && column == QLatin1String("costoservizio")))
-                return FileKind::Foreign;
-        }
-    }
+    if (schema.otherTables && !allCurrent) return FileKind::Foreign;
     return FileKind::Ours;
 }
 
@@ -339,16 +397,16 @@ void App::AggiornamentoDatabase()
 {
     // A file left without some of its tables (a first run cut short, an empty file) gets them, with
     // the same text as a new file, so repaired and new files are alike.
-    const QSet<QString> tables = schemaNames("table");
+    const FileSchema schema = readSchema();
+    if (!schema.readable) return;
     QStringList steps;
     for (const auto& table : kSchema) {
-        if (!tables.contains(QString::fromLatin1(table[0])))
+        if (schema.ours.value(QString::fromLatin1(table[0])) == TableState::Missing)
             steps << QString::fromLatin1(table[1]).replace(QLatin1String("CREATE TABLE "),
                                                            QLatin1String("CREATE TABLE IF NOT EXISTS "));
     }
     // Files from before the monthly service cost get it as clienti's last column, rows kept.
-    if (tables.contains(QStringLiteral("clienti")) &&
-        !hasColumn(QStringLiteral("clienti"), QStringLiteral("costoservizio")))
+    if (schema.ours.value(QStringLiteral("clienti")) == TableState::Old)
         steps << QStringLiteral("ALTER TABLE clienti ADD costoservizio double");
     executeTogether(steps);
     ConnessioneDB.Commit();

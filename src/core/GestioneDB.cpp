@@ -412,6 +412,8 @@ void RecordSet::MoveNext()
     m_atEnd = true;
     if (rc == SQLITE_DONE) return;
     m_failed = true;
+    // Let go of the file before the failure is said: its message waits for the user.
+    sqlite3_reset(m_statement);
     m_error = m_shared ? failureText(sqlite3_db_handle(m_statement), rc, *m_shared)
                        : QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
     if (m_shared) {
@@ -734,6 +736,7 @@ bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, bool re
         rc = sqlite3_step(st);
     while (rc == SQLITE_ROW);
     if (rc != SQLITE_DONE) {
+        sqlite3_reset(st);
         setError(rc, failureText(m_db, rc, *m_shared));
         sqlite3_finalize(st);
         if (reportFailure) report();
@@ -755,6 +758,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
     if (!st) return nullptr;
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_reset(st);
         setError(rc, failureText(m_db, rc, *m_shared));
         sqlite3_finalize(st);
         return nullptr;
@@ -886,8 +890,10 @@ bool PreparedStatement::Execute(const QVariantList& values)
         while (rc == SQLITE_ROW);
         if (rc == SQLITE_DONE)
             rc = SQLITE_OK;
-        else
+        else {
+            sqlite3_reset(m_statement);
             message = failureText(sqlite3_db_handle(m_statement), rc, *m_shared);
+        }
     }
     // Ready for the next row whatever happened; no value of this row stays bound.
     sqlite3_reset(m_statement);
@@ -914,6 +920,8 @@ Transaction::Transaction(SQLiteDatabase& db) : m_db(db)
         // Take the whole job's lock now: a file that another program reads or writes is waited for
         // here, once, rather than at every page the job moves to the file and again at its commit.
         m_active = m_db.run(QStringLiteral("begin exclusive"), {}, true);
+        // What goes wrong in the job is said once it has let go of the file.
+        if (m_active) HoldBackMessages();
     } else {
         m_savepoint = QStringLiteral("pandix_%1").arg(m_db.m_guards + 1);
         m_active = m_db.run(QStringLiteral("savepoint ") + m_savepoint, {}, true);
@@ -931,6 +939,7 @@ bool Transaction::Commit()
     if (!m_active) return false;
     if (!m_db.IsConnected()) {
         m_active = false;
+        if (m_savepoint.isEmpty()) SayHeldBackMessages();
         return false;
     }
     const bool ok = m_savepoint.isEmpty() ? m_db.run(QStringLiteral("commit"), {}, true)
@@ -938,6 +947,7 @@ bool Transaction::Commit()
     if (ok) {
         m_active = false;
         --m_db.m_guards;
+        if (m_savepoint.isEmpty()) SayHeldBackMessages();
         return true;
     }
     Rollback();
@@ -948,7 +958,10 @@ void Transaction::Rollback()
 {
     if (!m_active) return;
     m_active = false;
-    if (!m_db.IsConnected()) return;
+    if (!m_db.IsConnected()) {
+        if (m_savepoint.isEmpty()) SayHeldBackMessages();
+        return;
+    }
     --m_db.m_guards;
     // Keep the message of the failure that led here.
     const int code = m_db.ErrorCode();
@@ -963,6 +976,7 @@ void Transaction::Rollback()
     }
     m_db.m_rollingBack = false;
     m_db.setError(code, message);
+    if (m_savepoint.isEmpty()) SayHeldBackMessages();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -26,6 +27,17 @@ Seams realSeams;
 Seams* installed = nullptr;
 // What MsgBoxOnce has said since control was last in the event loop.
 QStringList saidOnce;
+// Messages kept back while a job holds the data file, and how many jobs hold it.
+QStringList heldBack;
+int holdingBack = 0;
+bool onceHeldBack = false;
+
+// Ends the current action's "said once" once control is back in the event loop. Posted only after the
+// box: the box's own event loop must not end the action it belongs to.
+void forgetSaidOnceLater()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { saidOnce.clear(); });
+}
 
 // A scripted run of the whole program (PANDIX_SCRIPTED=1, as its tests start it) waits for nobody:
 // each message goes to the standard error output instead of a box, each question gets the answer of
@@ -226,6 +238,10 @@ std::unique_ptr<Seams::Progress> Seams::progress(const QString& label, QWidget* 
 void MsgBox(const QString& text, QWidget* parent)
 {
     if (saidOnce.contains(text)) return;
+    if (holdingBack > 0) {
+        heldBack << text;
+        return;
+    }
     Seams::current().message(text, parent);
 }
 
@@ -233,9 +249,28 @@ void MsgBoxOnce(const QString& text, QWidget* parent)
 {
     if (saidOnce.contains(text)) return;
     saidOnce << text;
+    if (holdingBack > 0) {
+        heldBack << text;
+        onceHeldBack = true;
+        return;
+    }
     Seams::current().message(text, parent);
-    // Posted only now: the box's own event loop must not end the action it belongs to.
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { saidOnce.clear(); });
+    forgetSaidOnceLater();
+}
+
+void HoldBackMessages()
+{
+    ++holdingBack;
+}
+
+void SayHeldBackMessages()
+{
+    if (holdingBack > 0 && --holdingBack > 0) return;
+    const QStringList texts = std::exchange(heldBack, {});
+    const bool once = std::exchange(onceHeldBack, false);
+    for (const QString& text : texts)
+        Seams::current().message(text, nullptr);
+    if (once) forgetSaidOnceLater();
 }
 
 bool SaidInThisAction(const QString& text)

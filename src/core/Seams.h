@@ -73,4 +73,9 @@ void MsgBox(const QString& text, QWidget* parent = nullptr);
 void MsgBoxOnce(const QString& text, QWidget* parent = nullptr);
 // Whether MsgBoxOnce has said `text` in the current action.
 bool SaidInThisAction(const QString& text);
+// While a job holds the data file (a transaction is open), a message would keep it held for as long
+// as the user takes to read it: MsgBox and MsgBoxOnce keep their texts back from HoldBackMessages()
+// until the matching SayHeldBackMessages(), which says them in their order once the job has let go.
+void HoldBackMessages();
+void SayHeldBackMessages();
 void Beep();

@@ -404,27 +404,36 @@ void ContainerClienti::BevelButton3_Action()
         return;
     }
     const QVariant id = valoreId(IdClienteSelezionato);
-    const auto cliente = ConnessioneDB.SQLSelect(
-        "select c.nome, (select count(*) from acquisti a where a.idcli=c.id and (a.pagato IS NULL or "
-        "a.pagato='0')), (select total(a.totale) from acquisti a where a.idcli=c.id and (a.pagato IS NULL or "
-        "a.pagato='0')) from clienti c where c.id=?",
-        {id});
-    if (!cliente) {
-        MsgBox(ConnessioneDB.ErrorMessage(), this);
-        return;
-    }
-    if (cliente->AtEnd()) {
-        MsgBox(Lingua::kRecordNonPiuPresente(), this);
-        return;
+    // Read into plain values and let go of the file before asking: a record set kept open over the
+    // question would hold a read lock on the file for as long as the user takes to answer.
+    QString name;
+    qint64 nonPagati = 0;
+    double unpaidTotal = 0;
+    {
+        const auto cliente = ConnessioneDB.SQLSelect(
+            "select c.nome, (select count(*) from acquisti a where a.idcli=c.id and (a.pagato IS NULL or "
+            "a.pagato='0')), (select total(a.totale) from acquisti a where a.idcli=c.id and "
+            "(a.pagato IS NULL or a.pagato='0')) from clienti c where c.id=?",
+            {id});
+        if (!cliente) {
+            MsgBox(ConnessioneDB.ErrorMessage(), this);
+            return;
+        }
+        if (cliente->AtEnd()) {
+            MsgBox(Lingua::kRecordNonPiuPresente(), this);
+            return;
+        }
+        name = StringaDaCampo(cliente->IdxField(1));
+        nonPagati = cliente->IdxField(2).IntegerValue();
+        unpaidTotal = cliente->IdxField(3).DoubleValue();
     }
     // Nothing undoes a deletion: ask first, naming the customer and what it still owes.
     Seams::Question domanda;
     domanda.icon = 1;
-    domanda.message = Lingua::kEliminaClienteDomanda().arg(StringaDaCampo(cliente->IdxField(1)));
-    const qint64 nonPagati = cliente->IdxField(2).IntegerValue();
+    domanda.message = Lingua::kEliminaClienteDomanda().arg(name);
     if (nonPagati > 0)
-        domanda.explanation = Lingua::kEliminaClienteNonPagati().arg(
-            QString::number(nonPagati), FormattaNumero(cliente->IdxField(3).DoubleValue()));
+        domanda.explanation =
+            Lingua::kEliminaClienteNonPagati().arg(QString::number(nonPagati), FormattaNumero(unpaidTotal));
     domanda.buttons = QStringList{Lingua::kAnnulla(), Lingua::kElimina()};
     domanda.defaultButton = 0;
     domanda.escapeButton = 0;

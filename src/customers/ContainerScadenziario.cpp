@@ -135,12 +135,20 @@ bool ContainerScadenziario::ricostruisci()
     m_ListaMese->DeleteAllRows();
     m_ListaMese->SetColumnLeastText(ColData, dataPiuLarga(m_ListaMese->fontMetrics()));
 
-    const auto clienti = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
-    if (!clienti) {
-        MsgBox(ConnessioneDB.ErrorMessage(), this);
-        return false;
+    // The customers are read whole first: a record set left part-way would hold the file while the
+    // purchases are read, and over the message a failure there shows.
+    QList<std::pair<QString, qint64>> clienti;
+    {
+        const auto rs = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
+        if (!rs) {
+            MsgBox(ConnessioneDB.ErrorMessage(), this);
+            return false;
+        }
+        for (; !rs->AtEnd(); rs->MoveNext())
+            clienti.append({StringaDaCampo(rs->IdxField(1)), rs->IdxField(2).IntegerValue()});
+        if (rs->Failed()) return false;
     }
-    if (clienti->AtEnd()) return true;
+    if (clienti.isEmpty()) return true;
 
     // Every unpaid purchase in one pass, in date order, then grouped by customer. Ordering by date
     // alone keeps the reading to one scan of the table: ordered by customer, SQLite would walk the
@@ -209,10 +217,10 @@ bool ContainerScadenziario::ricostruisci()
     };
 
     double totale = 0;
-    for (; !clienti->AtEnd(); clienti->MoveNext()) {
-        const auto trovati = perCliente.constFind(clienti->IdxField(2).IntegerValue());
+    for (const auto& [name, id] : std::as_const(clienti)) {
+        const auto trovati = perCliente.constFind(id);
         if (trovati != perCliente.constEnd() && !trovati->isEmpty()) {
-            m_ListaMese->AddRow({QString(), StringaDaCampo(clienti->IdxField(1))});
+            m_ListaMese->AddRow({QString(), name});
             const int r = m_ListaMese->LastIndex();
             m_ListaMese->SetCellBold(r, ColDescrizione, true);
             senzaCaselle(r);
@@ -229,7 +237,6 @@ bool ContainerScadenziario::ricostruisci()
         // Every customer closes with a blank row.
         m_ListaMese->AddRow({QString()});
     }
-    if (clienti->Failed()) return false;
 
     if (totale > 0) {
         m_ListaMese->AddRow({QString()});

@@ -265,6 +265,10 @@ private slots:
         // Our customers table as it was before the service cost, and another program's invoices.
         QTest::newRow("our old clienti beside another program's table")
             << "foreign table beside our old clienti" << false;
+        // Our names taken by what is no table: nothing could be written or indexed there.
+        QTest::newRow("a view under one of our names") << "foreign view acquisti" << false;
+        QTest::newRow("an index under one of our names") << "foreign index clienti" << false;
+        QTest::newRow("a virtual table under one of our names") << "foreign virtual clienti" << false;
         QTest::newRow("overwritten pages") << "damaged" << false;
         QTest::newRow("held by another program") << "held" << false;
         // The first start on a file from before the indexes builds them; another program reads the file
@@ -293,6 +297,17 @@ private slots:
                               "comune varchar, prov varchar, tel varchar, note text, zona varchar, PRIMARY "
                               "KEY(id))",
                               "create table fatture (numero integer, importo double)"};
+            else if (kind == "foreign view acquisti")
+                statements = {kTables[0], kTables[1], kTables[2],
+                              "create view acquisti as select * from giornisettimana"};
+            else if (kind == "foreign virtual clienti")
+                statements = {
+                    kTables[0], kTables[2], kTables[3],
+                    "create virtual table clienti using fts5 (id, nome, indirizzo, cap, comune, prov, "
+                    "tel, note, zona, costoservizio)"};
+            else if (kind == "foreign index clienti")
+                statements = {kTables[0], kTables[2], kTables[3],
+                              "create index clienti on prodotti (codice)"};
             else
                 statements = {"create table clienti (codice text, ragione text, piva text)"};
             if (kind.endsWith("beside ours")) statements << kTables[0] << kTables[2] << kTables[3];
@@ -300,6 +315,9 @@ private slots:
             if (kind == "foreign tables") statements.last() = "insert into fatture values (1, 10.5)";
             if (kind == "foreign table beside our old clienti")
                 statements.last() = "insert into clienti (nome) values ('Rossi')";
+            if (kind == "foreign view acquisti" || kind == "foreign index clienti" ||
+                kind == "foreign virtual clienti")
+                statements.last() = "insert into prodotti (codice) values ('PAN01')";
             makeFile(dbPath(), statements);
             expected = Lingua::kFileNonPandix().arg(shown);
         } else if (kind == "read while indexing") {
@@ -389,6 +407,84 @@ private slots:
         QVERIFY(!QFile::exists(App::BloccoFuoriCartella(dbPath())));
     }
 
+    // What the user added to a Pandix file with another tool is theirs: the file opens as it would
+    // without it, and their tables (with their rows), indexes, views and triggers stay as they are.
+    void userAdditionsStayTheirs_data()
+    {
+        QTest::addColumn<QStringList>("ours");
+        QTest::addColumn<QStringList>("added");
+        const QStringList oldClienti = {kTables[0],
+                                        "CREATE TABLE clienti (id integer, nome text, indirizzo text, cap "
+                                        "varchar, comune varchar, prov varchar, tel varchar, note text, zona "
+                                        "varchar, PRIMARY KEY(id))",
+                                        kTables[2], kTables[3]};
+        QTest::newRow("a table of their own") << kTables << QStringList{"create table appunti (testo text)"};
+        QTest::newRow("a table, an index and a trigger of their own")
+            << kTables
+            << QStringList{"create table appunti (testo text)",
+                           "create index appunti_testo on appunti (testo)",
+                           "create trigger nuovo_cliente after insert on clienti begin insert into appunti "
+                           "values (new.nome); end"};
+        QTest::newRow("a table with an extra column of their own")
+            << kTables
+            << QStringList{"alter table clienti add sconto double", "create table appunti (testo text)"};
+        // No table beside ours: the upgrade writes only into our own tables.
+        QTest::newRow("an index and a view of their own on an old file")
+            << oldClienti
+            << QStringList{"create index clienti_nome on clienti (nome)",
+                           "create view elenco as select nome from clienti"};
+    }
+
+    void userAdditionsStayTheirs()
+    {
+        QFETCH(QStringList, ours);
+        QFETCH(QStringList, added);
+        QStringList statements = ours + added;
+        statements << "insert into clienti (nome) values ('Rossi')";
+        const bool ownTable = added.join(' ').contains("create table appunti");
+        if (ownTable) statements << "insert into appunti (testo) values ('Chiamare prima delle 8')";
+        makeFile(dbPath(), statements);
+        const auto theirs = [] {
+            return column(
+                "select type || ' ' || name || ': ' || sql from sqlite_master where name not in "
+                "('prodotti', 'clienti', 'giornisettimana', 'acquisti') and name not like 'idx\\_%' "
+                "escape '\\' order by name");
+        };
+        QStringList before;
+        {
+            SQLiteDatabase file;
+            file.SetDatabaseFile(dbPath());
+            QVERIFY(file.Connect());
+            const auto rs =
+                file.SQLSelect("select type || ' ' || name || ': ' || sql from sqlite_master where "
+                               "name not in ('prodotti', 'clienti', 'giornisettimana', "
+                               "'acquisti') order by name");
+            for (; rs && !rs->AtEnd(); rs->MoveNext())
+                before << rs->IdxField(1).StringValue();
+        }
+        QCOMPARE(before.size(), added.size() - (added.first().startsWith("alter") ? 1 : 0));
+
+        RecordingSeams seams;
+        QVERIFY(IstanzaApp()->Event_Open());
+        QCOMPARE(seams.messages, QStringList());
+        QVERIFY(Window1Aperta());
+        delete Window1Aperta();
+        QCOMPARE(theirs(), before);
+        QCOMPARE(column("select nome from clienti"), QStringList{"Rossi"});
+        if (ownTable) QVERIFY(column("select testo from appunti").contains("Chiamare prima delle 8"));
+        // Ours is brought up to date all the same.
+        QCOMPARE(column("select name from pragma_table_info('clienti') where name='costoservizio'"),
+                 QStringList{"costoservizio"});
+        QCOMPARE(column("select count(*) from sqlite_master where type='index' and name like 'idx\\_%' "
+                        "escape '\\'"),
+                 QStringList{"4"});
+        // The user's trigger still does its work on what Pandix writes.
+        if (added.join(' ').contains("trigger")) {
+            QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (nome) values ('Bianchi')"));
+            QCOMPARE(column("select testo from appunti order by rowid").last(), QString("Bianchi"));
+        }
+    }
+
     // The first start on an old file builds its indexes under the wait window, with its own text; any
     // other long statement shows the generic one. The window goes once the event loop has control.
     void longWorkShowsTheWaitWindow()
@@ -457,8 +553,19 @@ private slots:
             ConnessioneDB.SQLExecute("create trigger blocca before update on clienti when new.id = 2 begin "
                                      "select raise(abort, 'zona bloccata'); end"));
         RecordingSeams seams;
+        // The failure is said once the job has let go of the file: meanwhile another program reads it
+        // and writes to it.
+        AltraConnessione other(dbPath());
+        QStringList meanwhile;
+        seams.whileMessage = [&](const QString&) {
+            meanwhile << other.value("select zona from clienti where id=1").toString();
+            meanwhile << (other.exec("insert into prodotti (codice) values ('PAN01')") ? "written"
+                                                                                       : "refused");
+        };
         QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
         QCOMPARE(seams.messages, QStringList{"zona bloccata"});
+        QCOMPARE(meanwhile, (QStringList{" nord", "written"}));
+        seams.whileMessage = nullptr;
         // One transaction: not even the zone before the failure was changed.
         QCOMPARE(column("select zona from clienti order by id"), (QStringList{" nord", "sud ", "est"}));
 

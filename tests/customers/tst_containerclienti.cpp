@@ -3,6 +3,7 @@
 #include "controls/ListBoxModificabili.h"
 #include "core/GestioneDB.h"
 #include "core/GestioneStampa.h"
+#include "core/HeldFile.h"
 #include "customers/ContainerClienti.h"
 #include "customers/SchedeClienti.h"
 #include "printing/RecordingGraphics.h"
@@ -636,6 +637,47 @@ private slots:
         QCOMPARE(p.IdClienteSelezionato, elimina ? QString() : QString::number(id));
         QCOMPARE(p.nome()->text(), elimina ? QString() : QString("changed"));
         QVERIFY(seams.messages.isEmpty());
+    }
+
+    // The question holds nothing of the file: another program writes while it waits for its answer,
+    // and a write lock another program takes meanwhile gets the delete's one wait, as at any other time.
+    void deleteQuestionHoldsNothingOfTheFile_data()
+    {
+        QTest::addColumn<bool>("holdsTheLock");
+        QTest::newRow("another program writes meanwhile") << false;
+        QTest::newRow("another program holds the write lock for a moment") << true;
+    }
+
+    void deleteQuestionHoldsNothingOfTheFile()
+    {
+        QFETCH(bool, holdsTheLock);
+        TestDb db;
+        RecordingSeams seams;
+        ContainerClienti p;
+        seleziona(p, "Rossi Mario");
+        AltraConnessione other(db.path());
+        QVERIFY(other.isOpen());
+        bool written = false;
+        QString held;
+        seams.whileAsking = [&](const Seams::Question&) {
+            held = WhatHoldsTheFile(ConnessioneDB);
+            written = other.exec("begin immediate") && other.exec("update prodotti set prezzo=9 where id=1");
+            if (holdsTheLock)
+                other.releaseAfter(300);
+            else
+                written = written && other.exec("commit");
+        };
+        seams.answers = {1};
+        QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
+        other.release();
+
+        QVERIFY(written);
+        QCOMPARE(other.value("select prezzo from prodotti where id=1").toDouble(), 9.0);
+        QCOMPARE(seams.messages, QStringList());
+        QCOMPARE(db.count("clienti", "id=?", {TestDb::Rossi}), 0);
+        QCOMPARE(p.IdClienteSelezionato, QString());
+        // Nor does anything else of the connection.
+        QCOMPARE(held, QString());
     }
 
     void aNewCustomerNeverTakesAnIdStillNamed_data()

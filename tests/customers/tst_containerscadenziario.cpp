@@ -4,6 +4,7 @@
 #include "customers/ContainerScadenziario.h"
 #include "printing/RecordingGraphics.h"
 
+#include "AltraConnessione.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
 #include "TestDb.h"
@@ -183,8 +184,16 @@ private slots:
         p.RecuperadatidadbElencoMese();
         QVERIFY(p.ListaMese()->ListCount() > 0);
         QVERIFY(db.exec("drop table acquisti"));
+        // Nothing of the file is held while the message waits: another program writes meanwhile.
+        AltraConnessione other(db.path());
+        bool written = false;
+        seams.whileMessage = [&](const QString&) {
+            written = other.exec("update clienti set tel='1' where id=1");
+        };
         p.RecuperadatidadbElencoMese();
+        seams.whileMessage = nullptr;
         QCOMPARE(seams.messages, QStringList{"no such table: acquisti"});
+        QVERIFY(written);
         // Every customer is still there with its blank row; nothing is summed.
         QCOMPARE(p.ListaMese()->ListCount(), 4);
         QVERIFY(db.exec("drop table clienti"));

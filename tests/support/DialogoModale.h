@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/GestioneDB.h"
+#include "core/HeldFile.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -13,8 +16,10 @@
 namespace DialogoModaleDettagli
 {
 // Waits, on `timer`, for the next visible active modal widget and hands it to `act`. An answer
-// that leaves the dialog open fails the test `attesaMs` later and closes the dialog, so that its
-// exec() returns and the test goes on instead of waiting for ctest's timeout.
+// that leaves the dialog open fails the test: the dialog is given `attesaMs` to close, then closed,
+// so that its exec() returns and the test goes on instead of waiting for ctest's timeout. The check is
+// made there and then, also for a modal dialog that was shown rather than run, while the test that
+// answered it is still the one running.
 inline void Rispondi(QTimer* timer, const std::function<void(QWidget*)>& act, int attesaMs)
 {
     timer->setInterval(5);
@@ -22,18 +27,24 @@ inline void Rispondi(QTimer* timer, const std::function<void(QWidget*)>& act, in
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible()) return;
         timer->stop();
-        act(dialog);
         QPointer<QWidget> guard(dialog);
-        QTimer::singleShot(attesaMs, dialog, [guard] {
-            if (!guard || !guard->isVisible()) return;
-            QTest::qFail(qPrintable(QStringLiteral("the dialog \"%1\" stayed open after its answer")
-                                        .arg(guard->windowTitle())),
-                         __FILE__, __LINE__);
-            if (auto* dlg = qobject_cast<QDialog*>(guard.data()))
-                dlg->done(-1);
-            else
-                guard->close();
-        });
+        // Nothing of the data file may stay held while the program waits for the user.
+        const QString holding = WhatHoldsTheFile(ConnessioneDB);
+        if (!holding.isEmpty())
+            QTest::qFail(
+                qPrintable(QStringLiteral("the dialog \"%1\" opened while the data file was held by: %2")
+                               .arg(dialog->windowTitle(), holding)),
+                __FILE__, __LINE__);
+        act(dialog);
+        if (QTest::qWaitFor([&guard] { return !guard || !guard->isVisible(); }, attesaMs)) return;
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("the dialog \"%1\" stayed open after its answer").arg(guard->windowTitle())),
+            __FILE__, __LINE__);
+        if (auto* dlg = qobject_cast<QDialog*>(guard.data()))
+            dlg->done(-1);
+        else
+            guard->close();
     });
     timer->start();
 }

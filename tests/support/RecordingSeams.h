@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/GestioneDB.h"
+#include "core/HeldFile.h"
 #include "core/Seams.h"
 
 #include <QList>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTest>
 #include <deque>
 #include <functional>
 
@@ -20,6 +23,8 @@ public:
     QStringList messages;
     QList<Question> questions;
     std::deque<int> answers; // taken in order by ask(); when empty ask() answers the escape button
+    // Runs while a question waits for its answer, as what the user (or another program) does meanwhile.
+    std::function<void(const Question&)> whileAsking;
     int beeps = 0;
     QList<QUrl> urls;
     QStringList files;
@@ -46,10 +51,23 @@ public:
         };
     }
 
-    void message(const QString& text, QWidget*) override { messages << text; }
+    // Every time the program waited for the user while the data file was held (which fails the test):
+    // what it asked, and what held the file (see HoldsTheFile).
+    QStringList askedWhileHeld;
+    // Runs while a message waits to be read, as what another program does meanwhile.
+    std::function<void(const QString&)> whileMessage;
+
+    void message(const QString& text, QWidget*) override
+    {
+        checkFileLetGo(QStringLiteral("message \"%1\"").arg(text));
+        messages << text;
+        if (whileMessage) whileMessage(text);
+    }
     int ask(const Question& question, QWidget*) override
     {
+        checkFileLetGo(QStringLiteral("question \"%1\"").arg(question.message));
         questions << question;
+        if (whileAsking) whileAsking(question);
         if (answers.empty()) return question.escapeButton;
         const int answer = answers.front();
         answers.pop_front();
@@ -70,11 +88,13 @@ public:
     QDateTime now() override { return QDateTime(fixedToday, fixedTime); }
     bool pageSetup(QPrinter& printer, QWidget*) override
     {
+        checkFileLetGo(QStringLiteral("page setup"));
         ++pageSetups;
         return onPageSetup(printer);
     }
     bool printDialog(QPrinter& printer, QWidget*) override
     {
+        checkFileLetGo(QStringLiteral("printer dialog"));
         ++printDialogs;
         return onPrintDialog(printer);
     }
@@ -94,5 +114,17 @@ public:
             }
         };
         return std::make_unique<Recorded>(*this);
+    }
+
+private:
+    // Nothing of the data file may stay held while the program waits for the user: a question or a
+    // message asked for now fails the test that reached it.
+    void checkFileLetGo(const QString& asked)
+    {
+        const QString holding = WhatHoldsTheFile(ConnessioneDB);
+        if (holding.isEmpty()) return;
+        askedWhileHeld << asked + QStringLiteral(" while held by: ") + holding;
+        QTest::qFail(qPrintable(QStringLiteral("asked for the %1").arg(askedWhileHeld.last())), __FILE__,
+                     __LINE__);
     }
 };
