@@ -21,6 +21,19 @@ bool sameSize(const QSizeF& a, const QSizeF& b, double play)
 }
 } // namespace
 
+namespace
+{
+// Selects item `index` so that the controls take its paper, also when the list already showed it:
+// Qt's controls take a paper only from a change of the list.
+void select(QComboBox* sizes, int index)
+{
+    sizes->blockSignals(true);
+    sizes->setCurrentIndex(-1);
+    sizes->blockSignals(false);
+    sizes->setCurrentIndex(index);
+}
+} // namespace
+
 void ShowInDialog(QWidget* dialog, const QPageLayout& layout)
 {
     auto* sizes = dialog ? dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")) : nullptr;
@@ -38,13 +51,18 @@ void ShowInDialog(QWidget* dialog, const QPageLayout& layout)
         if (item.key() == paper.key() || sameSize(item.sizePoints(), paper.sizePoints(), 0.5)) listed = i;
     }
     if (listed >= 0) {
-        sizes->setCurrentIndex(listed);
+        select(sizes, listed);
         return;
     }
     auto* width = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
     auto* height = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
-    if (custom < 0 || !width || !height) return;
-    sizes->setCurrentIndex(custom);
+    if (custom < 0 || !width || !height) {
+        // A printer without this paper or custom sizes: the paper shown is the one OK gives, not
+        // the one the printer held unseen.
+        if (sizes->currentIndex() >= 0) select(sizes, sizes->currentIndex());
+        return;
+    }
+    select(sizes, custom);
     QPageLayout::Unit unit = layout.units();
     if (auto* units = dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
         units && units->currentData().canConvert<QPageLayout::Unit>())
@@ -53,6 +71,33 @@ void ShowInDialog(QWidget* dialog, const QPageLayout& layout)
     const QSizeF shown = layout.fullRect(unit).size();
     width->setValue(shown.width());
     height->setValue(shown.height());
+}
+
+QPageLayout ShownInDialog(QWidget* dialog, const QPrinter& printer)
+{
+    const QPageLayout held = printer.pageLayout();
+    auto* sizes = dialog ? dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")) : nullptr;
+    if (!sizes || sizes->currentIndex() < 0) return held;
+    QPageLayout::Unit unit = held.units();
+    if (auto* units = dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        units && units->currentData().canConvert<QPageLayout::Unit>())
+        unit = units->currentData().value<QPageLayout::Unit>();
+    QPageSize paper;
+    const QVariant data = sizes->currentData();
+    if (data.canConvert<QPageSize>() && data.value<QPageSize>().isValid()) {
+        paper = data.value<QPageSize>();
+    } else {
+        auto* width = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+        auto* height = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+        if (!width || !height) return held;
+        // The controls hold the paper as it lies.
+        QSizeF size(width->value(), height->value());
+        if (held.orientation() == QPageLayout::Landscape) size.transpose();
+        paper = QPageSize(size, QPageSize::Unit(unit), QString(), QPageSize::ExactMatch);
+    }
+    // The margins as the printer holds them: on such a printer Qt's margin controls may show
+    // values the printer refuses.
+    return QPageLayout(paper, held.orientation(), held.margins(), held.units(), held.minimumMargins());
 }
 
 QPageLayout KeepingName(const QPageLayout& chosen, const QPageLayout& before)

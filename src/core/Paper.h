@@ -16,6 +16,12 @@ namespace Paper
 // opened on the first paper of the list ("Letter"), and OK without a change then kept that.
 void ShowInDialog(QWidget* dialog, const QPageLayout& layout);
 
+// What the page-size controls under `dialog` show once it was confirmed: Qt's page-setup dialog on
+// a printer of the print system does not always put on the printer the paper it shows. The
+// orientation and margins are `printer`'s, as the dialog left them; without the controls, `printer`'s
+// layout.
+QPageLayout ShownInDialog(QWidget* dialog, const QPrinter& printer);
+
 // `chosen`, with the paper of `before` when the two papers are the same size: a paper the dialog
 // shows as "Custom" keeps its own name and the printer's key for it.
 QPageLayout KeepingName(const QPageLayout& chosen, const QPageLayout& before);

@@ -200,7 +200,7 @@ bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
     QPageSetupDialog dialog(&printer, parent);
     Paper::ShowInDialog(&dialog, before);
     if (dialog.exec() != QDialog::Accepted) return false;
-    Paper::Set(printer, Paper::KeepingName(printer.pageLayout(), before));
+    Paper::Set(printer, Paper::KeepingName(Paper::ShownInDialog(&dialog, printer), before));
     return true;
 }
 
@@ -231,6 +231,8 @@ public:
 
     // Properties were shown and are still the dialog's.
     bool chosen() const { return !m_properties.isNull(); }
+    // The paper they show, on the layout of `printer`.
+    QPageLayout paper(const QPrinter& printer) const { return Paper::ShownInDialog(m_properties, printer); }
 
     // The printer chosen in the dialog now: "" for a file.
     QString selectedPrinter() const
@@ -289,7 +291,7 @@ bool Seams::printDialog(QPrinter& printer, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted) return false;
     if (printer.printRange() != QPrinter::PageRange) printer.setPrintRange(QPrinter::AllPages);
     const QPageLayout paper = Paper::ForPrinter(Paper::PrinterOf(printer), setup, setupPrinter);
-    Paper::Set(printer, properties.chosen() ? Paper::KeepingName(printer.pageLayout(), paper) : paper);
+    Paper::Set(printer, properties.chosen() ? Paper::KeepingName(properties.paper(printer), paper) : paper);
     return true;
 }
 
