@@ -1228,6 +1228,8 @@ void ContainerCalendario::stampaMese()
     stampante.constructor();
     // A new page setup each time: the month sheet does not use the one the program keeps.
     QPrinter printer(QPrinter::HighResolution);
+    const QString mese = m_MenuMese->currentText() + u' ' + m_MenuAnno->currentText();
+    printer.setDocName(Lingua::kLavoroMese().arg(m_nomeClienteCaricato + QStringLiteral(" - ") + mese));
     if (!Seams::current().pageSetup(printer, nullptr)) return;
     if (!Seams::current().printDialog(printer, nullptr)) return;
     const std::shared_ptr<Graphics> pagina = OpenPrinterGraphics(printer);

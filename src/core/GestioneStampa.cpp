@@ -1,6 +1,7 @@
 #include "core/GestioneStampa.h"
 
 #include "core/Lingua.h"
+#include "core/Paper.h"
 #include "core/Seams.h"
 
 #include <QDir>
@@ -71,11 +72,16 @@ bool readStored(QByteArray* formato)
     return true;
 }
 
-// The setup shown by the dialog; false when the user cancelled. `shown` gets what it ended on.
+// The setup shown by the dialog; false when the user cancelled. `shown` gets what it ended on. The
+// dialog opens on the setup of this run, else on the stored one: confirming it unchanged keeps it.
 bool runDialog(QByteArray* shown)
 {
     QPrinter printer;
-    if (!FormatoDiStampa.isEmpty()) ApplicaFormatoDiStampa(FormatoDiStampa, printer);
+    QByteArray stored;
+    if (!FormatoDiStampa.isEmpty())
+        ApplicaFormatoDiStampa(FormatoDiStampa, printer);
+    else if (readStored(&stored))
+        ApplicaFormatoDiStampa(stored, printer);
     const bool confirmed = Seams::current().pageSetup(printer, nullptr);
     *shown = TestoFormatoDiStampa(printer);
     return confirmed;
@@ -147,6 +153,8 @@ QByteArray TestoFormatoDiStampa(const QPrinter& printer)
     out += "printer=" + encoded(printer.printerName()) + '\n';
     out += "size=" + QByteArray::number(int(size.id())) + '\n';
     out += "sizeName=" + encoded(size.name()) + '\n';
+    // The printer's own name for its paper, by which the same printer finds it again.
+    out += "sizeKey=" + encoded(size.key()) + '\n';
     out += "width=" + number(size.definitionSize().width()) + '\n';
     out += "height=" + number(size.definitionSize().height()) + '\n';
     out += "sizeUnits=" + QByteArray::number(int(size.definitionUnits())) + '\n';
@@ -214,12 +222,15 @@ bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer)
         QPrinterInfo::availablePrinterNames().contains(name))
         printer.setPrinterName(name);
 
-    const QPageLayout layout(size, QPageLayout::Orientation(orientation), margins, QPageLayout::Unit(units));
-    if (!printer.setPageLayout(layout)) {
-        // The printer may refuse margins outside its printable area: keep the page and turn.
-        printer.setPageSize(size);
-        printer.setPageOrientation(QPageLayout::Orientation(orientation));
-    }
+    // A paper the printer named (a setup stored before the key was kept has none) is that paper of
+    // the printer, not another of nearly the same size.
+    QPageSize own = size;
+    const QString key = decoded(values.value("sizeKey"));
+    if (!key.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
+        for (const QPageSize& candidate : QPrinterInfo(printer).supportedPageSizes())
+            if (candidate.key() == key) own = candidate;
+    Paper::Set(printer,
+               QPageLayout(own, QPageLayout::Orientation(orientation), margins, QPageLayout::Unit(units)));
     return true;
 }
 } // namespace GestioneStampa

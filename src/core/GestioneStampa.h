@@ -16,10 +16,10 @@ namespace GestioneStampa
 // The setup confirmed in the dialog during this run; empty at start and never read from the file.
 extern QByteArray FormatoDiStampa;
 
-// Shows the page-setup dialog, opened on FormatoDiStampa when there is one. Confirming keeps the
-// choice in FormatoDiStampa and stores it in the file. Cancelling changes no usable setup already
-// stored; only when none is stored yet is the setup the dialog opened with stored, so that a setup
-// is there from then on. True when the user confirmed.
+// Shows the page-setup dialog, opened on FormatoDiStampa when there is one, else on the stored setup.
+// Confirming keeps the choice in FormatoDiStampa and stores it in the file. Cancelling changes no usable
+// setup already stored; only when none is stored yet is the setup the dialog opened with stored, so that a
+// setup is there from then on. True when the user confirmed.
 bool ImpostaFormatoDiStampa();
 
 // The stored setup, byte for byte. With no file, or one that holds no usable setup (empty, damaged,

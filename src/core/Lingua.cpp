@@ -265,6 +265,62 @@ QString kFormatoNonMemorizzato(const QString&)
         "the setup chosen now.");
 }
 
+QString kCartaEtichettatrice(const QString&)
+{
+    return lookup("Lingua.kCartaEtichettatrice",
+                  "The label printer prints on 89mm x 36mm labels (Dymo 99012), but the page setup is for "
+                  "%1 (%2 x %3 mm). Choose the label paper in File > Page Setup, then print the labels "
+                  "again. Nothing was printed.");
+}
+
+QString kNessunaPaginaNellIntervallo(const QString&)
+{
+    return lookup("Lingua.kNessunaPaginaNellIntervallo",
+                  "No printed page is in the range %1 to %2 (the print ends at page %3): nothing was "
+                  "printed.");
+}
+
+QString kStampanteNonAccetta(const QString&)
+{
+    return lookup("Lingua.kStampanteNonAccetta",
+                  "The printer \"%1\" did not take the job (%2): nothing was printed.");
+}
+
+QString kLavoroEtichette(const QString&)
+{
+    return lookup("Lingua.kLavoroEtichette", "Labels %1");
+}
+
+QString kLavoroElencoGiorno(const QString&)
+{
+    return lookup("Lingua.kLavoroElencoGiorno", "Delivery list %1");
+}
+
+QString kLavoroMese(const QString&)
+{
+    return lookup("Lingua.kLavoroMese", "Month %1");
+}
+
+QString kLavoroMeseCliente(const QString&)
+{
+    return lookup("Lingua.kLavoroMeseCliente", "Bill %1");
+}
+
+QString kLavoroElencoClienti(const QString&)
+{
+    return lookup("Lingua.kLavoroElencoClienti", "Customers");
+}
+
+QString kLavoroSchedeClienti(const QString&)
+{
+    return lookup("Lingua.kLavoroSchedeClienti", "Customer cards");
+}
+
+QString kLavoroScadenziario(const QString&)
+{
+    return lookup("Lingua.kLavoroScadenziario", "Payment schedule");
+}
+
 QString kStampaInCorso(const QString&)
 {
     return lookup("Lingua.kStampaInCorso", "Printing...");

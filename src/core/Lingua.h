@@ -64,6 +64,20 @@ QString kStampaNonAvviata(const QString& lingua = {});
 QString kCartaEtichetteA4(const QString& lingua = {});
 // "%1": the page-setup file, "%2": why it cannot be written.
 QString kFormatoNonMemorizzato(const QString& lingua = {});
+// The label printer's paper: "%1" the page setup's paper, "%2" and "%3" its width and height in mm.
+QString kCartaEtichettatrice(const QString& lingua = {});
+// "%1" to "%2": the range chosen; "%3": the print's last page.
+QString kNessunaPaginaNellIntervallo(const QString& lingua = {});
+// "%1": the printer, "%2": the print system's reason.
+QString kStampanteNonAccetta(const QString& lingua = {});
+// The names of the jobs in the print queue; "%1" what the print is of.
+QString kLavoroEtichette(const QString& lingua = {});
+QString kLavoroElencoGiorno(const QString& lingua = {});
+QString kLavoroMese(const QString& lingua = {});
+QString kLavoroMeseCliente(const QString& lingua = {});
+QString kLavoroElencoClienti(const QString& lingua = {});
+QString kLavoroSchedeClienti(const QString& lingua = {});
+QString kLavoroScadenziario(const QString& lingua = {});
 QString kStampaInCorso(const QString& lingua = {});
 QString kPagineStampate(const QString& lingua = {}); // "%1": the pages printed so far
 QString kAnnulla(const QString& lingua = {});

@@ -2,18 +2,23 @@
 
 #include "core/Lingua.h"
 #include "core/LongWait.h"
+#include "core/Paper.h"
+#include "core/PrintQueue.h"
 
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -202,32 +207,109 @@ bool Seams::pageSetup(QPrinter& printer, QWidget* parent)
 {
     LongWait::pause();
     NormalCursor cursor;
+    const QPageLayout before = printer.pageLayout();
     // The dialog writes its choice into the printer only through exec().
     QPageSetupDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    Paper::ShowInDialog(&dialog, before);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    Paper::Set(printer, Paper::KeepingName(Paper::ShownInDialog(&dialog, printer), before));
+    return true;
 }
+
+namespace
+{
+// Qt leaves these choices enabled although the options are off, and enables them again for each
+// printer chosen; no job could honour them. The typed list of pages refuses every entry in Qt 6.4
+// ("Pages from ... to" takes a range).
+void disableUnhonoured(QPrintDialog& dialog)
+{
+    for (const char* name : {"printSelection", "printCurrentPage", "pagesRadioButton", "pagesLineEdit"})
+        if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(name))) choice->setEnabled(false);
+}
+
+// The printer dialog's Properties, while the dialog is open: they show the paper the job would go
+// out on (Qt shows its first paper instead), and once the user has accepted them, Qt puts their
+// paper on the printer, which is then the user's choice for this print. Choosing another printer
+// drops them (Qt makes new ones).
+class PropertiesWatch : public QObject
+{
+public:
+    PropertiesWatch(QPrintDialog& dialog, const QPageLayout& setup, const QString& setupPrinter)
+        : m_dialog(dialog), m_setup(setup), m_setupPrinter(setupPrinter)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PropertiesWatch() override { qApp->removeEventFilter(this); }
+
+    // Properties were shown and are still the dialog's.
+    bool chosen() const { return !m_properties.isNull(); }
+    // The paper they show, on the layout of `printer`.
+    QPageLayout paper(const QPrinter& printer) const { return Paper::ShownInDialog(m_properties, printer); }
+
+    // The printer chosen in the dialog now: "" for a file.
+    QString selectedPrinter() const
+    {
+        auto* printers = m_dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        if (!printers) return {};
+        const QString name = printers->currentText();
+        return QPrinterInfo::availablePrinterNames().contains(name) ? name : QString();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        auto* shown = qobject_cast<QDialog*>(watched);
+        if (!shown || shown == &m_dialog || shown == m_properties || !belongsToDialog(shown) ||
+            !shown->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+            return false;
+        m_properties = shown;
+        Paper::ShowInDialog(shown, Paper::ForPrinter(selectedPrinter(), m_setup, m_setupPrinter));
+        return false;
+    }
+
+private:
+    bool belongsToDialog(QWidget* w) const
+    {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (p == &m_dialog) return true;
+        return false;
+    }
+
+    QPrintDialog& m_dialog;
+    QPageLayout m_setup;
+    QString m_setupPrinter;
+    QPointer<QDialog> m_properties;
+};
+} // namespace
 
 bool Seams::printDialog(QPrinter& printer, QWidget* parent)
 {
     LongWait::pause();
     NormalCursor cursor;
     // The page setup holds the paper; the dialog would put its own default paper in its place.
-    const QPageLayout layout = printer.pageLayout();
+    const QPageLayout setup = printer.pageLayout();
+    const QString setupPrinter = Paper::PrinterOf(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    // Qt leaves these choices enabled although the options are off; no job could honour them.
-    for (const char* name : {"printSelection", "printCurrentPage"})
-        if (auto* choice = dialog.findChild<QAbstractButton*>(QLatin1String(name))) choice->setEnabled(false);
+    disableUnhonoured(dialog);
+    // Connected after Qt's own handler, so it runs after it.
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog,
+                         [&dialog] { disableUnhonoured(dialog); });
+    PropertiesWatch properties(dialog, setup, setupPrinter);
     if (dialog.exec() != QDialog::Accepted) return false;
     if (printer.printRange() != QPrinter::PageRange) printer.setPrintRange(QPrinter::AllPages);
-    if (!printer.setPageLayout(layout)) {
-        // The printer chosen may refuse the margins outside its printable area: keep the paper.
-        printer.setPageSize(layout.pageSize());
-        printer.setPageOrientation(layout.orientation());
-    }
+    const QPageLayout paper = Paper::ForPrinter(Paper::PrinterOf(printer), setup, setupPrinter);
+    Paper::Set(printer, properties.chosen() ? Paper::KeepingName(properties.paper(printer), paper) : paper);
     return true;
+}
+
+bool Seams::sendToPrinter(const PrintJob& job, QString* error)
+{
+    return PrintQueue::Send(job, error);
 }
 
 std::unique_ptr<Seams::Progress> Seams::progress(const QString& label, QWidget* parent)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -38,6 +41,14 @@ public:
         virtual bool Step(int done) = 0;
     };
 
+    // A print job drawn whole into a PDF file, for a printer's queue of the print system.
+    struct PrintJob {
+        QString printer; // the queue
+        QString file;
+        QString title; // the job's name in the queue
+        QList<QPair<QByteArray, QByteArray>> options;
+    };
+
     virtual ~Seams() = default;
 
     virtual void message(const QString& text, QWidget* parent);
@@ -48,12 +59,19 @@ public:
     virtual QDate today();
     // The current date and time, for what the program stores as the moment of an action.
     virtual QDateTime now();
-    // The page-setup dialog on `printer`; true when the user confirmed it.
+    // The page-setup dialog on `printer`, opened on the printer's paper; true when the user confirmed
+    // it. Confirmed without a change, the paper stays the one it was, name and all.
     virtual bool pageSetup(QPrinter& printer, QWidget* parent);
     // The printer dialog on `printer`; true when the user chose to print. It chooses the printer,
-    // the page range and the copies, which every job honours; the paper, orientation and margins
-    // stay those the printer had (the page setup's). It offers no selection or current page.
+    // the page range and the copies, which every job honours. The paper, orientation and margins
+    // stay those the printer had (the page setup's), unless the user chose another paper under
+    // Properties (honoured for this print), or chose another printer that has no such paper (then
+    // that printer's own paper, the one its Properties show). It offers no selection, current page
+    // or typed list of pages.
     virtual bool printDialog(QPrinter& printer, QWidget* parent);
+    // Hands `job` to the print system; false with the reason in `error` when the printer does not
+    // take it (a queue that rejects jobs, a printer that is gone).
+    virtual bool sendToPrinter(const PrintJob& job, QString* error);
     // The progress of a job that starts now: nothing shows for its first `progressDelayMs`, so a
     // short job goes unnoticed; then a dialog with `label` and Cancel stays until the job ends.
     virtual std::unique_ptr<Progress> progress(const QString& label, QWidget* parent);

@@ -760,6 +760,7 @@ void ContainerClienti::BevelButton7_Action()
             const int anno = annoScelto();
             const QString mese = (nomeMese + u' ' + (anno > 0 ? QString::number(anno) : QString())).trimmed();
             stampante.StringaIntestazione = mese.isEmpty() ? nome : nome + QStringLiteral(" - ") + mese;
+            stampante.jobName = Lingua::kLavoroMeseCliente().arg(stampante.StringaIntestazione);
         }
     }
     stampante.printColonne(*m_ListaMese, true, 4, 10);
@@ -769,6 +770,7 @@ void ContainerClienti::BevelButton5_Action()
 {
     ListboxPrinter stampante;
     stampante.constructor();
+    stampante.jobName = Lingua::kLavoroElencoClienti();
     stampante.printColonne(*m_ElencoClienti, true, 5, 10);
 }
 
@@ -801,9 +803,11 @@ void ContainerClienti::StampaSchedaCliente(RecordSet* rs)
     // The print goes on with the setup already kept when the dialog is cancelled.
     ImpostaFormatoDiStampa();
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Lingua::kLavoroSchedeClienti());
     if (!FormatoDiStampa.isEmpty()) ApplicaFormatoDiStampa(FormatoDiStampa, printer);
     if (!Seams::current().printDialog(printer, this)) return;
-    // The page's size is the one the printer dialog settled on.
+    // The cards fill the page of the paper the job goes out on: the page setup's, unless the printer
+    // dialog gave the print another (chosen under Properties, or the paper of another printer).
     const std::shared_ptr<Graphics> pagine = OpenPrinterGraphics(printer);
     SchedeClienti::DisegnaSchede(*pagine, schede);
 }

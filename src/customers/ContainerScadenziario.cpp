@@ -287,5 +287,6 @@ void ContainerScadenziario::BevelButton3_Action()
 {
     ListboxPrinter stampante;
     stampante.constructor();
+    stampante.jobName = Lingua::kLavoroScadenziario();
     stampante.printColonne(std::make_shared<StampaScadenziario>(*m_ListaMese), true, 4, 10);
 }

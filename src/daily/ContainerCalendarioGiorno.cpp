@@ -636,6 +636,9 @@ void ContainerCalendarioGiorno::BevelButton3_Action()
         const QString giorno = QLocale().toString(m_giornoElenco, QLocale::LongFormat);
         stampa.StringaIntestazione =
             m_zonaElenco.isEmpty() ? giorno : giorno + QStringLiteral(" - ") + m_zonaElenco;
+        const QString giornoLavoro = m_giornoElenco.toString(Qt::ISODate);
+        stampa.jobName = Lingua::kLavoroElencoGiorno().arg(
+            m_zonaElenco.isEmpty() ? giornoLavoro : giornoLavoro + QStringLiteral(" - ") + m_zonaElenco);
     }
     stampa.printColonne(*m_ListaGiorno, true, ColTotale, 10);
 }

@@ -10,9 +10,12 @@
 #include "printing/PrinterGraphics.h"
 
 #include <QList>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -46,15 +49,16 @@ void StampaEtichette::esegui(const FoglioEtichette* foglio, const Posiziona& pos
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    // The job's name in the print queue, and the title of a PDF file.
+    printer.setDocName(Lingua::kLavoroEtichette().arg(m_giorno.toString(Qt::ISODate)));
     ApplicaFormatoDiStampa(CaricaFormatoDiStampa(), printer);
-    if (foglio && !cartaPerFoglio(printer)) return;
+    if (!cartaAdatta(printer, foglio)) return;
     if (!Seams::current().printDialog(printer, m_finestra)) return;
-    if (foglio) {
-        // The dialog may have changed the paper.
-        if (!cartaPerFoglio(printer)) return;
-        // A sheet is laid out on the paper, not on the printable area the margins leave.
-        printer.setFullPage(true);
-    }
+    // A paper chosen under the printer dialog's Properties, or the paper of another printer that
+    // has none like the page setup's, goes with this print: it must suit the labels too.
+    if (!cartaAdatta(printer, foglio)) return;
+    // A sheet is laid out on the paper, not on the printable area the margins leave.
+    if (foglio) printer.setFullPage(true);
 
     // Every label is read before the job opens: a query that fails has shown its message once, and
     // the run ends there with nothing sent to the printer rather than labels without their customer
@@ -126,6 +130,28 @@ bool StampaEtichette::faEtichette() const
     if (m_opzione < 0 || m_opzione > 2) return false;
     for (int riga = 0; riga < m_lista.ListCount(); ++riga)
         if (!m_lista.Cell(riga, ColonnaCliente).isEmpty()) return true;
+    return false;
+}
+
+bool StampaEtichette::cartaAdatta(const QPrinter& printer, const FoglioEtichette* foglio) const
+{
+    return foglio ? cartaPerFoglio(printer) : cartaPerEtichettatrice(printer);
+}
+
+bool StampaEtichette::cartaPerEtichettatrice(const QPrinter& printer) const
+{
+    // Sheet paper, A5 or larger: each label would come out on a page of its own.
+    const QSizeF carta = printer.pageLayout().fullRectPoints().size();
+    const QSizeF a5 = QPageSize(QPageSize::A5).sizePoints();
+    if (std::min(carta.width(), carta.height()) + 0.5 < a5.width() ||
+        std::max(carta.width(), carta.height()) + 0.5 < a5.height())
+        return true;
+    const QSizeF mm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QLocale locale;
+    MsgBox(Lingua::kCartaEtichettatrice().arg(printer.pageLayout().pageSize().name(),
+                                              locale.toString(mm.width(), 'g', 4),
+                                              locale.toString(mm.height(), 'g', 4)),
+           m_finestra);
     return false;
 }
 

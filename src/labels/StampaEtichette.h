@@ -22,9 +22,10 @@ class QWidget;
 // each label takes the next position, and a new page starts once a page's positions are used.
 // Each label is cut at its cell's edges, and a product list too long for its label goes on at the
 // next label (the next page on the label printer, the next position on a sheet) under "%",
-// without the customer block. A sheet needs A4 paper in the page setup: smaller paper is said and
-// nothing is printed. A list that makes no label is said before any dialog; a cancelled printer
-// dialog or a query that fails (its message shown once) sends no job.
+// without the customer block. A sheet needs A4 paper, and the label printer label paper (sheet
+// paper, A5 or larger, is refused): other paper is said and nothing is printed, whether it comes
+// from the page setup or from the printer dialog. A list that makes no label is said before any dialog; a
+// cancelled printer dialog or a query that fails (its message shown once) sends no job.
 class StampaEtichette
 {
 public:
@@ -42,8 +43,11 @@ private:
     void esegui(const FoglioEtichette* foglio, const Posiziona& posiziona);
     // True when some row of the list makes a label in the chosen option.
     bool faEtichette() const;
-    // True when the printer's paper takes the sheet; otherwise says so.
+    // True when the printer's paper suits the sheet (or, without one, the label printer); otherwise
+    // says so.
+    bool cartaAdatta(const QPrinter& printer, const FoglioEtichette* foglio) const;
     bool cartaPerFoglio(const QPrinter& printer) const;
+    bool cartaPerEtichettatrice(const QPrinter& printer) const;
 
     const ListBox& m_lista;
     int m_opzione;

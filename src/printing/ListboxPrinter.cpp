@@ -46,10 +46,11 @@ int textLeft(bool centred, bool right, int x, int width, int textWidth)
 }
 
 // A new page setup every time (list printing does not use the page setup the program keeps), then
-// the printer dialog; the first page of the job, or nullptr when either dialog was cancelled. The
-// printer must outlive the pages.
-std::shared_ptr<Graphics> openJob(QPrinter& printer)
+// the printer dialog; the first page of the job (named `jobName` in the print queue), or nullptr
+// when either dialog was cancelled. The printer must outlive the pages.
+std::shared_ptr<Graphics> openJob(QPrinter& printer, const QString& jobName)
 {
+    printer.setDocName(jobName);
     if (!Seams::current().pageSetup(printer, nullptr)) return nullptr;
     if (!Seams::current().printDialog(printer, nullptr)) return nullptr;
     return OpenPrinterGraphics(printer);
@@ -299,7 +300,7 @@ void ListboxPrinter::printTable(std::shared_ptr<const PrintableList> list, bool 
     if (!source || nothingToPrint(*source)) return;
 
     QPrinter printer(QPrinter::HighResolution);
-    const std::shared_ptr<Graphics> page = openJob(printer);
+    const std::shared_ptr<Graphics> page = openJob(printer, jobName);
     if (!page) return;
     Graphics& g = *page;
 
@@ -407,7 +408,7 @@ void ListboxPrinter::printModificato(std::shared_ptr<const PrintableList> list, 
     source = std::move(list);
     if (!source || nothingToPrint(*source)) return;
     QPrinter printer(QPrinter::HighResolution);
-    const std::shared_ptr<Graphics> page = openJob(printer);
+    const std::shared_ptr<Graphics> page = openJob(printer, jobName);
     if (page) printSheet(*page, scale, topY, lineLength, -1, 10, textSize);
 }
 

@@ -33,6 +33,8 @@ public:
     // Printed above the table on every page by printColonne when not empty.
     QString StringaIntestazione;
     qint64 StringaIntestazioneDimensione = 10;
+    // The job's name in the print queue (and a PDF file's title): what the print is of.
+    QString jobName;
 
     // Every column at text size 10, without the heading text; otherwise as printColonne.
     void print(ListBox& list, bool scale);

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <numeric>
@@ -20,9 +22,37 @@ PrinterGraphicsFactory& installedFactory()
 }
 } // namespace
 
-PrinterGraphics::PrinterGraphics(QPrinter& printer)
-    : PainterGraphics(&printer, printer.resolution() / 72.0), printer_(printer)
+PrinterGraphics::PrinterGraphics(QPrinter& printer) : PrinterGraphics(printer, queueOf(printer)) {}
+
+PrinterGraphics::PrinterGraphics(QPrinter& printer, const Queue& queue)
+    : PrinterGraphics(printer, std::optional<Queue>(queue))
 {
+}
+
+std::optional<PrinterGraphics::Queue> PrinterGraphics::queueOf(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat) return std::nullopt;
+    // The print dialog's own options for the queue, which Qt keeps in its print engine.
+    constexpr auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    Queue queue{printer.printerName(), printer.supportsMultipleCopies(),
+                printer.printEngine() ? printer.printEngine()->property(cupsOptions).toStringList()
+                                      : QStringList(),
+                int(printer.duplex())};
+    // The same PDF that Qt would hand to the queue, but into a file of ours: Qt's own job cannot
+    // be withdrawn once begun, nor does it say when the queue refuses it.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return queue;
+}
+
+PrinterGraphics::PrinterGraphics(QPrinter& printer, std::optional<Queue> queue)
+    : PainterGraphics(&printer, printer.resolution() / 72.0), printer_(printer), queue_(std::move(queue))
+{
+    if (queue_) {
+        spool_ = std::make_unique<QTemporaryDir>();
+        printer.setOutputFileName(spool_->filePath(QStringLiteral("job.pdf")));
+        queueCopies_ = std::max(printer.copyCount(), 1);
+        queueCollate_ = printer.collateCopies();
+    }
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
     width_ = printable.width();
     height_ = printable.height();
@@ -34,11 +64,14 @@ PrinterGraphics::PrinterGraphics(QPrinter& printer)
     }
     // A file holds one copy, and so does a printer that makes no copies of its own: the others are
     // drawn here, in the order the dialog asked for.
-    if (printer.outputFormat() == QPrinter::PdfFormat || !printer.supportsMultipleCopies()) {
+    const bool drawsCopies =
+        queue_ ? !queue_->makesCopies
+               : printer.outputFormat() == QPrinter::PdfFormat || !printer.supportsMultipleCopies();
+    if (drawsCopies) {
         copies_ = std::max(printer.copyCount(), 1);
         collate_ = printer.collateCopies();
-        reverse_ = printer.pageOrder() == QPrinter::LastPageFirst;
     }
+    reverse_ = printer.pageOrder() == QPrinter::LastPageFirst;
     keep_ = copies_ > 1 || reverse_;
     if (keep_ && inRange(page_)) kept_.push_back(KeptPage{});
 }
@@ -47,10 +80,65 @@ PrinterGraphics::~PrinterGraphics()
 {
     if (keep_ && !cancelled_) sendKept();
     endPainting();
+    if (cancelled_ || failed()) return;
+    if (!painted_) {
+        // Drawn, but on no page of the range: the user is told why nothing came out.
+        if (asked_)
+            MsgBox(Lingua::kNessunaPaginaNellIntervallo().arg(from_).arg(to_ > 0 ? to_ : from_).arg(page_));
+        return;
+    }
+    if (queue_) sendToQueue();
+}
+
+void PrinterGraphics::sendToQueue()
+{
+    const Seams::PrintJob job{queue_->printer, printer_.outputFileName(), printer_.docName(), queueOptions()};
+    QString why;
+    if (!Seams::current().sendToPrinter(job, &why))
+        MsgBox(Lingua::kStampanteNonAccetta().arg(queue_->printer, why));
+}
+
+QList<QPair<QByteArray, QByteArray>> PrinterGraphics::queueOptions() const
+{
+    // What Qt tells the print system with a job of its own, less the range and the order, which
+    // the job's file already holds.
+    QList<QPair<QByteArray, QByteArray>> options;
+    const auto add = [&options](const QByteArray& name, const QByteArray& value) {
+        options.append({name, value});
+    };
+    const QPageLayout layout = printer_.pageLayout();
+    add("media", layout.pageSize().key().toUtf8());
+    if (queue_->makesCopies && queueCopies_ > 1) {
+        add("copies", QByteArray::number(queueCopies_));
+        if (queueCollate_) add("Collate", "True");
+    }
+    switch (QPrinter::DuplexMode(queue_->duplex)) {
+    case QPrinter::DuplexNone:
+        add("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        add("sides",
+            layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        add("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        add("sides", "two-sided-short-edge");
+        break;
+    }
+    if (layout.orientation() == QPageLayout::Landscape) add("landscape", "");
+    for (int i = 0; i + 1 < queue_->options.size(); i += 2) {
+        const QByteArray name = queue_->options[i].toUtf8();
+        if (name == "page-ranges" || name == "outputorder") continue;
+        add(name, queue_->options[i + 1].toUtf8());
+    }
+    return options;
 }
 
 void PrinterGraphics::draw(std::function<void()> draw)
 {
+    asked_ = true;
     if (!sending()) return;
     if (!keep_) {
         draw();
@@ -199,6 +287,7 @@ void PrinterGraphics::cancel()
 
 void PrinterGraphics::started()
 {
+    painted_ = true;
     // What falls outside the printable area is not printed, on paper or in a file.
     setPageClip(QRectF(0, 0, printer_.width(), printer_.height()));
     for (; pendingPages_ > 0; --pendingPages_)
@@ -207,7 +296,7 @@ void PrinterGraphics::started()
 
 void PrinterGraphics::startFailed()
 {
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+    if (!queue_ && printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
         MsgBox(Lingua::kStampaFileNonScrivibile().arg(QDir::toNativeSeparators(printer_.outputFileName())));
     else
         MsgBox(Lingua::kStampaNonAvviata());

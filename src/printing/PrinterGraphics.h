@@ -7,11 +7,15 @@
 #include <QColor>
 #include <QRectF>
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPrinter;
+class QTemporaryDir;
 
 // The pages of a print job, in points (72 to the inch) from the top left corner of the printable
 // area (of the paper, for a printer in full-page mode). Width and height are the printable area's,
@@ -21,12 +25,27 @@ class QPrinter;
 //
 // The job does what the printer dialog chose: only the pages of its page range are sent, and the
 // copies the device does not make itself (a file, or a printer without copies of its own) are drawn
-// again, in sets or page by page as the dialog's "Collate" says, from the last page when it says
-// "Reverse". Such a job keeps its pages and sends them when the context is destroyed.
+// again, in sets or page by page as the dialog's "Collate" says. "Reverse" is done here on every
+// device: no print system is told the order. Such a job keeps its pages and sends them when the
+// context is destroyed. A range that holds no drawn page sends nothing, and says so.
+//
+// A job for a printer of the print system is drawn whole into a file of its own first, and handed
+// to the printer's queue only when it ends: a cancelled job sends nothing, and a job the queue does
+// not take is said.
 class PrinterGraphics : public PainterGraphics
 {
 public:
+    // A printer's queue of the print system, with what the printer dialog chose for it.
+    struct Queue {
+        QString printer;
+        bool makesCopies = true; // the queue makes the copies itself
+        QStringList options;     // the dialog's own options for the queue: name and value in turn
+        int duplex = 0;          // QPrinter::DuplexMode
+    };
+
     explicit PrinterGraphics(QPrinter& printer);
+    // The job of `printer` (which writes PDF) for `queue`: what a real printer's job becomes.
+    PrinterGraphics(QPrinter& printer, const Queue& queue);
     ~PrinterGraphics() override;
 
     void DrawString(const QString& text, double x, double y, double wrapWidth = 0) override;
@@ -49,6 +68,10 @@ protected:
     void started() override;
 
 private:
+    PrinterGraphics(QPrinter& printer, std::optional<Queue> queue);
+    // A real printer's queue: the printer then writes its job into a file (set by the constructor).
+    static std::optional<Queue> queueOf(QPrinter& printer);
+
     // The drawing state an operation was made in, so that a kept page draws again the same.
     struct State {
         QString font;
@@ -75,6 +98,8 @@ private:
     void sendKept();
     void replay(const KeptPage& page);
     void newSheet();
+    void sendToQueue();
+    QList<QPair<QByteArray, QByteArray>> queueOptions() const;
 
     BusyCursor busy_; // from the accepted printer dialog to the end of the job
     QPrinter& printer_;
@@ -95,6 +120,13 @@ private:
     std::vector<KeptPage> kept_;
     bool clipped_ = false; // the clip the caller set, in units
     QRectF clip_;
+    bool asked_ = false;   // something was drawn, in the range or not
+    bool painted_ = false; // something reached the device
+
+    std::optional<Queue> queue_;
+    std::unique_ptr<QTemporaryDir> spool_; // the queue's job file, until it is handed over
+    int queueCopies_ = 1;
+    bool queueCollate_ = true;
 };
 
 // The drawing context of the first page of `printer`'s job, once the printer dialog was accepted.

@@ -1,13 +1,19 @@
+#include "DialogoModale.h"
 #include "RecordingSeams.h"
 #include "TestMain.h"
 
 #include "core/GestioneStampa.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrinter>
 
 // The page setup: its text form, the dialog and the stored file.
@@ -24,6 +30,71 @@ void pdfPrinter(QPrinter& printer, const QString& folder)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder + "/out.pdf");
 }
+
+// A printer that takes no margin below 5 mm: a layout with smaller ones it refuses whole, while it
+// takes a paper or an orientation on its own (as a real printer keeps its least margins).
+class NoNarrowMarginsEngine : public QPrintEngine, public QPaintEngine
+{
+public:
+    static constexpr double kLeast = 5; // mm
+
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override
+    {
+        if (key == PPK_QPageLayout) {
+            const QPageLayout l = value.value<QPageLayout>();
+            const QMarginsF m = l.margins(QPageLayout::Millimeter);
+            if (m.left() >= kLeast && m.top() >= kLeast && m.right() >= kLeast && m.bottom() >= kLeast)
+                layout = l;
+        } else if (key == PPK_QPageSize) {
+            layout.setPageSize(value.value<QPageSize>());
+        } else if (key == PPK_Orientation) {
+            layout.setOrientation(QPageLayout::Orientation(value.toInt()));
+        }
+    }
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        switch (key) {
+        case PPK_QPageLayout:
+            return QVariant::fromValue(layout);
+        case PPK_QPageSize:
+            return QVariant::fromValue(layout.pageSize());
+        case PPK_Orientation:
+            return int(layout.orientation());
+        case PPK_Resolution:
+            return 1200;
+        case PPK_FullPage:
+            return false;
+        case PPK_CopyCount:
+            return 1;
+        case PPK_NumberOfCopies:
+            return 1;
+        default:
+            return {};
+        }
+    }
+    bool newPage() override { return true; }
+    bool abort() override { return true; }
+    int metric(QPaintDevice::PaintDeviceMetric) const override { return 1; }
+    QPrinter::PrinterState printerState() const override { return QPrinter::Idle; }
+    bool begin(QPaintDevice*) override { return false; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return QPaintEngine::Pdf; }
+
+    QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter, QMarginsF(kLeast, kLeast, kLeast, kLeast)};
+};
+
+struct Engines {
+    NoNarrowMarginsEngine engine;
+};
+
+class NoNarrowMarginsPrinter : private Engines, public QPrinter
+{
+public:
+    NoNarrowMarginsPrinter() { setEngines(&engine, &engine); }
+};
 
 QByteArray readFile(const QString& path)
 {
@@ -95,6 +166,111 @@ private slots:
         QCOMPARE(TestoFormatoDiStampa(b), text);
         // Applying never turns a file printer into a real one.
         QCOMPARE(b.outputFormat(), QPrinter::PdfFormat);
+    }
+
+    // A printer that refuses the stored margins still gets the stored paper and orientation.
+    void printerRefusingTheMarginsKeepsThePaper()
+    {
+        QPrinter a;
+        pdfPrinter(a, m_home->path());
+        const QPageLayout label(
+            QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+            QPageLayout::Landscape, QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+        QVERIFY(a.setPageLayout(label));
+        NoNarrowMarginsPrinter printer;
+        QVERIFY(!printer.setPageLayout(label)); // the printer refuses this layout whole
+        QVERIFY(ApplicaFormatoDiStampa(TestoFormatoDiStampa(a), printer));
+        const QPageLayout after = printer.pageLayout();
+        QCOMPARE(after.pageSize().size(QPageSize::Millimeter), QSizeF(89, 36));
+        QCOMPARE(after.pageSize().name(), QString("Dymo 99012"));
+        QCOMPARE(after.orientation(), QPageLayout::Landscape);
+        QCOMPARE(after.margins(QPageLayout::Millimeter), QMarginsF(10, 10, 10, 10));
+    }
+
+    // File > Page Setup through Qt's own dialog on a stored paper, confirmed without a change: the
+    // dialog shows that paper (a custom size as "Custom" with its width and height), and the stored
+    // setup read back is the same paper, name and all.
+    void realDialogKeepsTheStoredPaper_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<QString>("shown"); // the paper the dialog's list shows
+        const QPageSize dymo(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch);
+        QTest::newRow("89 x 36 mm label")
+            << QPageLayout(dymo, QPageLayout::Portrait, QMarginsF(1, 2, 3, 4), QPageLayout::Millimeter)
+            << "Custom";
+        QTest::newRow("89 x 36 mm label, turned")
+            << QPageLayout(dymo, QPageLayout::Landscape, QMarginsF(1, 2, 3, 4), QPageLayout::Millimeter)
+            << "Custom";
+        QTest::newRow("a printer's label paper in points")
+            << QPageLayout(QPageSize(QSizeF(252, 102), QPageSize::Point, "99012 Large Address",
+                                     QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point)
+            << "Custom";
+        QTest::newRow("A5") << a5Landscape() << "A5";
+    }
+    void realDialogKeepsTheStoredPaper()
+    {
+        QFETCH(QPageLayout, layout);
+        QFETCH(QString, shown);
+        QPrinter a;
+        pdfPrinter(a, m_home->path());
+        QVERIFY(a.setPageLayout(layout));
+        const QString file = GestioneStampa::FileFormatoDiStampa();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        writeFile(file, TestoFormatoDiStampa(a));
+
+        QString paper;
+        QSizeF size;
+        QPageLayout::Unit unit = QPageLayout::Millimeter;
+        bool closed = false;
+        QuandoSiApre([&](QWidget* dialog) {
+            if (auto* sizes = dialog->findChild<QComboBox*>("pageSizeCombo")) paper = sizes->currentText();
+            auto* w = dialog->findChild<QDoubleSpinBox*>("pageWidth");
+            auto* h = dialog->findChild<QDoubleSpinBox*>("pageHeight");
+            if (w && h) size = QSizeF(w->value(), h->value());
+            if (auto* units = dialog->findChild<QComboBox*>("unitCombo"))
+                unit = units->currentData().value<QPageLayout::Unit>();
+            QPointer<QWidget> guard(dialog);
+            if (auto* box = dialog->findChild<QDialogButtonBox*>())
+                for (QAbstractButton* b : box->buttons())
+                    if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->click();
+            closed = guard.isNull() || !guard->isVisible();
+        });
+        QTest::ignoreMessage(QtWarningMsg, "QPageSetupDialog: Cannot be used on non-native printers");
+        QVERIFY(ImpostaFormatoDiStampa());
+        QVERIFY(closed);
+        QCOMPARE(paper, shown);
+        // In the units the dialog shows, as the paper lies.
+        const QSizeF expected = layout.fullRect(unit).size();
+        QVERIFY2(qAbs(size.width() - expected.width()) < 0.01 &&
+                     qAbs(size.height() - expected.height()) < 0.01,
+                 qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+
+        QPrinter b;
+        pdfPrinter(b, m_home->path());
+        QVERIFY(ApplicaFormatoDiStampa(readFile(file), b));
+        const QPageLayout stored = b.pageLayout();
+        QVERIFY2(stored.isEquivalentTo(layout), readFile(file).constData());
+        QCOMPARE(stored.pageSize().name(), layout.pageSize().name());
+        QCOMPARE(stored.pageSize().key(), layout.pageSize().key());
+        QCOMPARE(stored.margins(), layout.margins());
+    }
+
+    // The stored setup keeps the paper's own key, and a setup stored before it was kept is read as
+    // it always was.
+    void paperKeyIsKeptAndOldSetupsStillRead()
+    {
+        QPrinter a;
+        pdfPrinter(a, m_home->path());
+        QVERIFY(a.setPageLayout(a5Landscape()));
+        const QByteArray text = TestoFormatoDiStampa(a);
+        QVERIFY2(text.contains("\nsizeKey=A5\n"), text.constData());
+        QByteArray old = text;
+        old.remove(old.indexOf("sizeKey="), QByteArray("sizeKey=A5\n").size());
+        QPrinter b;
+        pdfPrinter(b, m_home->path());
+        QVERIFY(ApplicaFormatoDiStampa(old, b));
+        QVERIFY(b.pageLayout().isEquivalentTo(a5Landscape()));
     }
 
     void foreignTextLeavesThePrinterAlone_data()
@@ -195,7 +371,12 @@ private slots:
         QVERIFY(ImpostaFormatoDiStampa());
         QVERIFY(seen.isEquivalentTo(a5Landscape()));
 
-        // A new run starts from the default, not from the file.
+        // A new run opens on the stored setup, so that OK without a change keeps it.
+        FormatoDiStampa.clear();
+        QVERIFY(ImpostaFormatoDiStampa());
+        QVERIFY(seen.isEquivalentTo(a5Landscape()));
+        // Without one stored, on the default.
+        QFile::remove(GestioneStampa::FileFormatoDiStampa());
         FormatoDiStampa.clear();
         QVERIFY(ImpostaFormatoDiStampa());
         QVERIFY(!seen.isEquivalentTo(a5Landscape()));

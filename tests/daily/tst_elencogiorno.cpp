@@ -6,6 +6,7 @@
 #include "printing/RecordingGraphics.h"
 
 #include "Digita.h"
+#include "FormatoMemorizzato.h"
 #include "GiornoFixture.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
@@ -432,6 +433,8 @@ private slots:
         page.findChild<QRadioButton*>(radio)->setChecked(true);
         QVERIFY(page.RadioDymo()->isChecked() + page.RadioA4()->isChecked() + page.RadioA5()->isChecked() ==
                 1);
+        // Each stock on its own paper.
+        MemorizzaFormato(page.RadioDymo()->isChecked() ? CartaEtichetta() : CartaA4());
         RecordPrinterPages pages(595, 842);
         page.BevelButton2_Action();
         QCOMPARE(pages.jobs.size(), size_t(1));

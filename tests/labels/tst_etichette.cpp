@@ -8,6 +8,7 @@
 #include "printing/RecordingGraphics.h"
 
 #include "../daily/GiornoFixture.h"
+#include "FormatoMemorizzato.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -56,7 +57,11 @@ struct Pagina {
         page.RigeneraElencoGiorno();
         page.ImpostazioneEtichetta()->setCurrentIndex(opzione);
         page.StileEtichetta()->setCurrentIndex(stile);
+        fogli();
     }
+    // The paper each stock takes in the page setup: label paper, or A4 for the sheets.
+    void etichettatrice() { MemorizzaFormato(CartaEtichetta()); }
+    void fogli() { MemorizzaFormato(CartaA4()); }
 };
 
 QString prodotto(const QString& testo)
@@ -293,6 +298,7 @@ private slots:
         Giorno g;
         Pagina p(opzione, stile);
         RecordPrinterPages pages(252, 102);
+        p.etichettatrice();
         p.page.StampaEtichetteDymo();
         QCOMPARE(pages.jobs.size(), size_t(1));
         QCOMPARE(stampato(pages), attesi);
@@ -307,6 +313,7 @@ private slots:
         for (int stile : {0, 1}) {
             Pagina p(0, stile);
             RecordPrinterPages pages(252, 102);
+            p.etichettatrice();
             p.page.StampaEtichetteDymo();
             const QList<GraphicsCall> scritti = pages.jobs[0]->callsNamed("DrawString");
             const GraphicsCall& nome = scritti[0];
@@ -332,6 +339,7 @@ private slots:
             acquisto(g.db, g.bianchi, giornoProva, QString("P%1").arg(i), "x", 1, 1);
         Pagina p(1, 0);
         RecordPrinterPages pages(252, 102);
+        p.etichettatrice();
         p.page.StampaEtichetteDymo();
         const QStringList t = stampato(pages);
         // Bianchi: 12 products, lines 1-5, "%" + 6-10, "%" + 11-12; then Rossi on page 4.
@@ -406,6 +414,7 @@ private slots:
         for (int i = 1; i <= 10; ++i)
             acquisto(g.db, g.bianchi, giornoProva, QString("P%1").arg(i), "x", 1, 1);
         Pagina p(1, 1);
+        p.fogli();
         p.page.RadioA4()->setChecked(true);
         RecordPrinterPages pages(595, 842);
         p.page.BevelButton2_Action();
@@ -445,7 +454,9 @@ private slots:
         p.seams.onPrintDialog = [](QPrinter&) { return false; };
         // A cancelled run looks nothing up: a broken table shows no message.
         QVERIFY(g.db.exec("alter table clienti rename to altri"));
+        p.etichettatrice();
         p.page.StampaEtichetteDymo();
+        p.fogli();
         p.page.StampaEtichetteA4();
         QVERIFY(pages.jobs.empty());
         QVERIFY(p.seams.messages.isEmpty());
@@ -454,10 +465,12 @@ private slots:
         // No option, or a day without purchases: said at once, without the printer dialog.
         p.seams.onPrintDialog = [](QPrinter&) { return true; };
         p.page.ImpostazioneEtichetta()->setCurrentIndex(-1);
+        p.etichettatrice();
         p.page.StampaEtichetteDymo();
         p.page.ImpostazioneEtichetta()->setCurrentIndex(0);
         p.page.whichDate = giornoProva.addDays(1);
         p.page.RigeneraElencoGiorno();
+        p.fogli();
         p.page.StampaEtichetteA4NEW();
         QVERIFY(pages.jobs.empty());
         QCOMPARE(p.seams.printDialogs, 2);
@@ -501,7 +514,9 @@ private slots:
         for (const QString& sql : guasto.split("; "))
             QVERIFY(g.db.exec(sql));
         RecordPrinterPages pages(252, 102);
+        p.etichettatrice();
         p.page.StampaEtichetteDymo();
+        p.fogli();
         p.page.RadioA4()->setChecked(true);
         p.page.BevelButton2_Action();
         QCOMPARE(p.seams.printDialogs, 2);
@@ -526,6 +541,7 @@ private slots:
         Pagina p(0, 0);
         QVERIFY(g.db.exec("delete from clienti where id=?", {g.bianchi}));
         RecordPrinterPages pages(252, 102);
+        p.etichettatrice();
         p.page.StampaEtichetteDymo();
         QVERIFY(p.seams.messages.isEmpty());
         const QStringList t = stampato(pages);
@@ -570,6 +586,7 @@ private slots:
         p.page.PushButton1()->click(); // April: whichDate is 5 April, the list still 5 March
         QCOMPARE(p.page.whichDate, giornoProva.addMonths(1));
         RecordPrinterPages pages(252, 102);
+        p.etichettatrice();
         p.page.StampaEtichetteDymo();
         const QStringList t = stampato(pages);
         QVERIFY(t.contains("2:5,70:" + prodotto("CRO03 Croissant - 1.10 x 3.00")));

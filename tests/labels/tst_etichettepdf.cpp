@@ -10,7 +10,9 @@
 #include "TestMain.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -226,6 +228,80 @@ private slots:
                 found << w.testo;
             }
         QCOMPARE(found, names);
+    }
+
+    // The printer dialog's Properties show the page setup's paper (Qt shows its first paper), and
+    // what the user confirms there goes with the print: unchanged, the 89 x 36 mm labels; a sheet
+    // paper chosen there is refused by the label printer, as it would be from the page setup.
+    void labelPrinterPaperUnderProperties_data()
+    {
+        QTest::addColumn<QString>("choice"); // the paper chosen in the Properties; "" none
+        QTest::newRow("confirmed unchanged") << "";
+        QTest::newRow("A5 chosen") << "A5";
+    }
+    void labelPrinterPaperUnderProperties()
+    {
+        QFETCH(QString, choice);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        for (int i = 1; i <= 2; ++i)
+            acquisto(db, cliente(db, QString("Cliente%1").arg(i, 2, 10, QChar('0'))), giornoProva, "A", "a",
+                     1, 1);
+        memorizzaFormato(
+            QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        const QString pdf = cartella.filePath(QString("proprieta-%1.pdf").arg(choice));
+        const auto answer = std::make_shared<EsitoDialogoStampa>();
+        QString shown;
+        QSizeF size;
+        QPageLayout::Unit unit = QPageLayout::Millimeter;
+        bool closed = false;
+        SceltaStampa scelta;
+        scelta.proprieta = [&](QWidget* dialog) {
+            auto* sizes = dialog->findChild<QComboBox*>("pageSizeCombo");
+            auto* w = dialog->findChild<QDoubleSpinBox*>("pageWidth");
+            auto* h = dialog->findChild<QDoubleSpinBox*>("pageHeight");
+            if (sizes) shown = sizes->currentText();
+            if (w && h) size = QSizeF(w->value(), h->value());
+            if (auto* units = dialog->findChild<QComboBox*>("unitCombo"))
+                unit = units->currentData().value<QPageLayout::Unit>();
+            if (sizes && !choice.isEmpty()) sizes->setCurrentIndex(sizes->findText(choice));
+            QPointer<QWidget> guard(dialog);
+            if (auto* box = dialog->findChild<QDialogButtonBox*>())
+                for (QAbstractButton* b : box->buttons())
+                    if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->click();
+            closed = guard.isNull() || !guard->isVisible();
+        };
+        std::unique_ptr<QObject> guard;
+        seams.onPrintDialog = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            guard = RispondiDialogoStampa(scelta, answer);
+            return seams.Seams::printDialog(p, nullptr);
+        };
+        page.BevelButton2_Action();
+        QVERIFY(answer->aperto && answer->chiuso);
+        QVERIFY(closed);
+        QCOMPARE(shown, QString("Custom"));
+        // In the units the Properties show.
+        const QSizeF label = QPageSize(QSizeF(89, 36), QPageSize::Millimeter).size(QPageSize::Unit(unit));
+        QVERIFY2(qAbs(size.width() - label.width()) < 0.01 && qAbs(size.height() - label.height()) < 0.01,
+                 qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        if (choice.isEmpty()) {
+            QVERIFY(seams.messages.isEmpty());
+            const QString info = StrumentiPdf::Esegui("PDFINFO", {pdf});
+            QVERIFY2(info.contains(QRegularExpression("Page size:\\s+252(\\.\\d+)? x 102(\\.\\d+)? pts")),
+                     qPrintable(info));
+            QCOMPARE(StrumentiPdf::Pagine(pdf), 2);
+            return;
+        }
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY2(seams.messages[0].contains("A5") && seams.messages[0].contains("89mm x 36mm"),
+                 qPrintable(seams.messages[0]));
+        QVERIFY(!QFile::exists(pdf));
     }
 
     // An A4 sheet of 89 x 36 mm labels: fourteen a page, in two columns.
@@ -575,6 +651,71 @@ private slots:
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             p.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        };
+        page.BevelButton2_Action();
+        QCOMPARE(seams.messages.size(), 2);
+        QCOMPARE(seams.printDialogs, 1);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The label printer on sheet paper (A4 or Letter in the page setup, or given by the printer
+    // dialog) says which paper it needs and prints nothing; a label size prints.
+    void sheetPaperOnTheLabelPrinterSendsNothing_data()
+    {
+        QTest::addColumn<QPageLayout>("carta");
+        QTest::addColumn<bool>("stampabile");
+        QTest::newRow("A4") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                           QMarginsF(0, 0, 0, 0))
+                            << false;
+        QTest::newRow("Letter") << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                               QMarginsF(0, 0, 0, 0))
+                                << false;
+        QTest::newRow("A4 landscape")
+            << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)) << false;
+        QTest::newRow("89 x 36 label") << QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter,
+                                                                "Dymo 99012", QPageSize::ExactMatch),
+                                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                                       << true;
+        QTest::newRow("4 x 6 in shipping label")
+            << QPageLayout(QPageSize(QSizeF(4, 6), QPageSize::Inch, "4x6", QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+            << true;
+    }
+    void sheetPaperOnTheLabelPrinterSendsNothing()
+    {
+        QFETCH(QPageLayout, carta);
+        QFETCH(bool, stampabile);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        giorno(db, 3);
+        memorizzaFormato(carta);
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.RadioDymo()->setChecked(true);
+        const QString pdf = stampa(
+            page, seams, QString("etichettatrice-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-'));
+        if (stampabile) {
+            QVERIFY(seams.messages.isEmpty());
+            QVERIFY(StrumentiPdf::Pagine(pdf) > 0);
+            return;
+        }
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY2(seams.messages[0].contains("89mm x 36mm") &&
+                     seams.messages[0].contains(carta.pageSize().name()),
+                 qPrintable(seams.messages[0]));
+        QCOMPARE(seams.printDialogs, 0);
+        QVERIFY(!QFile::exists(pdf));
+
+        // Label paper in the page setup, sheet paper from the printer dialog: the same.
+        memorizzaFormato(
+            QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        seams.onPrintDialog = [pdf, carta](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageLayout(carta);
             return true;
         };
         page.BevelButton2_Action();

@@ -4,6 +4,7 @@
 
 #include "../daily/GiornoFixture.h"
 #include "DialogoStampa.h"
+#include "FormatoMemorizzato.h"
 #include "PrintingFixtures.h"
 #include "RecordingSeams.h"
 #include "StrumentiPdf.h"
@@ -109,6 +110,7 @@ private slots:
             acquisto(db, cliente(db, QString("Cliente%1").arg(i)), giornoProva, "A", "a", 1, 1);
         const QString pdf = dir.filePath("labels.pdf");
         seams.printToPdf(pdf);
+        seams.onPageSetup = [](QPrinter& printer) { return printer.setPageLayout(CartaEtichetta()); };
         seams.cancelAtStep = 2;
         ContainerCalendarioGiorno page;
         page.whichDate = giornoProva;
@@ -180,6 +182,9 @@ private slots:
         QCOMPARE(answer->abilitati.value("printRange"), true);
         QCOMPARE(answer->abilitati.value("printSelection", true), false);
         QCOMPARE(answer->abilitati.value("printCurrentPage", true), false);
+        // The typed list of pages, which Qt 6.4 refuses whatever is typed.
+        QCOMPARE(answer->abilitati.value("pagesRadioButton", true), false);
+        QCOMPARE(answer->abilitati.value("pagesLineEdit", true), false);
 
         QCOMPARE(printer.printRange(), from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
         if (from > 0) {

@@ -218,6 +218,7 @@ private slots:
         QFETCH(bool, collate);
         QFETCH(bool, reverse);
         QFETCH(QList<int>, sent);
+        RecordingSeams seams;
         QTemporaryDir dir;
         const QString file = dir.filePath("job.pdf");
         QPrinter printer(QPrinter::HighResolution);
@@ -250,8 +251,12 @@ private slots:
         }
         if (sent.isEmpty()) {
             QVERIFY(!QFile::exists(file));
+            QCOMPARE(seams.messages,
+                     QStringList("No printed page is in the range 5 to 9 (the print ends at page 4): nothing "
+                                 "was printed."));
             return;
         }
+        QVERIFY(seams.messages.isEmpty());
         QCOMPARE(StrumentiPdf::Pagine(file), int(sent.size()));
         QList<QList<StrumentiPdf::Parola>> pages(sent.size());
         for (const StrumentiPdf::Parola& w : StrumentiPdf::Parole(file))

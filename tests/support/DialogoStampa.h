@@ -11,13 +11,16 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
-// What a user chooses in the real printer dialog: a page range (from 0: every page) and copies.
+// What a user chooses in the real printer dialog: a page range (from 0: every page) and copies;
+// with `proprieta`, the dialog's Properties are opened before Print and answered by it.
 struct SceltaStampa {
     int da = 0;
     int a = 0;
     int copie = 1;
+    std::function<void(QWidget*)> proprieta = {};
 };
 
 // What the real printer dialog showed and how it ended.
@@ -59,6 +62,11 @@ inline std::unique_ptr<QObject> RispondiDialogoStampa(const SceltaStampa& scelta
             da->setValue(scelta.da);
         }
         if (copie) copie->setValue(scelta.copie);
+        if (scelta.proprieta)
+            if (auto* proprieta = dialog->findChild<QAbstractButton*>("properties")) {
+                QuandoSiApre(scelta.proprieta);
+                proprieta->click(); // returns once the Properties are closed
+            }
         QAbstractButton* stampa = nullptr;
         if (auto* box = dialog->findChild<QDialogButtonBox*>())
             for (QAbstractButton* b : box->buttons())

@@ -4,6 +4,7 @@
 #include "core/HeldFile.h"
 #include "core/Seams.h"
 
+#include <QFile>
 #include <QList>
 #include <QPageSize>
 #include <QPrinter>
@@ -97,6 +98,24 @@ public:
         checkFileLetGo(QStringLiteral("printer dialog"));
         ++printDialogs;
         return onPrintDialog(printer);
+    }
+
+    // Jobs handed to the print system, their files copied into `keepJobsIn` (when set) since the
+    // job's own goes with the job; a non-empty `refuseJobs` is the reason every queue refuses them.
+    QList<PrintJob> sentJobs;
+    QString keepJobsIn;
+    QString refuseJobs;
+    bool sendToPrinter(const PrintJob& job, QString* error) override
+    {
+        PrintJob kept = job;
+        if (!keepJobsIn.isEmpty()) {
+            kept.file = keepJobsIn + QStringLiteral("/job%1.pdf").arg(sentJobs.size() + 1);
+            QFile::copy(job.file, kept.file);
+        }
+        sentJobs << kept;
+        if (refuseJobs.isEmpty()) return true;
+        *error = refuseJobs;
+        return false;
     }
 
     // Progress of long jobs: the steps told, and the step at which the user cancels (0: never).
