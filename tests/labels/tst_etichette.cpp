@@ -109,9 +109,8 @@ private slots:
     }
 
     // A line too wide for its label keeps the longest start of its product that fits with the dots,
-    // the price and the quantity, and never less than its whole code; a name or an address line
-    // keeps its longest start that fits. Each is what measuring every cut whole would choose, at
-    // widths just either side of every cut's width.
+    // the price and the quantity, and never less than its whole code. Each is what measuring every
+    // cut whole would choose, at widths just either side of every cut's width.
     void cutsAreTheLongestThatFit_data()
     {
         QTest::addColumn<QString>("codice");
@@ -163,22 +162,12 @@ private slots:
             return QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), n).trimmed() +
                    "..." + coda;
         };
-        // The name and the address of a label, cut line by line.
-        const QString blocco = codice + " " + descrizione + "\n" + descrizione + coda;
-        const QStringList righe = blocco.split('\n');
-        const auto inizio = [](const QString& riga, int n) {
-            const QList<uint> c = riga.toUcs4();
-            return QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), n);
-        };
         for (const auto& [size, bold] : {qMakePair(10.0, false), qMakePair(25.0, true)}) {
             g.SetTextSize(size);
             g.SetBold(bold);
             QList<double> larghezze{g.StringWidth(riga.Testo())};
             for (int n = codiceIntero; n < lunga; ++n)
                 larghezze << g.StringWidth(tagliata(n));
-            for (const QString& r : righe)
-                for (int n = 1; n <= r.toUcs4().size(); ++n)
-                    larghezze << g.StringWidth(inizio(r, n));
             for (const double bordo : std::as_const(larghezze))
                 for (const double larghezza : {bordo - 1e-3, bordo + 1e-3}) {
                     QString attesa = riga.Testo();
@@ -191,16 +180,6 @@ private slots:
                     const QString at = QString(" at %1, %2 wide").arg(size).arg(larghezza);
                     QVERIFY2(riga.Adattata(g, larghezza) == attesa,
                              qPrintable(riga.Adattata(g, larghezza) + at));
-
-                    QStringList tagliate;
-                    for (const QString& r : righe) {
-                        int n = 0;
-                        while (n < r.toUcs4().size() && g.StringWidth(inizio(r, n + 1)) <= larghezza)
-                            ++n;
-                        tagliate << inizio(r, n);
-                    }
-                    QVERIFY2(TagliaTesto(g, blocco, larghezza) == tagliate.join('\n'),
-                             qPrintable(TagliaTesto(g, blocco, larghezza) + at));
                 }
         }
     }

@@ -204,7 +204,8 @@ private slots:
             QCOMPARE(calls[0].size, 10.0);     // whatever size the cells print at
             QCOMPARE(calls[0].font, QString("Arial"));
         }
-        QCOMPARE(firstDrawn(g, "Description of goods").number(3), 83.0);
+        // Wrapped 3 inside either edge of its column, so that it ends inside it.
+        QCOMPARE(firstDrawn(g, "Description of goods").number(3), 83.0 - 6);
         QVERIFY(drawn(g, "Paid").isEmpty());
 
         // The rule under the tallest heading, across the page, then the text colour again.
@@ -266,8 +267,9 @@ private slots:
                                              << "1.50" << 103.0;
         QTest::newRow("right") << 3 << 0 << false << "1.50"
                                << "1.50" << 156.0;
+        // Wider than the cell, a text starts at the left inset and wraps: it never leaves its cell.
         QTest::newRow("right, wider than the cell") << 3 << 0 << false << "123456789012345"
-                                                    << "123456789012345" << 97.0;
+                                                    << "123456789012345" << 103.0;
         QTest::newRow("centred") << 2 << 0 << false << "2"
                                  << "2" << 141.0;
         QTest::newRow("centred, wider than the cell") << 2 << 0 << false << "123456789012345"
@@ -298,7 +300,7 @@ private slots:
         const QList<GraphicsCall> calls = drawn(g, shown);
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].number(1), x);
-        QCOMPARE(calls[0].number(3), 83.0); // wrapped at the cell's width
+        QCOMPARE(calls[0].number(3), 83.0 - 6); // wrapped 3 inside either edge of the cell
         if (shown != text) QVERIFY(drawn(g, text).isEmpty());
     }
 
@@ -495,7 +497,7 @@ private slots:
         // All six columns stretched over the page: 500 / 340.
         const GraphicsCall last = firstDrawn(g, "r0c5");
         QCOMPARE(last.size, 10.0);
-        QCOMPARE(last.number(3), 58.0);
+        QCOMPARE(last.number(3), 58.0 - 6); // wrapped 3 inside either edge of its cell
         QCOMPARE(firstDrawn(g, "Code").number(2), 9.0);
     }
 
@@ -531,7 +533,10 @@ private slots:
         for (const GraphicsCall& fill : g.callsNamed("FillRect"))
             if (fill.number(1) == (heading ? 15 : 3)) xs << fill.number(0);
         QCOMPARE(xs, cellX);
-        QCOMPARE(drawn(g, "Code").size(), heading ? 1 : 0);
+        // A column without width has no room for its heading or its cells' text: nothing of it
+        // could stand inside it.
+        QCOMPARE(drawn(g, "Code").size(), heading && !zeroWidths ? 1 : 0);
+        if (zeroWidths) QVERIFY(drawn(g, "r0c0").isEmpty());
         QVERIFY(!columnLinesOn(g, 1).isEmpty());
     }
 
