@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -393,6 +394,121 @@ private slots:
         const QString testo = StrumentiPdf::Esegui("PDFTOTEXT", {"-layout", pdf, "-"});
         QVERIFY2(testo.contains(QRegularExpression("PANEGRANDE[A-Z ]*\\.\\.\\. - 1,234\\.50 x 12\\.00No\\.")),
                  qPrintable(testo));
+    }
+
+    // A name or a street too long for its line shows whole at a smaller size, or, too long even
+    // so, cut after a whole word and ended by "…": never a house number or a name cut unseen. The
+    // same customer's label reads the same, at the same size, in every column of a sheet.
+    void longTextsWholeOrCutAfterAWord_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<int>("stile");
+        // Whether each customer's name (in the list's order) and street end cut after a word.
+        QTest::addColumn<QList<bool>>("nomiTagliati");
+        QTest::addColumn<QList<bool>>("vieTagliate");
+        for (const char* stock : {"RadioDymo", "RadioA4", "RadioA5"}) {
+            QTest::addRow("%s, name and address", stock)
+                << QString(stock) << 0 << QList<bool>{false, false, false} << QList<bool>{false, false, true};
+            QTest::addRow("%s, big name", stock)
+                << QString(stock) << 1 << QList<bool>{false, true, true} << QList<bool>{};
+        }
+    }
+    void longTextsWholeOrCutAfterAWord()
+    {
+        QFETCH(QString, stock);
+        QFETCH(int, stile);
+        QFETCH(QList<bool>, nomiTagliati);
+        QFETCH(QList<bool>, vieTagliate);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        // In the list's order (by name); three labels each (one per product), so that on a sheet
+        // every customer takes every column.
+        const QList<QPair<QString, QString>> clienti = {
+            {QString::fromUtf8("D'Angelo Niccolò"), "Via Lavoro 1234"},
+            {QString::fromUtf8("D'Angelo Niccolò Ferdinando Maria Pio"), "Via Lavoro 1234"},
+            {"Mancini Giovanni Battista Alessandro",
+             "Via Lunghissima dei Caduti sul Lavoro e della Resistenza Partigiana 1234"}};
+        for (const auto& [nome, via] : clienti) {
+            const qint64 id = cliente(db, nome, "NORD", via, "20100", "Milano", "MI");
+            for (int k = 1; k <= 3; ++k)
+                acquisto(db, id, giornoProva, QString("P%1").arg(k), "Pane", 1.5, k);
+        }
+        const bool dymo = stock == "RadioDymo";
+        const FoglioEtichette* foglio = stock == "RadioA4"   ? &FoglioEtichette::A4_89x36()
+                                        : stock == "RadioA5" ? &FoglioEtichette::A4_70x36()
+                                                             : nullptr;
+        memorizzaFormato(
+            dymo ? QPageLayout(
+                       QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                 : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.ImpostazioneEtichetta()->setCurrentIndex(0);
+        page.StileEtichetta()->setCurrentIndex(stile);
+        page.findChild<QRadioButton*>(stock)->setChecked(true);
+        const QString pdf = stampa(page, seams, QString("lunghi-%1-%2.pdf").arg(stock).arg(stile));
+        QVERIFY(seams.messages.isEmpty());
+
+        // The printed lines of each label, top to bottom: the words of its cell on one baseline,
+        // left to right, with the height of their boxes (which follows the size they print at).
+        struct Riga {
+            QString testo;
+            QRectF box;
+        };
+        const int perPagina = foglio ? foglio->EtichettePerPagina() : 1;
+        QMap<int, QList<Riga>> etichette;
+        for (Parola w : tutteLeParole(pdf)) {
+            w.testo.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+            w.testo.replace("&amp;", "&");
+            int posto = 1;
+            if (foglio)
+                for (int n = 1; n <= perPagina; ++n)
+                    if (foglio->Cella(n).contains(w.box.center())) posto = n;
+            QList<Riga>& righe = etichette[(w.pagina - 1) * perPagina + posto];
+            auto riga = std::find_if(righe.begin(), righe.end(), [&](const Riga& r) {
+                return qAbs(r.box.bottom() - w.box.bottom()) < 1.5;
+            });
+            if (riga == righe.end())
+                righe << Riga{w.testo, w.box};
+            else {
+                riga->testo += " " + w.testo;
+                riga->box |= w.box;
+            }
+        }
+        QCOMPARE(etichette.size(), 9);
+        const QString ellissi = QString(QChar(0x2026));
+        for (int c = 0; c < clienti.size(); ++c) {
+            QList<std::tuple<QString, bool, int>> attese{{clienti[c].first, nomiTagliati[c], 0}};
+            if (stile == 0) attese.append({clienti[c].second, vieTagliate[c], 1});
+            for (const auto& [intero, taglio, quale] : attese) {
+                QList<Riga> stampate;
+                for (int e = 1; e <= 3; ++e) {
+                    QList<Riga> righe = etichette.value(3 * c + e);
+                    std::sort(righe.begin(), righe.end(),
+                              [](const Riga& a, const Riga& b) { return a.box.bottom() < b.box.bottom(); });
+                    QVERIFY2(quale < righe.size(), qPrintable(intero));
+                    stampate << righe[quale];
+                }
+                for (const Riga& r : std::as_const(stampate)) {
+                    const QString at = QString("\"%1\" for \"%2\"").arg(r.testo, intero);
+                    // The same text, at the same size, on every label of the customer, in every column.
+                    QVERIFY2(r.testo == stampate.first().testo,
+                             qPrintable(at + " differs from " + stampate.first().testo));
+                    QVERIFY2(qAbs(r.box.height() - stampate.first().box.height()) < 0.05,
+                             qPrintable(at + ": another size"));
+                    if (!taglio) {
+                        QVERIFY2(r.testo == intero, qPrintable(at + ": not whole"));
+                        continue;
+                    }
+                    // Cut after a whole word, and marked.
+                    QVERIFY2(r.testo.endsWith(ellissi), qPrintable(at + ": no mark"));
+                    QVERIFY2(intero.startsWith(r.testo.chopped(1) + " "),
+                             qPrintable(at + ": not after a whole word"));
+                }
+            }
+        }
     }
 
     // The 70 x 36 mm sheet takes 24 labels a page in every option: the 25th opens page 2 at its
