@@ -1,6 +1,7 @@
 #include "labels/AnteprimaEtichetta.h"
 
 #include "labels/Etichetta.h"
+#include "labels/FoglioEtichette.h"
 #include "printing/ImageGraphics.h"
 
 namespace
@@ -34,7 +35,10 @@ void DisegnaAnteprima(Graphics& g, const ClienteEtichetta& cliente, int stile, i
                       const RigaEtichetta& rigaProdotto, const QList<RigaEtichetta>& prodotti)
 {
     sfondo(g);
-    const PostoEtichetta posto{QPoint(5, 15), QRectF(0, 0, g.Width(), g.Height())};
+    // The label the preview shows is the label printer's 89 x 36 mm label, a fraction of a point
+    // larger than the picture: its lines get the room they get on paper, and fit alike.
+    const PostoEtichetta posto{QPoint(5, 15),
+                               QRectF(QPointF(0, 0), FoglioEtichette::A4_89x36().Cella(1).size())};
     DisegnaBloccoCliente(g, cliente, stile, posto);
     // Option 0's one line stands where the first line of a list does.
     DisegnaElencoProdotti(g, opzione == 0 ? QList<RigaEtichetta>{rigaProdotto} : prodotti.mid(0, 5), posto);

@@ -1,6 +1,8 @@
 #include "core/GestioneStampa.h"
 #include "daily/ContainerCalendarioGiorno.h"
+#include "labels/AnteprimaEtichetta.h"
 #include "labels/FoglioEtichette.h"
+#include "printing/RecordingGraphics.h"
 
 #include "../daily/GiornoFixture.h"
 #include "DialogoStampa.h"
@@ -509,6 +511,87 @@ private slots:
                 }
             }
         }
+    }
+
+    // The preview shows a long name or street as the label printer prints it: the same text, shrunk
+    // to the same size or cut at the same word.
+    void previewFitsAsThePrint_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<int>("stile");
+        const QString via = "Via Lunghissima dei Caduti sul Lavoro e della Resistenza Partigiana 1234";
+        QTest::newRow("name and a street cut") << "Mancini Giovanni Battista Alessandro" << via << 0;
+        QTest::newRow("name and a street shrunk")
+            << QString::fromUtf8("D'Angelo Niccolò") << "Via Lunghissima dei Caduti sul Lavoro 1234 bis" << 0;
+        QTest::newRow("big name shrunk") << QString::fromUtf8("D'Angelo Niccolò Maria") << via << 1;
+        QTest::newRow("big name cut")
+            << QString::fromUtf8("D'Angelo Niccolò Ferdinando Maria Pio") << via << 1;
+    }
+    void previewFitsAsThePrint()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, via);
+        QFETCH(int, stile);
+        RecordingSeams seams;
+        TestDb db(TestDb::NoSample);
+        acquisto(db, cliente(db, nome, "NORD", via, "20100", "Milano", "MI"), giornoProva, "P1", "Pane", 1.5,
+                 1);
+        memorizzaFormato(
+            QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        ContainerCalendarioGiorno page;
+        page.whichDate = giornoProva;
+        page.RigeneraElencoGiorno();
+        page.StileEtichetta()->setCurrentIndex(stile);
+        const QString pdf = stampa(page, seams, QString("anteprima-%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(seams.messages.isEmpty());
+
+        // The printed lines above the product line, top to bottom, with their boxes.
+        QList<QPair<QString, QRectF>> stampate;
+        for (Parola w : tutteLeParole(pdf)) {
+            if (w.box.bottom() > 50) continue;
+            w.testo.replace("&apos;", "'").replace("&amp;", "&");
+            auto riga = std::find_if(stampate.begin(), stampate.end(), [&](const auto& r) {
+                return qAbs(r.second.bottom() - w.box.bottom()) < 1.5;
+            });
+            if (riga == stampate.end())
+                stampate << qMakePair(w.testo, w.box);
+            else {
+                riga->first += " " + w.testo;
+                riga->second |= w.box;
+            }
+        }
+        std::sort(stampate.begin(), stampate.end(),
+                  [](const auto& a, const auto& b) { return a.second.bottom() < b.second.bottom(); });
+
+        // The preview's lines, with the size each is drawn at.
+        RecordingGraphics g(252, 102);
+        DisegnaAnteprima(g, {nome, via + "\n20100 Milano (MI)"}, stile, 0, {"P1", "Pane", "1.50", "1.00"},
+                         {});
+        QList<QPair<QString, double>> anteprima;
+        for (const GraphicsCall& c : g.callsNamed("DrawString"))
+            if (!c.text().startsWith("P1 "))
+                for (const QString& riga : c.text().split('\n'))
+                    anteprima << qMakePair(riga, c.size);
+
+        QCOMPARE(stampate.size(), anteprima.size());
+        // A box's height follows the size its text prints at: the same share of it on every line.
+        const double quota = stampate.first().second.height() / anteprima.first().second;
+        for (int i = 0; i < anteprima.size(); ++i) {
+            QCOMPARE(stampate[i].first, anteprima[i].first);
+            QVERIFY2(qAbs(stampate[i].second.height() / anteprima[i].second - quota) < 0.01 * quota,
+                     qPrintable(QString("%1: printed %2 high, previewed at %3")
+                                    .arg(anteprima[i].first)
+                                    .arg(stampate[i].second.height())
+                                    .arg(anteprima[i].second)));
+        }
+        // Something was fitted: a line shrunk or cut.
+        bool adattata = false;
+        for (int i = 0; i < anteprima.size(); ++i)
+            adattata |=
+                anteprima[i].second < (stile == 0 ? 12 : 25) || anteprima[i].first.endsWith(QChar(0x2026));
+        QVERIFY(adattata);
     }
 
     // The 70 x 36 mm sheet takes 24 labels a page in every option: the 25th opens page 2 at its
