@@ -380,6 +380,10 @@ private slots:
         const QString nome = "Panetteria Pasticceria Bonaventura di Sotto il Monte";
         const QString filone = "Filonecasarecciodisemolarimacinatadigranoduro";
         acquisto(g.db, cliente(g.db, nome, "NORD", "Via", "1", "C", "P"), giornoProva, "FIL", filone, 2.5, 1);
+        // A bold name that wraps within a word, as far into its line as a text can reach.
+        const QString ditta = "Supermercatifratellibonaventuradisottoilmonte Srl";
+        acquisto(g.db, cliente(g.db, ditta, "NORD", "Via", "1", "C", "P"), giornoProva, "PAN01", "Pane", 2.5,
+                 1);
         ContainerCalendarioGiorno page;
         page.resize(1018, 900);
         mostra(page, giornoProva);
@@ -411,19 +415,22 @@ private slots:
                 return w.box.center().x() >= c.first && w.box.center().x() < c.second;
             });
             QVERIFY2(colonna != colonne.cend(), qPrintable(w.testo));
-            QVERIFY2(w.box.left() >= colonna->first - 0.5 && w.box.right() <= colonna->second + 0.5,
+            // Clear of the column lines on either side, which the texts keep 3 points from.
+            QVERIFY2(w.box.left() >= colonna->first + 1 && w.box.right() <= colonna->second - 1,
                      qPrintable(QString("%1 from %2 to %3, its column from %4 to %5")
                                     .arg(w.testo)
                                     .arg(w.box.left())
                                     .arg(w.box.right())
                                     .arg(colonna->first)
                                     .arg(colonna->second)));
-            if (colonna - colonne.cbegin() == 1 && (nome.contains(w.testo) || filone.contains(w.testo)))
+            if (colonna - colonne.cbegin() == 1 &&
+                (nome.contains(w.testo) || filone.contains(w.testo) || ditta.contains(w.testo)))
                 lunghe << w.testo;
         }
         // The long texts printed whole, wrapped over lines of their column.
         QVERIFY2(lunghe.join(' ').contains(nome), qPrintable(lunghe.join(' ')));
         QVERIFY2(lunghe.join("").contains(filone), qPrintable(lunghe.join(' ')));
+        QVERIFY2(lunghe.join("").contains(QString(ditta).remove(' ')), qPrintable(lunghe.join(' ')));
     }
 
     // The printed list names its day, and its zone when one is chosen, on a line above the headings,
