@@ -215,10 +215,12 @@ private slots:
     {
         QTest::addColumn<int>("prodotti"); // purchases every day of March 2027
         QTest::addColumn<int>("formato");
-        for (const int prodotti : {1, 2, 3})
-            for (const auto& [nome, formato] :
-                 {qMakePair("A4", QPageSize::A4), qMakePair("A5", QPageSize::A5)})
-                QTest::addRow("%d a day, %s", prodotti, nome) << prodotti << int(formato);
+        // One purchase a day fits one A4 page.
+        for (const auto& [prodotti, nome, formato] :
+             {std::tuple(1, "A5", QPageSize::A5), std::tuple(2, "A5", QPageSize::A5),
+              std::tuple(3, "A5", QPageSize::A5), std::tuple(2, "A4", QPageSize::A4),
+              std::tuple(3, "A4", QPageSize::A4)})
+            QTest::addRow("%d a day, %s", prodotti, nome) << prodotti << int(formato);
     }
     void dayHeadingGoesWithItsFirstRow()
     {
