@@ -369,6 +369,39 @@ private slots:
         QCOMPARE(codes[1].bold, true);
     }
 
+    // A heading row (bold text alone) whose first row would go to the next page goes there with it;
+    // a heading over nothing (another heading follows) stays where it fits.
+    void headingGoesWithItsFirstRow_data()
+    {
+        QTest::addColumn<bool>("nextIsHeading");
+        QTest::addColumn<int>("page");
+        QTest::newRow("over a row") << false << 2;
+        QTest::newRow("over another heading") << true << 1;
+    }
+    void headingGoesWithItsFirstRow()
+    {
+        QFETCH(bool, nextIsHeading);
+        QFETCH(int, page);
+        // Rows 0 to 19 fill the first page; row 20 starts the second.
+        PrintRun run;
+        auto list = sixColumns(22);
+        for (const int r : {19, 20}) {
+            if (r == 20 && !nextIsHeading) continue;
+            for (int c = 0; c < 6; ++c)
+                list->at(r, c) = TableList::Entry{};
+            list->at(r, 1) = TableList::Entry{QStringLiteral("heading %1").arg(r), true};
+        }
+        ListboxPrinter printer;
+        printer.printColonne(list, true, 4, 10);
+        RecordingGraphics& g = run.only();
+
+        QCOMPARE(firstDrawn(g, "r18c0").page, 1);
+        const GraphicsCall heading = firstDrawn(g, "heading 19");
+        QCOMPARE(heading.page, page);
+        if (page == 2) QCOMPARE(heading.number(2), 15 + 9.0);
+        QCOMPARE(firstDrawn(g, "r21c0").page, 2);
+    }
+
     void rowEndingAtTheBottomStaysOnItsPage_data()
     {
         QTest::addColumn<double>("pageHeight");
