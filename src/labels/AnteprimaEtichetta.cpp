@@ -47,10 +47,14 @@ void DisegnaAnteprima(Graphics& g, const ClienteEtichetta& cliente, int stile, i
 QImage AnteprimaEtichetta(const QSize& dimensione, const ClienteEtichetta& cliente, int stile, int opzione,
                           const RigaEtichetta& rigaProdotto, const QList<RigaEtichetta>& prodotti)
 {
-    QImage immagine = nuovaImmagine(dimensione);
+    // Small text laid out in whole pixels comes out some per cent wider than on paper, so that a line
+    // fitted to its room would run past the picture's edge. The label is drawn at the resolution the
+    // lines are fitted at, then brought down to the picture's size.
+    const double fine = kRisoluzioneRighe;
+    QImage grande = nuovaImmagine(dimensione * fine);
     {
-        ImageGraphics g(immagine);
+        ImageGraphics g(grande, fine);
         DisegnaAnteprima(g, cliente, stile, opzione, rigaProdotto, prodotti);
     }
-    return immagine;
+    return grande.scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -287,7 +287,7 @@ namespace
 DeviceText& MisuraDiRiferimento()
 {
     static QImage dispositivo(1, 1, QImage::Format_ARGB32_Premultiplied);
-    static DeviceText misura(&dispositivo, 8);
+    static DeviceText misura(&dispositivo, kRisoluzioneRighe);
     return misura;
 }
 

@@ -101,6 +101,10 @@ struct RigaAdattata {
     bool operator==(const RigaAdattata&) const = default;
 };
 
+// Device pixels to the unit of the device on which label lines are measured for fitting: fine
+// enough that letters take their widths on paper, not widths rounded to whole pixels.
+constexpr double kRisoluzioneRighe = 8;
+
 // The smallest size, as a share of its own, to which a line too wide for its room shrinks.
 constexpr double kRiduzioneMassima = 0.7;
 

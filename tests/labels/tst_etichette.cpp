@@ -701,6 +701,40 @@ private slots:
         QVERIFY(p.seams.messages.isEmpty());
     }
 
+    // A line fitted to its room stays inside the preview's picture as it does on paper: nothing of
+    // the text reaches the last columns of pixels beyond the room (5 in from the edge).
+    void previewTextStaysInsideThePicture_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<int>("stile");
+        QTest::newRow("street shrunk")
+            << "Rossi"
+            << "Via Lunghissima dei Caduti sul Lavoro e della Resistenza 1234" << 0;
+        QTest::newRow("name shrunk") << "Mancini Giovanni Battista Alessandro Maria"
+                                     << "Via Roma 1" << 0;
+        QTest::newRow("big name cut")
+            << QString::fromUtf8("D'Angelo Niccolò Ferdinando Maria Pio") << "" << 1;
+    }
+    void previewTextStaysInsideThePicture()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, via);
+        QFETCH(int, stile);
+        const QImage anteprima = AnteprimaEtichetta(QSize(252, 102), {nome, via + "\n20100 Milano (MI)"},
+                                                    stile, 0, {"P1", "Pane", "1.50", "1.00"}, {});
+        QCOMPARE(anteprima.size(), QSize(252, 102));
+        int scure = 0;
+        for (int y = 8; y < 94; ++y)
+            for (int x = 0; x < 252; ++x) {
+                const QColor c = anteprima.pixelColor(x, y);
+                if (c.alpha() < 255 || qGray(c.rgb()) > 150) continue;
+                ++scure;
+                QVERIFY2(x < 249, qPrintable(QString("text at %1,%2").arg(x).arg(y)));
+            }
+        QVERIFY(scure > 100); // the label's texts are there
+    }
+
     void previewDrawing_data()
     {
         QTest::addColumn<int>("stile");
