@@ -1,3 +1,5 @@
+#include "controls/Canvas.h"
+#include "controls/ListBoxModificabili.h"
 #include "core/GestioneStampa.h"
 #include "daily/ContainerCalendarioGiorno.h"
 #include "labels/AnteprimaEtichetta.h"
@@ -517,19 +519,26 @@ private slots:
     // to the same size or cut at the same word.
     void previewFitsAsThePrint_data()
     {
+        QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("via");
         QTest::addColumn<int>("stile");
         const QString via = "Via Lunghissima dei Caduti sul Lavoro e della Resistenza Partigiana 1234";
-        QTest::newRow("name and a street cut") << "Mancini Giovanni Battista Alessandro" << via << 0;
-        QTest::newRow("name and a street shrunk")
-            << QString::fromUtf8("D'Angelo Niccolò") << "Via Lunghissima dei Caduti sul Lavoro 1234 bis" << 0;
-        QTest::newRow("big name shrunk") << QString::fromUtf8("D'Angelo Niccolò Maria") << via << 1;
-        QTest::newRow("big name cut")
-            << QString::fromUtf8("D'Angelo Niccolò Ferdinando Maria Pio") << via << 1;
+        const QString mancini = "Mancini Giovanni Battista Alessandro";
+        for (const char* stock : {"RadioDymo", "RadioA4", "RadioA5"}) {
+            QTest::addRow("%s, name and a street cut", stock) << stock << mancini << via << 0;
+            QTest::addRow("%s, name and a street shrunk", stock)
+                << stock << QString::fromUtf8("D'Angelo Niccolò")
+                << "Via Lunghissima dei Caduti sul Lavoro 1234 bis" << 0;
+            QTest::addRow("%s, big name shrunk", stock)
+                << stock << QString::fromUtf8("D'Angelo Niccolò") << via << 1;
+            QTest::addRow("%s, big name cut", stock)
+                << stock << QString::fromUtf8("D'Angelo Niccolò Ferdinando Maria Pio") << via << 1;
+        }
     }
     void previewFitsAsThePrint()
     {
+        QFETCH(QString, stock);
         QFETCH(QString, nome);
         QFETCH(QString, via);
         QFETCH(int, stile);
@@ -537,20 +546,29 @@ private slots:
         TestDb db(TestDb::NoSample);
         acquisto(db, cliente(db, nome, "NORD", via, "20100", "Milano", "MI"), giornoProva, "P1", "Pane", 1.5,
                  1);
+        const FoglioEtichette* foglio = stock == "RadioA4"   ? &FoglioEtichette::A4_89x36()
+                                        : stock == "RadioA5" ? &FoglioEtichette::A4_70x36()
+                                                             : nullptr;
         memorizzaFormato(
-            QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            foglio ? QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                   : QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
+                                           QPageSize::ExactMatch),
+                                 QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
         page.whichDate = giornoProva;
         page.RigeneraElencoGiorno();
         page.StileEtichetta()->setCurrentIndex(stile);
+        page.findChild<QRadioButton*>(stock)->setChecked(true);
         const QString pdf = stampa(page, seams, QString("anteprima-%1.pdf").arg(QTest::currentDataTag()));
         QVERIFY(seams.messages.isEmpty());
+        const QPoint origine = foglio ? foglio->Origine(1) : QPoint(5, 15);
+        const QRectF cella = foglio ? foglio->Cella(1) : QRectF(0, 0, 1000, 1000);
 
-        // The printed lines above the product line, top to bottom, with their boxes.
+        // The printed lines of the first label above its product line, top to bottom, with their boxes.
         QList<QPair<QString, QRectF>> stampate;
         for (Parola w : tutteLeParole(pdf)) {
-            if (w.box.bottom() > 50) continue;
+            if (w.pagina != 1 || !cella.contains(w.box.center()) || w.box.bottom() > origine.y() + 38)
+                continue;
             w.testo.replace("&apos;", "'").replace("&amp;", "&");
             auto riga = std::find_if(stampate.begin(), stampate.end(), [&](const auto& r) {
                 return qAbs(r.second.bottom() - w.box.bottom()) < 1.5;
@@ -565,15 +583,29 @@ private slots:
         std::sort(stampate.begin(), stampate.end(),
                   [](const auto& a, const auto& b) { return a.second.bottom() < b.second.bottom(); });
 
-        // The preview's lines, with the size each is drawn at.
+        // The page's preview of the row is the label drawn for the chosen stock's room...
+        const ClienteEtichetta cliente{nome, via + "\n20100 Milano (MI)"};
+        const RigaEtichetta riga{"P1", "Pane", "1.50", "1.00"};
+        page.ListaGiorno()->SetListIndex(rigaCon(page.ListaGiorno(), 0, "P1"));
+        QCOMPARE(
+            page.CanvasAnteprima()->Backdrop(),
+            AnteprimaEtichetta(QSize(252, 102), cliente, stile, 0, riga, {}, LarghezzaRigaStampata(foglio)));
+        // ... and it is the page's own: choosing another stock draws it again for that one.
+        const QString altro = stock == "RadioA5" ? "RadioDymo" : "RadioA5";
+        page.findChild<QRadioButton*>(altro)->setChecked(true);
+        QCOMPARE(page.CanvasAnteprima()->Backdrop(),
+                 AnteprimaEtichetta(
+                     QSize(252, 102), cliente, stile, 0, riga, {},
+                     LarghezzaRigaStampata(altro == "RadioA5" ? &FoglioEtichette::A4_70x36() : nullptr)));
+
+        // ...whose lines, with the size each is drawn at, are the printed ones.
         RecordingGraphics g(252, 102);
-        DisegnaAnteprima(g, {nome, via + "\n20100 Milano (MI)"}, stile, 0, {"P1", "Pane", "1.50", "1.00"},
-                         {});
+        DisegnaAnteprima(g, cliente, stile, 0, riga, {}, LarghezzaRigaStampata(foglio));
         QList<QPair<QString, double>> anteprima;
         for (const GraphicsCall& c : g.callsNamed("DrawString"))
             if (!c.text().startsWith("P1 "))
-                for (const QString& riga : c.text().split('\n'))
-                    anteprima << qMakePair(riga, c.size);
+                for (const QString& r : c.text().split('\n'))
+                    anteprima << qMakePair(r, c.size);
 
         QCOMPARE(stampate.size(), anteprima.size());
         // A box's height follows the size its text prints at: the same share of it on every line.
