@@ -531,7 +531,7 @@ private slots:
                 << stock << QString::fromUtf8("D'Angelo Niccolò")
                 << "Via Lunghissima dei Caduti sul Lavoro 1234 bis" << 0;
             QTest::addRow("%s, big name shrunk", stock)
-                << stock << QString::fromUtf8("D'Angelo Niccolò") << via << 1;
+                << stock << QString::fromUtf8("D'Angelo Niccolò Maria") << via << 1;
             QTest::addRow("%s, big name cut", stock)
                 << stock << QString::fromUtf8("D'Angelo Niccolò Ferdinando Maria Pio") << via << 1;
         }
