@@ -272,6 +272,10 @@ void ContainerCalendarioGiorno::creaControlli()
         stock->addButton(r);
     }
     m_RadioDymo->setChecked(true);
+    // The preview fits its lines to the chosen stock's labels.
+    connect(stock, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+        if (on) RidisegnaAnteprima();
+    });
 
     // Tab goes through the fields as the page reads, the calendar's column first and then the
     // label settings beside it, then the day's list below them, then the calendar's buttons from

@@ -11,6 +11,7 @@
 #include "labels/StampaEtichette.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 
 void ContainerCalendarioGiorno::AzzeraAnteprima()
 {
@@ -34,9 +35,13 @@ void ContainerCalendarioGiorno::RidisegnaAnteprima()
     const RigaEtichetta rigaProdotto{
         m_ListaGiorno->Cell(riga, ColCodice), m_ListaGiorno->Cell(riga, ColDescrizione),
         m_ListaGiorno->Cell(riga, ColPrezzo), m_ListaGiorno->Cell(riga, ColQuantita)};
+    // The lines fit the room of the stock the labels will print on.
+    const FoglioEtichette* foglio = m_RadioDymo->isChecked() ? nullptr
+                                    : m_RadioA5->isChecked() ? &FoglioEtichette::A4_70x36()
+                                                             : &FoglioEtichette::A4_89x36();
     m_CanvasAnteprima->SetBackdrop(AnteprimaEtichetta(m_CanvasAnteprima->size(), cliente,
                                                       m_StileEtichetta->currentIndex(), opzione, rigaProdotto,
-                                                      prodotti));
+                                                      prodotti, LarghezzaRigaStampata(foglio)));
 }
 
 void ContainerCalendarioGiorno::StampaEtichetteDymo()

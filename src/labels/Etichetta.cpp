@@ -5,7 +5,12 @@
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
+#include "printing/DeviceText.h"
 #include "printing/Graphics.h"
+
+#include <QImage>
+
+#include <cmath>
 
 #include <functional>
 #include <vector>
@@ -268,47 +273,113 @@ void LettoreEtichette::LeggiProdottiDelGiorno(const QDate& giorno)
         m_righe.insert(it.key() + data, it.value());
 }
 
-QString TagliaTesto(Graphics& g, const QString& testo, double larghezza)
+double LarghezzaRiga(const PostoEtichetta& posto)
 {
-    // With its widest line fitting the text stays as it is, measured once.
-    if (g.StringWidth(testo) <= larghezza) return testo;
-    QStringList righe = testo.split(QLatin1Char('\n'));
-    const double gioco = Gioco(g);
-    for (QString& riga : righe) {
-        if (g.StringWidth(riga) <= larghezza) continue;
-        const QList<uint> caratteri = riga.toUcs4();
-        const auto prime = [&caratteri](int n) {
-            return QString::fromUcs4(reinterpret_cast<const char32_t*>(caratteri.constData()), n);
-        };
-        const auto misura = [&](int n) { return g.StringWidth(prime(n)); };
-        const std::vector<int> fine = FiniCaratteri(riga, caratteri);
-        std::function<double(int)> stima = misura;
-        if (!fine.empty()) stima = [&](int n) { return g.WidthWithin(riga, 0, fine[size_t(n)]); };
-        // The longest start that fits.
-        riga = prime(
-            TaglioPiuLungo(0, int(caratteri.size()), larghezza, fine.empty() ? 0 : gioco, stima, misura));
-    }
-    return righe.join(QLatin1Char('\n'));
+    // A hair of play, so that an inset meant whole stays whole after the cell's fractions.
+    const double rientro = std::ceil(posto.origine.x() - posto.cella.x() - 1e-6);
+    return posto.cella.width() - rientro - 5;
 }
+
+namespace
+{
+// Lines are measured on one device of fine resolution whatever they are drawn on, so that the
+// preview's picture and the printed page shrink and cut a line alike.
+DeviceText& MisuraDiRiferimento()
+{
+    static QImage dispositivo(1, 1, QImage::Format_ARGB32_Premultiplied);
+    static DeviceText misura(&dispositivo, kRisoluzioneRighe);
+    return misura;
+}
+
+const QString puntini = QString(QChar(0x2026));
+} // namespace
+
+RigaAdattata AdattaRiga(Graphics& g, const QString& riga, double larghezza)
+{
+    const double propria = g.TextSize();
+    DeviceText& misura = MisuraDiRiferimento();
+    const auto larga = [&](const QString& testo, double dimensione) {
+        misura.setFont(g.TextFont(), dimensione, g.Bold(), g.Italic(), g.Underline());
+        return misura.width(testo);
+    };
+    const double intera = larga(riga, propria);
+    if (intera <= larghezza || riga.isEmpty()) return {riga, propria};
+
+    // Widths grow with the size about in proportion: start from the proportional size, in tenths of
+    // a point, and step down until the line fits.
+    const double minima = propria * kRiduzioneMassima;
+    double dimensione = std::floor(propria * larghezza / intera * 10) / 10;
+    while (dimensione >= minima && larga(riga, dimensione) > larghezza)
+        dimensione -= 0.1;
+    if (dimensione >= minima) return {riga, dimensione};
+
+    // Not even at the smallest size: the words that fit, and the mark.
+    dimensione = minima;
+    const QStringList parole = riga.split(QLatin1Char(' '));
+    QString tenuta;
+    for (qsizetype n = 1; n <= parole.size(); ++n) {
+        const QString prova = QStringList(parole.mid(0, n)).join(QLatin1Char(' ')).trimmed();
+        if (prova.isEmpty()) continue;
+        if (larga(prova + puntini, dimensione) > larghezza) break;
+        tenuta = prova;
+    }
+    if (!tenuta.isEmpty()) return {tenuta + puntini, dimensione};
+    // A first word longer than the room: its longest start, whole characters, with the mark.
+    const QList<uint> caratteri = riga.trimmed().toUcs4();
+    QString inizio;
+    for (qsizetype n = 1; n < caratteri.size(); ++n) {
+        const QString prova = QString::fromUcs4(reinterpret_cast<const char32_t*>(caratteri.constData()), n);
+        if (larga(prova + puntini, dimensione) > larghezza) break;
+        inizio = prova;
+    }
+    return {inizio + puntini, dimensione};
+}
+
+namespace
+{
+// `testo`, of one or more lines, with the first baseline at (x, y): each line fitted on its own,
+// the lines a line of the own size apart. A text whose every line fits is drawn as it is.
+void DisegnaAdattato(Graphics& g, const QString& testo, double x, double y, double larghezza)
+{
+    const QStringList righe = testo.split(QLatin1Char('\n'));
+    QList<RigaAdattata> adattate;
+    bool intere = true;
+    for (const QString& riga : righe) {
+        adattate << AdattaRiga(g, riga, larghezza);
+        intere = intere && adattate.last().testo == riga && adattate.last().dimensione == g.TextSize();
+    }
+    if (intere) {
+        g.DrawString(testo, x, y);
+        return;
+    }
+    const double propria = g.TextSize();
+    const double passo = g.TextHeight();
+    for (qsizetype i = 0; i < adattate.size(); ++i) {
+        g.SetTextSize(adattate[i].dimensione);
+        g.DrawString(adattate[i].testo, x, y + passo * double(i));
+    }
+    g.SetTextSize(propria);
+}
+} // namespace
 
 void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile,
                           const PostoEtichetta& posto)
 {
     const QPoint origine = posto.origine;
-    const double larghezza = posto.cella.right() - 5 - origine.x();
+    const double larghezza = LarghezzaRiga(posto);
     g.SetForeColor(Qt::black);
     g.SetTextFont(QStringLiteral("Arial"));
     if (stile == 0) {
         g.SetTextSize(12);
         g.SetBold(true);
-        g.DrawString(TagliaTesto(g, cliente.nome, larghezza), origine.x(), origine.y());
+        DisegnaAdattato(g, cliente.nome, origine.x(), origine.y(), larghezza);
         g.SetBold(false);
         // The line end in the address puts the town line below the street.
-        g.DrawString(TagliaTesto(g, cliente.indirizzo, larghezza), origine.x(), origine.y() + 15);
+        DisegnaAdattato(g, cliente.indirizzo, origine.x(), origine.y() + 15, larghezza);
     } else {
         g.SetTextSize(25);
         g.SetBold(true);
-        g.DrawString(TagliaTesto(g, cliente.nome, larghezza), origine.x(), origine.y() + 15);
+        DisegnaAdattato(g, cliente.nome, origine.x(), origine.y() + 15, larghezza);
         g.SetBold(false);
     }
 }
@@ -327,7 +398,7 @@ PostoEtichetta DisegnaElencoProdotti(Graphics& g, const QList<RigaEtichetta>& ri
             g.DrawString(QStringLiteral("%"), posto.origine.x(), posto.origine.y() + 35);
             n = 1;
         }
-        const double larghezza = posto.cella.right() - 5 - posto.origine.x();
+        const double larghezza = LarghezzaRiga(posto);
         g.DrawString(riga.Adattata(g, larghezza), posto.origine.x(), posto.origine.y() + 35 + 10 * n);
         ++n;
     }

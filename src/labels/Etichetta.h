@@ -89,18 +89,41 @@ struct PostoEtichetta {
     QRectF cella;
 };
 
+// The width a line of the label at `posto` may take: its cell less the origin's inset on the left
+// and 5 points on the right. The inset is counted in whole points, so that every column of a
+// sheet gives its labels the same room whatever fraction of a point its cells start at.
+double LarghezzaRiga(const PostoEtichetta& posto);
+
+// One line of a label as it is drawn in a given room.
+struct RigaAdattata {
+    QString testo;
+    double dimensione = 0;
+    bool operator==(const RigaAdattata&) const = default;
+};
+
+// Device pixels to the unit of the device on which label lines are measured for fitting: fine
+// enough that letters take their widths on paper, not widths rounded to whole pixels.
+constexpr double kRisoluzioneRighe = 8;
+
+// The smallest size, as a share of its own, to which a line too wide for its room shrinks.
+constexpr double kRiduzioneMassima = 0.7;
+
+// `riga` (one line) fitted into `larghezza` in the font, size and style `g` holds: whole at its
+// own size when it fits; whole at the largest smaller size that fits, down to kRiduzioneMassima
+// of its own; beyond that, at that smallest size, cut after its last whole word that fits and
+// ended by "…" (a first word too long alone is cut within it, still with the mark). Nothing is
+// cut without the mark, so no house number or name loses letters unseen. Measured the same way
+// on every device, so that the preview fits a line exactly as the print does.
+RigaAdattata AdattaRiga(Graphics& g, const QString& riga, double larghezza);
+
 // The customer block at the place's origin. Style 0 ("Name and address"): the name at size 12 bold
 // at the origin and the address 15 below it; any other style: the name alone at size 25 bold, 15
-// below the origin. A line wider than the cell is cut 5 points before its right edge. Bold is off
-// afterwards.
+// below the origin. Every line is fitted to LarghezzaRiga by AdattaRiga. Bold is off afterwards.
 void DisegnaBloccoCliente(Graphics& g, const ClienteEtichetta& cliente, int stile,
                           const PostoEtichetta& posto);
 
-// `testo`, each of its lines cut to its longest start no wider than `larghezza` at the current font.
-QString TagliaTesto(Graphics& g, const QString& testo, double larghezza);
-
 // A product list under the customer block, at size 10: line n (from 1) stands 35 + 10 n below the
-// origin, fitted to the cell's width (5 points kept free on the right). A line whose baseline
+// origin, fitted to LarghezzaRiga. A line whose baseline
 // would pass the bottom of the cell goes on at the next place that `prossimo` gives (the next
 // label), under "%" 35 below its origin and without the customer block; without `prossimo` the
 // list stops at the bottom of the cell. Returns the place of the list's last line.

@@ -2,14 +2,17 @@
 
 #include <QImage>
 
-ImageGraphics::ImageGraphics(QImage& image) : PainterGraphics(&image, 1), image_(image) {}
+ImageGraphics::ImageGraphics(QImage& image, double scale)
+    : PainterGraphics(&image, scale), image_(image), scale_(scale > 0 ? scale : 1)
+{
+}
 
 double ImageGraphics::Width()
 {
-    return image_.width();
+    return image_.width() / scale_;
 }
 
 double ImageGraphics::Height()
 {
-    return image_.height();
+    return image_.height() / scale_;
 }

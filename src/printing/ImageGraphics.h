@@ -4,12 +4,12 @@
 
 class QImage;
 
-// Drawing on a picture, in pixels from its top left corner. The picture is complete once the
-// context is destroyed. A picture has one page: NextPage does nothing.
+// Drawing on a picture, in pixels from its top left corner, or in units of `scale` pixels each. The
+// picture is complete once the context is destroyed. A picture has one page: NextPage does nothing.
 class ImageGraphics : public PainterGraphics
 {
 public:
-    explicit ImageGraphics(QImage& image);
+    explicit ImageGraphics(QImage& image, double scale = 1);
 
     void NextPage() override {}
     double Width() override;
@@ -17,4 +17,5 @@ public:
 
 private:
     QImage& image_;
+    double scale_;
 };

@@ -31,18 +31,31 @@ int truncated(double value)
     return int(value);
 }
 
-// Where a mark or a text `textWidth` wide starts in a column at x, `width` wide.
+// A cell's text keeps this far from either edge of its cell.
+constexpr int kCellInset = 3;
+
+// The width a cell's text is wrapped at: the cell less its insets, so that the text ends inside
+// the cell. A cell too narrow for any text gets none (0 would mean not wrapped at all).
+int textWrapWidth(int width)
+{
+    return width - 2 * kCellInset;
+}
+
+// Where a mark or a text `textWidth` wide starts in a column at x, `width` wide. A text wider than
+// the room inside the cell starts at the left inset and wraps there.
 int textLeft(bool centred, bool right, int x, int width, int textWidth)
 {
     if (centred) {
-        const int px = truncated((x + 3) + (width / 2.0 - textWidth / 2.0));
-        return px < x ? x + 3 : px;
+        // Nor past the right inset, where a text nearly as wide as the room would reach.
+        const int px = std::min(truncated((x + kCellInset) + (width / 2.0 - textWidth / 2.0)),
+                                x + width - kCellInset - textWidth);
+        return px < x + kCellInset ? x + kCellInset : px;
     }
     if (right) {
-        const int px = x - 3 + width - textWidth;
-        return px < x ? x - 3 : px;
+        const int px = x - kCellInset + width - textWidth;
+        return px < x + kCellInset ? x + kCellInset : px;
     }
-    return x + 3;
+    return x + kCellInset;
 }
 
 // A new page setup every time (list printing does not use the page setup the program keeps), then
@@ -178,11 +191,14 @@ int ListboxPrinter::drawHeadings(G& g, int firstColumn, float factor, QList<int>
     for (int c = firstColumn; c <= lastColumn; ++c) {
         const QString heading = list.Heading(c);
         const int w = truncated(list.ColumnWidthActual(c) * double(factor));
-        const int height = std::max(truncated(g.StringHeight(heading, w)), truncated(g.TextHeight()));
+        // A heading, like a cell, ends inside its column: centred when it fits, wrapped otherwise.
+        const int wrap = textWrapWidth(w);
+        const QString shown = wrap > 0 ? heading : QString();
+        const int height = std::max(truncated(g.StringHeight(shown, wrap)), truncated(g.TextHeight()));
         rowHeight = std::max(rowHeight, height);
-        const double headingWidth = g.StringWidth(heading);
-        const int offset = w > headingWidth ? truncated(w / 2.0 - headingWidth / 2) : 3;
-        drawText(g, heading, x + offset, topY + g.TextAscent(), w);
+        const double headingWidth = g.StringWidth(shown);
+        const int offset = wrap > headingWidth ? truncated(w / 2.0 - headingWidth / 2) : kCellInset;
+        if (!shown.isEmpty()) drawText(g, shown, x + offset, topY + g.TextAscent(), wrap);
         columnX << x;
         x += w;
     }
@@ -203,7 +219,9 @@ void ListboxPrinter::drawCell(G& g, int row, int column, int x, int y, int width
     g.SetBold(list.CellBold(row, column));
     g.SetItalic(list.CellItalic(row, column));
     g.SetUnderline(list.CellUnderline(row, column));
-    rowHeight = std::max(truncated(g.StringHeight(text, width)), truncated(g.TextHeight()));
+    const int wrap = textWrapWidth(width);
+    rowHeight =
+        std::max(truncated(g.StringHeight(wrap > 0 ? text : QString(), wrap)), truncated(g.TextHeight()));
     if (row % 2 == 0) {
         g.SetForeColor(backColor);
         g.FillRect(x, y, width, rowHeight);
@@ -221,7 +239,8 @@ void ListboxPrinter::drawCell(G& g, int row, int column, int x, int y, int width
         px = textLeft(alignment == PrintableList::AlignCenter, alignment == PrintableList::AlignRight, x,
                       width, truncated(g.StringWidth(shown)));
     }
-    drawText(g, shown, px, y + g.TextAscent(), width);
+    // The text wraps inside the cell, never past its right edge into the next column.
+    if (wrap > 0 && !shown.isEmpty()) drawText(g, shown, px, y + g.TextAscent(), wrap);
 }
 
 template <class G>
@@ -236,12 +255,34 @@ int ListboxPrinter::measureRow(G& g, int row, const QList<int>& widths, int text
         g.SetBold(list.CellBold(row, c));
         g.SetItalic(list.CellItalic(row, c));
         g.SetUnderline(list.CellUnderline(row, c));
-        const int height =
-            std::max(truncated(g.StringHeight(list.Cell(row, c), widths[c])), truncated(g.TextHeight()));
+        const int wrap = textWrapWidth(widths[c]);
+        const int height = std::max(truncated(g.StringHeight(wrap > 0 ? list.Cell(row, c) : QString(), wrap)),
+                                    truncated(g.TextHeight()));
         tallest = std::max(tallest, height);
     }
     before.restore(g);
     return tallest;
+}
+
+bool ListboxPrinter::isHeadingRow(int row, int columns) const
+{
+    // A heading row (a day over its purchases, a customer over theirs) holds bold text and
+    // nothing else in its printed cells.
+    const PrintableList& list = *source;
+    bool text = false;
+    for (int c = 0; c < columns; ++c) {
+        if (list.CellType(row, c) == PrintableList::TypeCheckbox) return false;
+        if (list.Cell(row, c).isEmpty()) continue;
+        if (!list.CellBold(row, c)) return false;
+        text = true;
+    }
+    return text;
+}
+
+bool ListboxPrinter::headsNextRow(int row, int columns) const
+{
+    // A heading followed by another heading (a day without purchases) heads nothing.
+    return row + 1 < source->ListCount() && isHeadingRow(row, columns) && !isHeadingRow(row + 1, columns);
 }
 
 template <class G>
@@ -265,7 +306,11 @@ void ListboxPrinter::drawRows(G& g, const QList<int>& columnX, const QList<int>&
     for (int row = 0; row < rows; ++row) {
         // A row that does not fit in the space left goes whole to the next page, unless it is the
         // page's first row (then it would not fit on any page).
-        if (pageHasRows && y + measureRow(g, row, widths, textSize, fontName) > g.Height()) {
+        // A heading goes with its first row: when both do not fit, the heading starts the next page.
+        int needed = measureRow(g, row, widths, textSize, fontName);
+        if (pageHasRows && headsNextRow(row, int(widths.size())))
+            needed += 2 + measureRow(g, row + 1, widths, textSize, fontName);
+        if (pageHasRows && y + needed > g.Height()) {
             columnLines();
             g.NextPage();
             if (cancelled(g)) return;

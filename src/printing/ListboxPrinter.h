@@ -97,6 +97,9 @@ private:
                     bool withHeadingText);
     Graphics& printSheet(Graphics& g, bool scale, int topY, int lineLength, int lastColumn, int headingSize,
                          int textSize);
+    // Whether the row is a heading over the rows that follow it, in the first `columns` columns.
+    bool isHeadingRow(int row, int columns) const;
+    bool headsNextRow(int row, int columns) const;
     int lastPrintedColumn(int lastColumn) const;
     double widthSum(int lastColumn) const;
     QList<int> cellWidths(int lastColumn, double factor) const;

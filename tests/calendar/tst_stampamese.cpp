@@ -209,6 +209,59 @@ private slots:
         QVERIFY(testoPdf(file, n, n).contains("13.20"));
     }
 
+    // A day's heading never stands alone at the foot of a page: when its first purchase does not
+    // fit below it, the heading goes to the next page with it.
+    void dayHeadingGoesWithItsFirstRow_data()
+    {
+        QTest::addColumn<int>("prodotti"); // purchases every day of March 2027
+        QTest::addColumn<int>("formato");
+        // One purchase a day fits one A4 page.
+        for (const auto& [prodotti, nome, formato] :
+             {std::tuple(1, "A5", QPageSize::A5), std::tuple(2, "A5", QPageSize::A5),
+              std::tuple(3, "A5", QPageSize::A5), std::tuple(2, "A4", QPageSize::A4),
+              std::tuple(3, "A4", QPageSize::A4)})
+            QTest::addRow("%d a day, %s", prodotti, nome) << prodotti << int(formato);
+    }
+    void dayHeadingGoesWithItsFirstRow()
+    {
+        QFETCH(int, prodotti);
+        QFETCH(int, formato);
+        TestDb db;
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString file = dir.filePath("mese.pdf");
+        stampaSuPdf(seams, file, QPageSize::PageSizeId(formato));
+        for (int giorno = 1; giorno <= 31; ++giorno)
+            for (int k = 1; k <= prodotti; ++k)
+                QVERIFY(db.exec("insert into acquisti (idcli,idprodotto,giorno,mese,anno,codice,descrizione,"
+                                "prezzo,quantita,totale) values (?,1,?,3,2027,?,'Pane comune',2.5,1,2.5)",
+                                {TestDb::DAmico, giorno, QString("P%1").arg(k)}));
+        auto page = apriPagina();
+        mostraMese(*page, 3, 2027);
+        selezionaCliente(*page, TestDb::DAmico);
+        page->BevelButton13_Action(page->BevelButton13());
+        const int pagine = StrumentiPdf::Pagine(file);
+        QVERIFY2(pagine >= 2, qPrintable(QString::number(pagine)));
+
+        // The lowest line of every page but the last is a purchase, never a day's heading.
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(file);
+        const QStringList giorni = {"Monday,", "Tuesday,",  "Wednesday,", "Thursday,",
+                                    "Friday,", "Saturday,", "Sunday,"};
+        int intestazioni = 0;
+        for (int p = 1; p <= pagine; ++p) {
+            StrumentiPdf::Parola ultima;
+            for (const StrumentiPdf::Parola& w : parole)
+                if (w.pagina == p && (ultima.testo.isEmpty() || w.box.bottom() > ultima.box.bottom() + 1))
+                    ultima = w;
+            for (const StrumentiPdf::Parola& w : parole)
+                if (w.pagina == p && giorni.contains(w.testo)) ++intestazioni;
+            if (p < pagine)
+                QVERIFY2(!giorni.contains(ultima.testo),
+                         qPrintable(QString("page %1 ends with the heading of a day").arg(p)));
+        }
+        QCOMPARE(intestazioni, 31);
+    }
+
     // The sheet names the customer whose month the grid shows, also when the list has lost the
     // selection since.
     void customerOfTheGrid()

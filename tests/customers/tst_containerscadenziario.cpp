@@ -403,13 +403,20 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("primaData");
         QTest::addColumn<QString>("perIntero");
+        // A further unpaid purchase on that day, when valid: a two-digit day, the widest dates.
+        QTest::addColumn<QDate>("giornoLungo");
         for (const QSize& pagina : {QSize(618, 600), QSize(1018, 900)}) {
-            QTest::addRow("%dx%d en_US", pagina.width(), pagina.height()) << pagina << "en_US"
-                                                                          << "12/5/22"
-                                                                          << "Monday, December 5, 2022";
-            QTest::addRow("%dx%d C", pagina.width(), pagina.height()) << pagina << "C"
-                                                                      << "5 Dec 2022"
-                                                                      << "Monday, 5 December 2022";
+            for (const QDate& lungo : {QDate(), QDate(2022, 12, 28)}) {
+                const char* quale = lungo.isValid() ? ", two-digit day" : "";
+                QTest::addRow("%dx%d en_US%s", pagina.width(), pagina.height(), quale)
+                    << pagina << "en_US"
+                    << "12/5/22"
+                    << "Monday, December 5, 2022" << lungo;
+                QTest::addRow("%dx%d C%s", pagina.width(), pagina.height(), quale)
+                    << pagina << "C"
+                    << "5 Dec 2022"
+                    << "Monday, 5 December 2022" << lungo;
+            }
         }
     }
     void textsShowWholeOrInATooltip()
@@ -418,10 +425,16 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, primaData);
         QFETCH(QString, perIntero);
+        QFETCH(QDate, giornoLungo);
         const QLocale prima;
         QLocale::setDefault(QLocale(locale));
         const auto ripristina = qScopeGuard([&] { QLocale::setDefault(prima); });
         TestDb db;
+        if (giornoLungo.isValid())
+            QVERIFY(db.exec(
+                "insert into acquisti (idcli,idprodotto,data,giorno,mese,anno,codice,descrizione,"
+                "prezzo,quantita,totale) values (?,1,?,?,?,?,'PAN01','Pane comune',2.5,1,2.5)",
+                {TestDb::Rossi, giornoLungo, giornoLungo.day(), giornoLungo.month(), giornoLungo.year()}));
         RecordingSeams seams;
         ContainerScadenziario p;
         p.show();
@@ -452,6 +465,9 @@ private slots:
         // The first unpaid purchase listed, Città Bianca's of 5 December 2022.
         QVERIFY(!date.isEmpty());
         QCOMPARE(date.first(), primaData + " | " + perIntero);
+        if (giornoLungo.isValid())
+            QVERIFY2(date.filter(QLocale().toString(giornoLungo, QLocale::ShortFormat) + " | ").size() == 1,
+                     qPrintable(date.join(", ")));
         for (const QString& d : date)
             QVERIFY2(!d.endsWith(" | "), qPrintable(d + "has no tooltip"));
     }

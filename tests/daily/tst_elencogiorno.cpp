@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QStyle>
@@ -358,6 +360,78 @@ private slots:
              {"D'Amico & Figli 10%", "Zeta Bar", "FOC02", "Croissant", "1.13", "3.38", "-------", "21.58"})
             QVERIFY2(drawn.contains(t), qPrintable(t));
         QVERIFY(!drawn.contains("X") && !drawn.contains("O"));
+    }
+
+    // Every printed word stands inside its own column: a long bold name, or a word longer than its
+    // column, wraps inside the column and never reaches the next one.
+    void printedTextsStayInsideTheirColumns()
+    {
+        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
+        RecordingSeams seams;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("colonne.pdf");
+        seams.printToPdf(pdf);
+        // A4 with 36 pt margins: the table is 523 pt wide from x 36.
+        seams.onPageSetup = [](QPrinter& printer) {
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                              QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+            return true;
+        };
+        Giorno g;
+        const QString nome = "Panetteria Pasticceria Bonaventura di Sotto il Monte";
+        const QString filone = "Filonecasarecciodisemolarimacinatadigranoduro";
+        acquisto(g.db, cliente(g.db, nome, "NORD", "Via", "1", "C", "P"), giornoProva, "FIL", filone, 2.5, 1);
+        // A bold name that wraps within a word, as far into its line as a text can reach.
+        const QString ditta = "Supermercatifratellibonaventuradisottoilmonte Srl";
+        acquisto(g.db, cliente(g.db, ditta, "NORD", "Via", "1", "C", "P"), giornoProva, "PAN01", "Pane", 2.5,
+                 1);
+        ContainerCalendarioGiorno page;
+        page.resize(1018, 900);
+        mostra(page, giornoProva);
+        page.BevelButton3_Action();
+        QVERIFY(seams.messages.isEmpty());
+
+        // The printed columns, 0 to 4, stretched over the width as the printer does.
+        const ListBox* l = page.ListaGiorno();
+        int somma = 0;
+        for (int c = 0; c <= 4; ++c)
+            somma += l->ColumnWidthActual(c);
+        const float fattore = float(523.0 / somma);
+        QList<QPair<double, double>> colonne;
+        int x = 0;
+        for (int c = 0; c <= 4; ++c) {
+            const int w = int(l->ColumnWidthActual(c) * double(fattore));
+            colonne << qMakePair(36.0 + x, 36.0 + x + w);
+            x += w;
+        }
+        const QList<StrumentiPdf::Parola> parole = StrumentiPdf::Parole(pdf);
+        double sottoIntestazioni = 0;
+        for (const StrumentiPdf::Parola& w : parole)
+            if (w.testo == "Code") sottoIntestazioni = w.box.bottom();
+        QVERIFY(sottoIntestazioni > 0);
+        QStringList lunghe;
+        for (const StrumentiPdf::Parola& w : parole) {
+            if (w.pagina != 1 || w.box.top() < sottoIntestazioni) continue;
+            const auto colonna = std::find_if(colonne.cbegin(), colonne.cend(), [&](const auto& c) {
+                return w.box.center().x() >= c.first && w.box.center().x() < c.second;
+            });
+            QVERIFY2(colonna != colonne.cend(), qPrintable(w.testo));
+            // Clear of the column lines on either side, which the texts keep 3 points from.
+            QVERIFY2(w.box.left() >= colonna->first + 1 && w.box.right() <= colonna->second - 1,
+                     qPrintable(QString("%1 from %2 to %3, its column from %4 to %5")
+                                    .arg(w.testo)
+                                    .arg(w.box.left())
+                                    .arg(w.box.right())
+                                    .arg(colonna->first)
+                                    .arg(colonna->second)));
+            if (colonna - colonne.cbegin() == 1 &&
+                (nome.contains(w.testo) || filone.contains(w.testo) || ditta.contains(w.testo)))
+                lunghe << w.testo;
+        }
+        // The long texts printed whole, wrapped over lines of their column.
+        QVERIFY2(lunghe.join(' ').contains(nome), qPrintable(lunghe.join(' ')));
+        QVERIFY2(lunghe.join("").contains(filone), qPrintable(lunghe.join(' ')));
+        QVERIFY2(lunghe.join("").contains(QString(ditta).remove(' ')), qPrintable(lunghe.join(' ')));
     }
 
     // The printed list names its day, and its zone when one is chosen, on a line above the headings,

@@ -114,9 +114,8 @@ private slots:
     }
 
     // A line too wide for its label keeps the longest start of its product that fits with the dots,
-    // the price and the quantity, and never less than its whole code; a name or an address line
-    // keeps its longest start that fits. Each is what measuring every cut whole would choose, at
-    // widths just either side of every cut's width.
+    // the price and the quantity, and never less than its whole code. Each is what measuring every
+    // cut whole would choose, at widths just either side of every cut's width.
     void cutsAreTheLongestThatFit_data()
     {
         QTest::addColumn<QString>("codice");
@@ -168,22 +167,12 @@ private slots:
             return QString::fromUcs4(reinterpret_cast<const char32_t*>(parte.constData()), n).trimmed() +
                    "..." + coda;
         };
-        // The name and the address of a label, cut line by line.
-        const QString blocco = codice + " " + descrizione + "\n" + descrizione + coda;
-        const QStringList righe = blocco.split('\n');
-        const auto inizio = [](const QString& riga, int n) {
-            const QList<uint> c = riga.toUcs4();
-            return QString::fromUcs4(reinterpret_cast<const char32_t*>(c.constData()), n);
-        };
         for (const auto& [size, bold] : {qMakePair(10.0, false), qMakePair(25.0, true)}) {
             g.SetTextSize(size);
             g.SetBold(bold);
             QList<double> larghezze{g.StringWidth(riga.Testo())};
             for (int n = codiceIntero; n < lunga; ++n)
                 larghezze << g.StringWidth(tagliata(n));
-            for (const QString& r : righe)
-                for (int n = 1; n <= r.toUcs4().size(); ++n)
-                    larghezze << g.StringWidth(inizio(r, n));
             for (const double bordo : std::as_const(larghezze))
                 for (const double larghezza : {bordo - 1e-3, bordo + 1e-3}) {
                     QString attesa = riga.Testo();
@@ -196,18 +185,95 @@ private slots:
                     const QString at = QString(" at %1, %2 wide").arg(size).arg(larghezza);
                     QVERIFY2(riga.Adattata(g, larghezza) == attesa,
                              qPrintable(riga.Adattata(g, larghezza) + at));
-
-                    QStringList tagliate;
-                    for (const QString& r : righe) {
-                        int n = 0;
-                        while (n < r.toUcs4().size() && g.StringWidth(inizio(r, n + 1)) <= larghezza)
-                            ++n;
-                        tagliate << inizio(r, n);
-                    }
-                    QVERIFY2(TagliaTesto(g, blocco, larghezza) == tagliate.join('\n'),
-                             qPrintable(TagliaTesto(g, blocco, larghezza) + at));
                 }
         }
+    }
+
+    // A name or address line that does not fit shrinks, to 70 % of its size at the least; beyond
+    // that it is cut after its last whole word that fits and marked "…"; a first word too long
+    // alone is cut within it, still marked.
+    void fittingALine_data()
+    {
+        QTest::addColumn<QString>("riga");
+        QTest::addColumn<double>("dimensione");
+        QTest::addColumn<double>("larghezza");
+        QTest::addColumn<QString>("esito"); // "whole", "smaller", "word" or "letters"
+        const QString via = "Via Lunghissima dei Caduti sul Lavoro e della Resistenza Partigiana 1234";
+        QTest::newRow("fits") << "Rossi Mario" << 12.0 << 242.0 << "whole";
+        QTest::newRow("empty") << "" << 12.0 << 10.0 << "whole";
+        QTest::newRow("a little too long")
+            << "Mancini Giovanni Battista Alessandro" << 12.0 << 183.43 << "smaller";
+        QTest::newRow("big name a little too long")
+            << QString::fromUtf8("D'Angelo Niccolò") << 25.0 << 183.43 << "smaller";
+        QTest::newRow("far too long") << via << 12.0 << 242.28 << "word";
+        QTest::newRow("far too long, narrow") << via << 12.0 << 60.0 << "word";
+        QTest::newRow("one long word") << "Supercalifragilistichespiralidoso" << 25.0 << 100.0 << "letters";
+    }
+    void fittingALine()
+    {
+        QFETCH(QString, riga);
+        QFETCH(double, dimensione);
+        QFETCH(double, larghezza);
+        QFETCH(QString, esito);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("fit.pdf"));
+        PrinterGraphics g(printer);
+        g.SetTextFont("Arial");
+        g.SetBold(true);
+        g.SetTextSize(dimensione);
+        const RigaAdattata r = AdattaRiga(g, riga, larghezza);
+        QCOMPARE(g.TextSize(), dimensione); // the font is left as it was
+        const QString ellissi(QChar(0x2026));
+        if (esito == "whole" || esito == "smaller") {
+            QCOMPARE(r.testo, riga);
+            QVERIFY(esito == "whole" ? r.dimensione == dimensione
+                                     : r.dimensione < dimensione && r.dimensione >= dimensione * 0.7);
+        } else {
+            QCOMPARE(r.dimensione, dimensione * kRiduzioneMassima);
+            QVERIFY2(r.testo.endsWith(ellissi) && r.testo.size() > 1, qPrintable(r.testo));
+            const QString tenuto = r.testo.chopped(1);
+            if (esito == "word")
+                QVERIFY2(riga.startsWith(tenuto + " "), qPrintable(r.testo));
+            else
+                QVERIFY2(riga.startsWith(tenuto) && !tenuto.contains(' '), qPrintable(r.testo));
+        }
+        // What is drawn fits its room on the page, and the next word (or letter) would not.
+        g.SetTextSize(r.dimensione);
+        QVERIFY2(g.StringWidth(r.testo) <= larghezza + 0.05, qPrintable(r.testo));
+        if (esito == "word") {
+            const QString tenuto = r.testo.chopped(1);
+            const QString conAltra = riga.left(riga.indexOf(' ', tenuto.size() + 1)) + ellissi;
+            QVERIFY2(g.StringWidth(conAltra) > larghezza - 0.05, qPrintable(conAltra));
+        }
+        if (esito == "smaller") {
+            g.SetTextSize(r.dimensione + 0.2);
+            QVERIFY2(g.StringWidth(riga) > larghezza - 0.05, qPrintable(QString::number(r.dimensione)));
+        }
+    }
+
+    // The address is fitted line by line: a street too long shrinks or is cut, and the town line
+    // below it keeps its size and its place a line of its own size lower.
+    void addressLinesFitOnTheirOwn()
+    {
+        RecordingGraphics g(252, 102);
+        const ClienteEtichetta cliente{
+            "Rossi Mario",
+            "Via Lunghissima dei Caduti sul Lavoro e della Resistenza Partigiana 1234\n20100 Milano (MI)"};
+        DisegnaBloccoCliente(g, cliente, 0, {QPoint(5, 15), QRectF(0, 0, 252, 102)});
+        const QList<GraphicsCall> scritti = g.callsNamed("DrawString");
+        QCOMPARE(scritti.size(), 3);
+        QCOMPARE(scritti[0].text(), QString("Rossi Mario"));
+        QCOMPARE(scritti[0].size, 12.0);
+        QVERIFY2(scritti[1].text().endsWith(QChar(0x2026)), qPrintable(scritti[1].text()));
+        QCOMPARE(scritti[1].size, 12 * kRiduzioneMassima);
+        QCOMPARE(scritti[1].number(2), 30.0);
+        QCOMPARE(scritti[2].text(), QString("20100 Milano (MI)"));
+        QCOMPARE(scritti[2].size, 12.0);
+        QCOMPARE(scritti[2].number(2), 30 + 12 * 1.2); // the recorder's line at size 12
+        QVERIFY(!scritti[1].bold && !scritti[2].bold);
+        QCOMPARE(g.TextSize(), 12.0);
     }
 
     void sheetPositions_data()
@@ -650,6 +716,40 @@ private slots:
         l->SetListIndex(pane);
         QCOMPARE(p.page.CanvasAnteprima()->Backdrop(), prima);
         QVERIFY(p.seams.messages.isEmpty());
+    }
+
+    // A line fitted to its room stays inside the preview's picture as it does on paper: nothing of
+    // the text reaches the last columns of pixels beyond the room (5 in from the edge).
+    void previewTextStaysInsideThePicture_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<int>("stile");
+        QTest::newRow("street shrunk")
+            << "Rossi"
+            << "Via Lunghissima dei Caduti sul Lavoro e della Resistenza 1234" << 0;
+        QTest::newRow("name shrunk") << "Mancini Giovanni Battista Alessandro Maria"
+                                     << "Via Roma 1" << 0;
+        QTest::newRow("big name cut")
+            << QString::fromUtf8("D'Angelo Niccolò Ferdinando Maria Pio") << "" << 1;
+    }
+    void previewTextStaysInsideThePicture()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, via);
+        QFETCH(int, stile);
+        const QImage anteprima = AnteprimaEtichetta(QSize(252, 102), {nome, via + "\n20100 Milano (MI)"},
+                                                    stile, 0, {"P1", "Pane", "1.50", "1.00"}, {});
+        QCOMPARE(anteprima.size(), QSize(252, 102));
+        int scure = 0;
+        for (int y = 8; y < 94; ++y)
+            for (int x = 0; x < 252; ++x) {
+                const QColor c = anteprima.pixelColor(x, y);
+                if (c.alpha() < 255 || qGray(c.rgb()) > 150) continue;
+                ++scure;
+                QVERIFY2(x < 249, qPrintable(QString("text at %1,%2").arg(x).arg(y)));
+            }
+        QVERIFY(scure > 100); // the label's texts are there
     }
 
     void previewDrawing_data()

@@ -377,16 +377,17 @@ private slots:
         doc->pageWidth = 500;
         RecordingPdfGraphics pdf(doc, 0, 0);
         ListboxPrinter().printModificatoRitornoPDF(pdf, list, true, 20, 300, 0, 10, "Arial");
-        QCOMPARE(pdf.firstNamed("Only").wrap, 499);
-        QCOMPARE(pdf.firstNamed("cell").wrap, 499);
+        // Texts wrap 3 inside either edge of their cell.
+        QCOMPARE(pdf.firstNamed("Only").wrap, 499 - 6);
+        QCOMPARE(pdf.firstNamed("cell").wrap, 499 - 6);
 
         // The printer's month sheet measures its cells with the double-precision factor.
         RecordingGraphics page(500, 300);
         ListboxPrinter().printModificatoRitorno(page, list, true, 20, 300, 0, 10);
         const QList<GraphicsCall> strings = page.callsNamed("DrawString");
         QCOMPARE(strings.size(), 2);
-        QCOMPARE(strings[0].number(3), 499.0);
-        QCOMPARE(strings[1].number(3), 500.0);
+        QCOMPARE(strings[0].number(3), 499.0 - 6);
+        QCOMPARE(strings[1].number(3), 500.0 - 6);
     }
 
     void capHeightIsTheLineHeight()

@@ -204,7 +204,8 @@ private slots:
             QCOMPARE(calls[0].size, 10.0);     // whatever size the cells print at
             QCOMPARE(calls[0].font, QString("Arial"));
         }
-        QCOMPARE(firstDrawn(g, "Description of goods").number(3), 83.0);
+        // Wrapped 3 inside either edge of its column, so that it ends inside it.
+        QCOMPARE(firstDrawn(g, "Description of goods").number(3), 83.0 - 6);
         QVERIFY(drawn(g, "Paid").isEmpty());
 
         // The rule under the tallest heading, across the page, then the text colour again.
@@ -266,8 +267,9 @@ private slots:
                                              << "1.50" << 103.0;
         QTest::newRow("right") << 3 << 0 << false << "1.50"
                                << "1.50" << 156.0;
+        // Wider than the cell, a text starts at the left inset and wraps: it never leaves its cell.
         QTest::newRow("right, wider than the cell") << 3 << 0 << false << "123456789012345"
-                                                    << "123456789012345" << 97.0;
+                                                    << "123456789012345" << 103.0;
         QTest::newRow("centred") << 2 << 0 << false << "2"
                                  << "2" << 141.0;
         QTest::newRow("centred, wider than the cell") << 2 << 0 << false << "123456789012345"
@@ -298,7 +300,7 @@ private slots:
         const QList<GraphicsCall> calls = drawn(g, shown);
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].number(1), x);
-        QCOMPARE(calls[0].number(3), 83.0); // wrapped at the cell's width
+        QCOMPARE(calls[0].number(3), 83.0 - 6); // wrapped 3 inside either edge of the cell
         if (shown != text) QVERIFY(drawn(g, text).isEmpty());
     }
 
@@ -365,6 +367,39 @@ private slots:
         const QList<GraphicsCall> codes = drawn(g, "Code");
         QCOMPARE(codes.size(), 2);
         QCOMPARE(codes[1].bold, true);
+    }
+
+    // A heading row (bold text alone) whose first row would go to the next page goes there with it;
+    // a heading over nothing (another heading follows) stays where it fits.
+    void headingGoesWithItsFirstRow_data()
+    {
+        QTest::addColumn<bool>("nextIsHeading");
+        QTest::addColumn<int>("page");
+        QTest::newRow("over a row") << false << 2;
+        QTest::newRow("over another heading") << true << 1;
+    }
+    void headingGoesWithItsFirstRow()
+    {
+        QFETCH(bool, nextIsHeading);
+        QFETCH(int, page);
+        // Rows 0 to 19 fill the first page; row 20 starts the second.
+        PrintRun run;
+        auto list = sixColumns(22);
+        for (const int r : {19, 20}) {
+            if (r == 20 && !nextIsHeading) continue;
+            for (int c = 0; c < 6; ++c)
+                list->at(r, c) = TableList::Entry{};
+            list->at(r, 1) = TableList::Entry{QStringLiteral("heading %1").arg(r), true};
+        }
+        ListboxPrinter printer;
+        printer.printColonne(list, true, 4, 10);
+        RecordingGraphics& g = run.only();
+
+        QCOMPARE(firstDrawn(g, "r18c0").page, 1);
+        const GraphicsCall heading = firstDrawn(g, "heading 19");
+        QCOMPARE(heading.page, page);
+        if (page == 2) QCOMPARE(heading.number(2), 15 + 9.0);
+        QCOMPARE(firstDrawn(g, "r21c0").page, 2);
     }
 
     void rowEndingAtTheBottomStaysOnItsPage_data()
@@ -495,7 +530,7 @@ private slots:
         // All six columns stretched over the page: 500 / 340.
         const GraphicsCall last = firstDrawn(g, "r0c5");
         QCOMPARE(last.size, 10.0);
-        QCOMPARE(last.number(3), 58.0);
+        QCOMPARE(last.number(3), 58.0 - 6); // wrapped 3 inside either edge of its cell
         QCOMPARE(firstDrawn(g, "Code").number(2), 9.0);
     }
 
@@ -531,7 +566,10 @@ private slots:
         for (const GraphicsCall& fill : g.callsNamed("FillRect"))
             if (fill.number(1) == (heading ? 15 : 3)) xs << fill.number(0);
         QCOMPARE(xs, cellX);
-        QCOMPARE(drawn(g, "Code").size(), heading ? 1 : 0);
+        // A column without width has no room for its heading or its cells' text: nothing of it
+        // could stand inside it.
+        QCOMPARE(drawn(g, "Code").size(), heading && !zeroWidths ? 1 : 0);
+        if (zeroWidths) QVERIFY(drawn(g, "r0c0").isEmpty());
         QVERIFY(!columnLinesOn(g, 1).isEmpty());
     }
 
