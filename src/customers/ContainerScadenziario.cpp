@@ -3,6 +3,7 @@
 #include "controls/Anchor.h"
 #include "controls/ListBox.h"
 #include "core/BusyCursor.h"
+#include "core/FileTrouble.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -115,6 +116,7 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
     // Years of unpaid purchases take a while to list: when nothing was written to the file since the
     // list was built (by this program or by another one) and nobody ticked a box on it, it is still
     // what a rebuild would give.
+    const FileTrouble::Reading soloLettura;
     const SQLiteDatabase::DataMark ora = ConnessioneDB.CurrentDataMark();
     if (ora.version >= 0 && ora == m_costruitaDa && m_localeCostruzione == QLocale().name() &&
         m_righeCostruite == m_ListaMese->ListCount())
@@ -132,15 +134,23 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
 bool ContainerScadenziario::ricostruisci()
 {
     BusyCursor occupato; // years of unpaid purchases can take a moment
-    m_ListaMese->DeleteAllRows();
-    m_ListaMese->SetColumnLeastText(ColData, dataPiuLarga(m_ListaMese->fontMetrics()));
-
-    const auto clienti = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
-    if (!clienti) {
-        MsgBox(ConnessioneDB.ErrorMessage(), this);
-        return false;
+    // Everything is read before the list changes: a read that cannot go on (the file held by another
+    // program) leaves the list showing what it showed, and its message says that.
+    struct Cliente {
+        QString nome;
+        qint64 id;
+    };
+    QList<Cliente> clienti;
+    {
+        const auto rs = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
+        if (!rs) {
+            MsgBox(ConnessioneDB.ErrorMessage(), this);
+            return false;
+        }
+        for (; !rs->AtEnd(); rs->MoveNext())
+            clienti.append({StringaDaCampo(rs->IdxField(1)), rs->IdxField(2).IntegerValue()});
+        if (rs->Failed()) return false;
     }
-    if (clienti->AtEnd()) return true;
 
     // Every unpaid purchase in one pass, in date order, then grouped by customer. Ordering by date
     // alone keeps the reading to one scan of the table: ordered by customer, SQLite would walk the
@@ -202,6 +212,9 @@ bool ContainerScadenziario::ricostruisci()
             }
         }
     }
+    if (!completa) return false;
+    m_ListaMese->DeleteAllRows();
+    m_ListaMese->SetColumnLeastText(ColData, dataPiuLarga(m_ListaMese->fontMetrics()));
 
     const auto senzaCaselle = [this](int r) {
         m_ListaMese->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
@@ -209,10 +222,10 @@ bool ContainerScadenziario::ricostruisci()
     };
 
     double totale = 0;
-    for (; !clienti->AtEnd(); clienti->MoveNext()) {
-        const auto trovati = perCliente.constFind(clienti->IdxField(2).IntegerValue());
+    for (const Cliente& cliente : std::as_const(clienti)) {
+        const auto trovati = perCliente.constFind(cliente.id);
         if (trovati != perCliente.constEnd() && !trovati->isEmpty()) {
-            m_ListaMese->AddRow({QString(), StringaDaCampo(clienti->IdxField(1))});
+            m_ListaMese->AddRow({QString(), cliente.nome});
             const int r = m_ListaMese->LastIndex();
             m_ListaMese->SetCellBold(r, ColDescrizione, true);
             senzaCaselle(r);
@@ -229,7 +242,6 @@ bool ContainerScadenziario::ricostruisci()
         // Every customer closes with a blank row.
         m_ListaMese->AddRow({QString()});
     }
-    if (clienti->Failed()) return false;
 
     if (totale > 0) {
         m_ListaMese->AddRow({QString()});
