@@ -268,7 +268,8 @@ private slots:
 
         QVERIFY(IstanzaApp()->ApriDatabase());
         QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (id, nome) values (1, 'Bianchi Luca')"));
-        QVERIFY(ConnessioneDB.SQLExecute("insert into prodotti (id, codice, prezzo) values (1, 'PAN01', 2.5)"));
+        QVERIFY(
+            ConnessioneDB.SQLExecute("insert into prodotti (id, codice, prezzo) values (1, 'PAN01', 2.5)"));
         QVERIFY(ConnessioneDB.SQLExecute(
             "with recursive n(i) as (select 0 union all select i + 1 from n where i < 2999) "
             "insert into acquisti (idcli, idprodotto, data, giorno, mese, anno, codice, descrizione, prezzo, "

@@ -385,7 +385,8 @@ private slots:
                 other.release();
                 if (!other.lockForWriting()) return loop.quit();
                 other.releaseAfter(300);
-                second = ConnessioneDB.SQLExecute("update clienti set zona='EST' where id=?", {TestDb::Rossi});
+                second =
+                    ConnessioneDB.SQLExecute("update clienti set zona='EST' where id=?", {TestDb::Rossi});
                 loop.quit();
             });
         });
