@@ -37,10 +37,9 @@ struct sqlite3_stmt;
 // moment: every write (and commit) fails with the damaged text, said once in each action; reading goes
 // on. A file once found damaged is not connected again until it passes a full check. A full disk is
 // said in the program's words. Rolling back is never stopped. A failed select shows nothing and
-// returns no record set; the caller
-// shows ErrorMessage(), as the pages do. An error while moving through a record set ends it (AtEnd() becomes
-// true, Failed() tells) and shows the message once. Every operation on an unconnected connection does nothing
-// and reports failure quietly.
+// returns no record set; the caller shows ErrorMessage(), as the pages do. An error while moving
+// through a record set ends it (AtEnd() becomes true, Failed() tells) and shows the message once.
+// Every operation on an unconnected connection does nothing and reports failure quietly.
 
 // One field of a record set's current row, read when it was asked for.
 class DatabaseField

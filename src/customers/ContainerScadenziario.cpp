@@ -134,8 +134,8 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
 bool ContainerScadenziario::ricostruisci()
 {
     BusyCursor occupato; // years of unpaid purchases can take a moment
-    // Everything is read before the list changes: a read that cannot go on (the file held by another
-    // program) leaves the list showing what it showed, and its message says that.
+    // The list changes only once the file could be read: a read that cannot go on (the file held by
+    // another program) leaves the list showing what it showed, and its message says that.
     struct Cliente {
         QString nome;
         qint64 id;
@@ -163,8 +163,12 @@ bool ContainerScadenziario::ricostruisci()
             "where (pagato IS NULL or pagato='0') order by data, id");
         if (!rs) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
-            completa = false;
-        } else {
+            return false;
+        }
+        // The select holds the file from its first row on: nothing can stop it from now on but a
+        // damaged page. The old rows go now, before the new ones are read: a rebuild reuses their room.
+        m_ListaMese->DeleteAllRows();
+        {
             // Fields by their place in the select, counted from 1: the rows are many. Days,
             // descriptions and amounts repeat across customers: each distinct one is put into words
             // once and shared by every row that shows it, which saves time and most of the memory.
@@ -212,8 +216,6 @@ bool ContainerScadenziario::ricostruisci()
             }
         }
     }
-    if (!completa) return false;
-    m_ListaMese->DeleteAllRows();
     m_ListaMese->SetColumnLeastText(ColData, dataPiuLarga(m_ListaMese->fontMetrics()));
 
     const auto senzaCaselle = [this](int r) {
