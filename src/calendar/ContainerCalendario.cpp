@@ -14,6 +14,7 @@
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "grids/GrigliaMese.h"
+#include "grids/PosizioneElenco.h"
 #include "grids/ScritturaRiga.h"
 #include "grids/TotaleElenco.h"
 #include "grids/TotaleRiga.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -80,43 +82,18 @@ QLabel* etichetta(QWidget* genitore, const QString& testo)
     return l;
 }
 
-// --- what a row of a list last stored
-//
-// A row that names a record keeps, in its row tag, the texts of its written cells as they were
-// loaded or last written (code, description, price, quantity, total, product id), and in the cell
-// tags of price, quantity and total the numbers stored (invalid for NULL). A cell whose text is
-// still the stored one is not written again, so its value keeps its full precision.
+// How the rows of the month grid and of the week lists are written back: code, description,
+// price, quantity, total and the product id, in the order of their row tags; the month's ticks.
+const ScritturaRiga::Formato formatoMese{
+    QStringLiteral("acquisti"),        colIdAcquisto, ScritturaRiga::CelleRiga(colIdProdottoMese), 2, 3, 4,
+    {{5, "consegnato"}, {6, "pagato"}}};
+const ScritturaRiga::Formato formatoSettimana{QStringLiteral("giornisettimana"), ::ListaGiorno::ColonnaId,
+                                              ScritturaRiga::CelleRiga(::ListaGiorno::ColonnaIdProdotto)};
 
-constexpr int celleScritte = 6; // 0..4 and the product id
-
-QStringList testiRiga(const ListBox* l, int r, int colonnaProdotto)
+// The stored numbers of a loaded row, in the order of its written cells.
+QVariantList numeriRiga(const QVariant& prezzo, const QVariant& quantita, const QVariant& totale)
 {
-    return {l->Cell(r, 0), l->Cell(r, 1), l->Cell(r, 2),
-            l->Cell(r, 3), l->Cell(r, 4), l->Cell(r, colonnaProdotto)};
-}
-
-void ricordaRiga(ListBox* l, int r, int colonnaProdotto, const QVariant& prezzo, const QVariant& quantita,
-                 const QVariant& totale)
-{
-    l->SetRowTag(r, testiRiga(l, r, colonnaProdotto));
-    l->SetCellTag(r, 2, prezzo);
-    l->SetCellTag(r, 3, quantita);
-    l->SetCellTag(r, 4, totale);
-}
-
-QStringList testiSalvati(const ListBox* l, int r)
-{
-    const QVariant tag = l->RowTag(r);
-    if (tag.typeId() != QMetaType::QStringList) return {};
-    const QStringList t = tag.toStringList();
-    return t.size() == celleScritte ? t : QStringList();
-}
-
-void ripristinaRiga(ListBox* l, int r, int colonnaProdotto, const QStringList& salvati)
-{
-    for (int c = 0; c < 5; ++c)
-        l->SetCell(r, c, salvati[c]);
-    l->SetCell(r, colonnaProdotto, salvati[5]);
+    return {QVariant(), QVariant(), prezzo, quantita, totale, QVariant()};
 }
 
 QVariant numeroCampo(const DatabaseField& f)
@@ -435,15 +412,32 @@ void ContainerCalendario::PaginaMostrata()
     if (IdClienteSelezionato.isEmpty()) return;
     for (int r = 0; r < m_ElencoClienti->ListCount(); ++r) {
         if (m_ElencoClienti->Cell(r, m_ElencoClienti->ColumnCount()) != IdClienteSelezionato) continue;
-        // The same customer as before: its row is marked again, nothing is reloaded.
+        // The same customer as before: its row is marked again, and its grids are read again only
+        // when something was written since they were.
         const auto cambio = std::exchange(m_ElencoClienti->Change, nullptr);
         m_ElencoClienti->SetListIndex(r);
         m_ElencoClienti->Change = cambio;
+        if (ConnessioneDB.CurrentDataMark() != m_caricataDa) ricarica();
         return;
     }
     // The customer is gone, or the search no longer lists it: the grids must not go on showing it.
     IdClienteSelezionato.clear();
     Recuperadatidadb();
+}
+
+void ContainerCalendario::ricarica()
+{
+    std::vector<PosizioneElenco> settimana;
+    for (::ListaGiorno* l : m_ListaGiorno)
+        settimana.emplace_back(*l, ::ListaGiorno::ColonnaId);
+    const PosizioneElenco mese(*m_ListaMese, colIdAcquisto);
+    const qint64 giorno = NumeroGiorno;
+    Recuperadatidadb();
+    // The list selected last goes last, so the row "-" and the picker act on stays the same.
+    for (int i = 0; i < 7; ++i)
+        if (i != giorno - 1) settimana[i].Ripristina(*m_ListaGiorno[i]);
+    if (giorno >= 1 && giorno <= 7) settimana[giorno - 1].Ripristina(*m_ListaGiorno[giorno - 1]);
+    mese.Ripristina(*m_ListaMese);
 }
 
 bool ContainerCalendario::CampoRicerca_KeyDown(QLineEdit*, const QString& key)
@@ -538,6 +532,8 @@ void ContainerCalendario::Recuperadatidadb()
 {
     // What is being typed belongs to the rows about to go: store it first.
     chiudiEditori();
+    // The mark is taken before reading, so a write that lands meanwhile moves the next one past it.
+    m_caricataDa = ConnessioneDB.CurrentDataMark();
     caricaSettimana();
     caricaMese();
 }
@@ -581,8 +577,8 @@ void ContainerCalendario::caricaSettimana()
         lista->DeleteAllRows();
         for (const Riga& r : std::as_const(righe)) {
             lista->AddRow(r.celle);
-            ricordaRiga(lista, lista->LastIndex(), ::ListaGiorno::ColonnaIdProdotto, r.prezzo, r.quantita,
-                        r.totale);
+            ScritturaRiga::Ricorda(*lista, lista->LastIndex(), formatoSettimana,
+                                   numeriRiga(r.prezzo, r.quantita, r.totale));
         }
     }
     m_clienteSettimana = IdClienteSelezionato;
@@ -709,7 +705,7 @@ void ContainerCalendario::caricaMese()
             const int p = m_ListaMese->LastIndex();
             m_ListaMese->SetCellCheck(p, 5, a.consegnato);
             m_ListaMese->SetCellCheck(p, 6, a.pagato);
-            ricordaRiga(m_ListaMese, p, colIdProdottoMese, a.prezzo, a.quantita, a.totale);
+            ScritturaRiga::Ricorda(*m_ListaMese, p, formatoMese, numeriRiga(a.prezzo, a.quantita, a.totale));
             totaleMese += a.totale.toDouble();
         }
     }
@@ -745,66 +741,6 @@ void ContainerCalendario::caricaMese()
 QString ContainerCalendario::TotaleRiga(const QString& prezzo, const QString& quantita) const
 {
     return ::TotaleRiga(prezzo, quantita);
-}
-
-void ContainerCalendario::aggiornaTotaleRiga(ListBox* lista, int riga)
-{
-    if (riga < 0 || riga >= lista->ListCount()) return;
-    const QStringList salvati = testiSalvati(lista, riga);
-    if (salvati.isEmpty()) {
-        lista->SetCell(riga, 4, TotaleRiga(lista->Cell(riga, 2), lista->Cell(riga, 3)));
-        return;
-    }
-    // The stored total stays until price or quantity changes; an untouched one counts at its
-    // stored precision.
-    const auto cella = [&](int c) {
-        return CellaNumerica{lista->Cell(riga, c), salvati[c], lista->CellTag(riga, c)};
-    };
-    lista->SetCell(riga, 4, ::TotaleRiga(cella(2), cella(3), salvati[4]));
-}
-
-void ContainerCalendario::scriviRiga(ListBox* lista, int riga, const QString& tabella, int colonnaId,
-                                     int colonnaProdotto)
-{
-    if (CancellazioneRigaInCorso) return;
-    if (riga < 0 || riga >= lista->ListCount()) return;
-    const qint64 id = NumeroIniziale(lista->Cell(riga, colonnaId));
-    const QStringList salvati = testiSalvati(lista, riga);
-    if (id <= 0 || salvati.isEmpty()) return; // a row of no record is never written
-
-    // A row is stored whole or not at all: a price, quantity or total that is no number (a total
-    // too large to keep among them) writes none of the row's changes, and the row shows what is
-    // stored again.
-    for (int c : {2, 3, 4}) {
-        bool numero = true;
-        const QString t = lista->Cell(riga, c);
-        if (t != salvati[c]) LeggiNumero(t, &numero);
-        if (!numero) {
-            ripristinaRiga(lista, riga, colonnaProdotto, salvati);
-            Beep();
-            return;
-        }
-    }
-
-    const QStringList testi = testiRiga(lista, riga, colonnaProdotto);
-    DatabaseRecord record;
-    if (testi[0] != salvati[0]) record.Column("codice", testi[0]);
-    if (testi[1] != salvati[1]) record.Column("descrizione", testi[1]);
-    if (testi[2] != salvati[2]) record.DoubleColumn("prezzo", LeggiNumero(testi[2]));
-    if (testi[3] != salvati[3]) record.DoubleColumn("quantita", LeggiNumero(testi[3]));
-    if (testi[4] != salvati[4]) record.DoubleColumn("totale", LeggiNumero(testi[4]));
-    if (testi[5] != salvati[5]) record.IntegerColumn("idprodotto", NumeroIniziale(testi[5]));
-    if (record.Count() == 0) return;
-
-    if (!ConnessioneDB.UpdateRecord(tabella, id, record)) {
-        // The database's message has been shown; the row shows what is stored.
-        ripristinaRiga(lista, riga, colonnaProdotto, salvati);
-        return;
-    }
-    const auto numero = [&](int c) {
-        return testi[c] != salvati[c] ? QVariant(LeggiNumero(testi[c])) : lista->CellTag(riga, c);
-    };
-    ricordaRiga(lista, riga, colonnaProdotto, numero(2), numero(3), numero(4));
 }
 
 // ------------------------------------------------------------------------------------ default week
@@ -846,12 +782,12 @@ bool ContainerCalendario::ListaGiorno_CellKeyDown2(ListBoxModificabili* lista, i
 
 void ContainerCalendario::ListaGiorno_CellTextChange(ListBoxModificabili* lista, int row, int)
 {
-    aggiornaTotaleRiga(lista, row);
+    ScritturaRiga::AggiornaTotale(*lista, row, formatoSettimana);
 }
 
 void ContainerCalendario::ListaGiorno_CellLostFocus(ListBoxModificabili* lista, int row, int)
 {
-    aggiornaTotaleRiga(lista, row);
+    ScritturaRiga::AggiornaTotale(*lista, row, formatoSettimana);
     ModificaRigaSettimana(static_cast<::ListaGiorno*>(lista)->Index(), row);
 }
 
@@ -940,7 +876,7 @@ void ContainerCalendario::NuovaRigaSettimana(qint64 indice)
 
     lista->AddRow({QString(), Lingua::kNuovaRiga(), QString(), QString(), QString(), id, QString()});
     const int riga = lista->LastIndex();
-    ricordaRiga(lista, riga, ::ListaGiorno::ColonnaIdProdotto, {}, {}, {});
+    ScritturaRiga::Ricorda(*lista, riga, formatoSettimana);
     lista->SelezionaUltimaRIgaInserita(riga, 0);
 }
 
@@ -960,8 +896,8 @@ void ContainerCalendario::CancellaRigaSettimana()
 void ContainerCalendario::ModificaRigaSettimana(qint64 indice, qint64 riga)
 {
     if (indice < 0 || indice >= 7) return;
-    ::ListaGiorno* lista = m_ListaGiorno[indice];
-    scriviRiga(lista, int(riga), "giornisettimana", lista->ColumnCount(), ::ListaGiorno::ColonnaIdProdotto);
+    if (CancellazioneRigaInCorso) return;
+    ScritturaRiga::Scrivi(*m_ListaGiorno[indice], int(riga), formatoSettimana);
 }
 
 void ContainerCalendario::InserisciSelezioneArt(const QString& codice, const QString& descrizione,
@@ -972,20 +908,12 @@ void ContainerCalendario::InserisciSelezioneArt(const QString& codice, const QSt
     int indice = -1;
     for (int i = 0; i < 7; ++i)
         if (m_ListaGiorno[i] == lista) indice = i;
-    if (indice < 0 || riga < 0 || riga >= lista->ListCount() || testiSalvati(lista, riga).isEmpty()) {
+    if (indice < 0 || !ScritturaRiga::HaTestiSalvati(*lista, riga, formatoSettimana)) {
         Beep();
         return;
     }
-    ::ListaGiorno* l = m_ListaGiorno[indice];
-    l->SetCell(riga, 0, codice);
-    l->SetCell(riga, 1, descrizione);
-    l->SetCell(riga, 2, prezzo);
-    l->SetCell(riga, ::ListaGiorno::ColonnaIdProdotto, id);
-    l->SetCell(riga, 3, "1");
-    l->SetCell(riga, 4, TotaleRiga(prezzo, "1"));
-    ModificaRigaSettimana(indice, riga);
-    l->SelezionaUltimaRIgaInserita(riga, 3);
-    if (QLineEdit* editor = l->ActiveCell()) editor->selectAll();
+    ScritturaRiga::InserisciProdotto(*m_ListaGiorno[indice], riga, formatoSettimana, codice, descrizione,
+                                     prezzo, id, [&] { ModificaRigaSettimana(indice, riga); });
 }
 
 void ContainerCalendario::BevelButton14_Action(QPushButton*)
@@ -1066,7 +994,7 @@ void ContainerCalendario::ListaMese_CellTextChange(ListBox* lista, int row, int)
 {
     // The rows that open and close the days have no total of their own to work out.
     if (!GrigliaMese::RigaAcquisto(lista, row)) return;
-    aggiornaTotaleRiga(lista, row);
+    ScritturaRiga::AggiornaTotale(*lista, row, formatoMese);
     GrigliaMese::AggiornaTotaleMese(lista);
 }
 
@@ -1074,8 +1002,9 @@ void ContainerCalendario::ListaMese_CellAction(ListBox* lista, int row, int colu
 {
     if (column != 5 && column != 6) return;
     if (!GrigliaMese::RigaAcquisto(lista, row)) return;
-    ScritturaRiga::ScriviSpunta(*lista, row, column, "acquisti", colIdAcquisto,
-                                column == 5 ? "consegnato" : "pagato");
+    ScritturaRiga::ScriviSpunta(*lista, row, column, formatoMese, column == 5 ? "consegnato" : "pagato");
+    // The row may now show what changed in the file meanwhile: the month's total follows.
+    GrigliaMese::AggiornaTotaleMese(lista);
 }
 
 bool ContainerCalendario::ListaMese_HeaderPressed(ListBox*, int)
@@ -1085,8 +1014,8 @@ bool ContainerCalendario::ListaMese_HeaderPressed(ListBox*, int)
 
 void ContainerCalendario::ModificaRigaMese(qint64 riga)
 {
-    if (!GrigliaMese::RigaAcquisto(m_ListaMese, int(riga))) return;
-    scriviRiga(m_ListaMese, int(riga), "acquisti", colIdAcquisto, colIdProdottoMese);
+    if (CancellazioneRigaInCorso || !GrigliaMese::RigaAcquisto(m_ListaMese, int(riga))) return;
+    ScritturaRiga::Scrivi(*m_ListaMese, int(riga), formatoMese);
     // A refused or failed write, or Escape, may have put the row back: the month's total follows.
     GrigliaMese::AggiornaTotaleMese(m_ListaMese);
 }
@@ -1097,19 +1026,12 @@ void ContainerCalendario::InserisciSelezioneArtMese(const QString& codice, const
 {
     // Only a purchase row of this page's grid takes a product; the row is the one that asked.
     if (lista != m_ListaMese || !GrigliaMese::RigaAcquisto(lista, riga) ||
-        testiSalvati(lista, riga).isEmpty()) {
+        !ScritturaRiga::HaTestiSalvati(*lista, riga, formatoMese)) {
         Beep();
         return;
     }
-    m_ListaMese->SetCell(riga, 0, codice);
-    m_ListaMese->SetCell(riga, 1, descrizione);
-    m_ListaMese->SetCell(riga, 2, prezzo);
-    m_ListaMese->SetCell(riga, colIdProdottoMese, id);
-    m_ListaMese->SetCell(riga, 3, "1");
-    m_ListaMese->SetCell(riga, 4, TotaleRiga(prezzo, "1"));
-    ModificaRigaMese(riga);
-    m_ListaMese->SelezionaUltimaRIgaInserita(riga, 3);
-    if (QLineEdit* editor = m_ListaMese->ActiveCell()) editor->selectAll();
+    ScritturaRiga::InserisciProdotto(*m_ListaMese, riga, formatoMese, codice, descrizione, prezzo, id,
+                                     [&] { ModificaRigaMese(riga); });
 }
 
 // --------------------------------------------------------------------------- month rows and marks

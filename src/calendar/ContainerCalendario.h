@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GestioneDB.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
 #include <QColor>
@@ -137,7 +138,8 @@ public:
     // --- the page's work
     void Event_Open();
     // The main window shows the page: the customer list shows the file as it is now, under the
-    // same search text, with the selected customer kept where it is still there.
+    // same search text, with the selected customer kept where it is still there; the week lists
+    // and the month grid are read again when the file changed since, each where it stood.
     void PaginaMostrata();
     void EseguiRicerca();
     // Refills the seven week lists and rebuilds the month grid for IdClienteSelezionato and the
@@ -175,6 +177,8 @@ private:
     // Empties the weekday lists from `giorno` on when they show another customer than the selected one.
     void svuotaSettimanaDa(int giorno);
     void caricaMese();
+    // Reads the week lists and the month grid again, each keeping its selected row and scroll.
+    void ricarica();
     // Writes back every open cell editor of the page's lists.
     void chiudiEditori();
     // Reports a year typed in MenuAnno that has not been reported yet, so the grid shows it.
@@ -185,10 +189,6 @@ private:
     bool annoPerAzione();
     void stampaMese();
     void segnaTuttoIlMese(const QString& colonna);
-    // Writes row `riga` of `lista` back to the record named by its id cell: the columns whose
-    // cell changed, `colonnaProdotto` being the product-id cell.
-    void scriviRiga(ListBox* lista, int riga, const QString& tabella, int colonnaId, int colonnaProdotto);
-    void aggiornaTotaleRiga(ListBox* lista, int riga);
 
     QLabel* m_StaticText1 = nullptr;
     ListBox* m_ElencoClienti = nullptr;
@@ -217,6 +217,8 @@ private:
     QPushButton* m_BevelButton16 = nullptr;
     QPushButton* m_BevelButton17 = nullptr;
 
+    // Where the file stood when the week lists and the month grid were last read.
+    SQLiteDatabase::DataMark m_caricataDa;
     // What the month grid was last built for.
     qint64 m_meseCaricato = 0;
     qint64 m_annoCaricato = 0;

@@ -14,6 +14,7 @@
 #include "core/Utilita.h"
 #include "customers/SchedeClienti.h"
 #include "grids/GrigliaMese.h"
+#include "grids/PosizioneElenco.h"
 #include "grids/ScritturaRiga.h"
 #include "grids/TotaleElenco.h"
 #include "grids/TotaleRiga.h"
@@ -103,15 +104,15 @@ double numeroDaCampo(const DatabaseField& campo)
     return campo.DoubleValue();
 }
 
-// The cells of a month-list purchase row that are written back, in the order of its row tag.
-const QList<ScritturaRiga::Cella> celleScritte = {
-    {ContainerClienti::ColCodice, "codice", ScritturaRiga::Cella::Testo},
-    {ContainerClienti::ColDescrizione, "descrizione", ScritturaRiga::Cella::Testo},
-    {ContainerClienti::ColPrezzo, "prezzo", ScritturaRiga::Cella::Numero},
-    {ContainerClienti::ColQuantita, "quantita", ScritturaRiga::Cella::Numero},
-    {ContainerClienti::ColTotale, "totale", ScritturaRiga::Cella::Numero},
-    // Kept so that saving the row keeps the purchase's product.
-    {ContainerClienti::ColIdProdotto, "idprodotto", ScritturaRiga::Cella::Id}};
+// How a month-list purchase row is written back: its cells, in the order of its row tag, and its ticks.
+const ScritturaRiga::Formato formato{
+    QStringLiteral("acquisti"),
+    ContainerClienti::ColId,
+    ScritturaRiga::CelleRiga(ContainerClienti::ColIdProdotto),
+    ContainerClienti::ColPrezzo,
+    ContainerClienti::ColQuantita,
+    ContainerClienti::ColTotale,
+    {{ContainerClienti::ColConsegnato, "consegnato"}, {ContainerClienti::ColPagato, "pagato"}}};
 
 } // namespace
 
@@ -370,6 +371,12 @@ void ContainerClienti::PaginaMostrata()
         const QSignalBlocker quieto(m_MenuAnno);
         m_MenuAnno->setCurrentIndex(riga);
     }
+    // The month shown may have been changed on another page: it is read again when anything was
+    // written since it was built, and stays where it stood.
+    if (m_meseLettoDa.version < 0 || ConnessioneDB.CurrentDataMark() == m_meseLettoDa) return;
+    const PosizioneElenco posizione(*m_ListaMese, ColId);
+    RecuperadatidadbElencoMese();
+    posizione.Ripristina(*m_ListaMese);
 }
 
 bool ContainerClienti::CampoRicerca_KeyDown(const QString& key)
@@ -492,6 +499,7 @@ void ContainerClienti::AzzeraCampi()
     // No customer, no billing month.
     m_ListaMese->DeleteAllRows();
     IdRigaMese.clear();
+    m_meseLettoDa = {};
     RigeneraMenuZona();
 }
 
@@ -532,6 +540,8 @@ void ContainerClienti::RecuperadatidadbElencoMese()
     // Writes back an edit still open before its row goes.
     m_ListaMese->DeleteAllRows();
     IdRigaMese.clear();
+    // The mark is taken before reading, so a write that lands meanwhile moves the next one past it.
+    m_meseLettoDa = ConnessioneDB.CurrentDataMark();
     if (anno == 0) {
         // A year typed that is no year shows no days, and the user hears it.
         Beep();
@@ -598,7 +608,7 @@ void ContainerClienti::RecuperadatidadbElencoMese()
             const int p = m_ListaMese->LastIndex();
             m_ListaMese->SetCellCheck(p, ColConsegnato, a.consegnato);
             m_ListaMese->SetCellCheck(p, ColPagato, a.pagato);
-            ScritturaRiga::Ricorda(*m_ListaMese, p, celleScritte);
+            ScritturaRiga::Ricorda(*m_ListaMese, p, formato);
             TotaleElenco::Ricorda(*m_ListaMese, p, ColTotale, a.totale);
             somma += a.totale;
         }
@@ -669,7 +679,7 @@ void ContainerClienti::ListaMese_CellTextChange(int row, int)
 {
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
     // A stored total (a discount) stays until price or quantity changes.
-    ScritturaRiga::AggiornaTotale(*m_ListaMese, row, celleScritte, ColPrezzo, ColQuantita, ColTotale);
+    ScritturaRiga::AggiornaTotale(*m_ListaMese, row, formato);
     GrigliaMese::AggiornaTotaleMese(m_ListaMese);
 }
 
@@ -679,15 +689,17 @@ void ContainerClienti::ModificaRigaMese(int row)
     // whichever row is selected.
     if (row < 0 || row >= m_ListaMese->ListCount()) return;
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
-    ScritturaRiga::Scrivi(*m_ListaMese, row, "acquisti", ColId, celleScritte);
+    ScritturaRiga::Scrivi(*m_ListaMese, row, formato);
 }
 
 void ContainerClienti::ListaMese_CellAction(int row, int column)
 {
     if (column != ColConsegnato && column != ColPagato) return;
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, row)) return;
-    ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, "acquisti", ColId,
+    ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, formato,
                                 column == ColConsegnato ? "consegnato" : "pagato");
+    // The row may now show what changed in the file meanwhile: the month's total follows.
+    GrigliaMese::AggiornaTotaleMese(m_ListaMese);
 }
 
 bool ContainerClienti::ListaMese_HeaderPressed(int)
@@ -714,17 +726,10 @@ void ContainerClienti::InserisciSelezioneArtMese(const QString& codice, const QS
     if (!GrigliaMese::RigaAcquisto(m_ListaMese, riga) || m_ListaMese->Cell(riga, ColId).isEmpty()) return;
     // What is being typed in the row (the text searched for) is part of this change, written with
     // the product or not at all; an editor open on one of these cells shows the new text.
-    m_ListaMese->SetCell(riga, ColCodice, codice);
-    m_ListaMese->SetCell(riga, ColDescrizione, descrizione);
-    m_ListaMese->SetCell(riga, ColPrezzo, prezzo);
-    m_ListaMese->SetCell(riga, ColIdProdotto, id);
-    m_ListaMese->SetCell(riga, ColQuantita, QStringLiteral("1"));
-    m_ListaMese->SetCell(riga, ColTotale, TotaleRiga(prezzo, QStringLiteral("1")));
-    ModificaRigaMese(riga);
-    GrigliaMese::AggiornaTotaleMese(m_ListaMese);
-    // Typing replaces the quantity at once.
-    m_ListaMese->SelezionaUltimaRIgaInserita(riga, ColQuantita);
-    if (QLineEdit* editor = m_ListaMese->ActiveCell()) editor->selectAll();
+    ScritturaRiga::InserisciProdotto(*m_ListaMese, riga, formato, codice, descrizione, prezzo, id, [&] {
+        ModificaRigaMese(riga);
+        GrigliaMese::AggiornaTotaleMese(m_ListaMese);
+    });
 }
 
 // ---------------------------------------------------------------- prints

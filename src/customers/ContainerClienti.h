@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GestioneDB.h"
 #include "grids/GrigliaMese.h"
 #include "products/RicevitoreSelezioneArticolo.h"
 
@@ -101,7 +102,8 @@ public:
     void BevelButton6_Action(); // Print the customer cards
     void Event_Open();
     // The main window shows the page: the billing year box lists every year the file holds now,
-    // keeping the year shown.
+    // keeping the year shown, and a billing month built before shows the file as it is now, where
+    // it stood.
     void PaginaMostrata();
 
     // --- methods
@@ -155,6 +157,8 @@ private:
 
     QList<QWidget*> m_controls;
     QString m_annoCostruito; // the year box's text at the last build of the month list
+    // Where the file stood when the month list was last built; no mark: the list shows no month.
+    SQLiteDatabase::DataMark m_meseLettoDa;
 
     QLabel* m_StaticText1 = nullptr;
     ListBox* m_ElencoClienti = nullptr;

@@ -273,7 +273,15 @@ void ContainerScadenziario::ListaMese_CellAction(int row, int column)
     // The list no longer shows what it was built from, even where the click stores nothing.
     m_costruitaDa = {};
     // The blank rows' boxes belong to no purchase: they have no id, and nothing is stored.
-    ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, "acquisti", ColId,
+    // Only the ticks are stored from this list.
+    const ScritturaRiga::Formato formato{QStringLiteral("acquisti"),
+                                         ColId,
+                                         {},
+                                         ColPrezzo,
+                                         ColQuantita,
+                                         ColTotale,
+                                         {{ColConsegnato, "consegnato"}, {ColPagato, "pagato"}}};
+    ScritturaRiga::ScriviSpunta(*m_ListaMese, row, column, formato,
                                 column == ColConsegnato ? "consegnato" : "pagato");
 }
 

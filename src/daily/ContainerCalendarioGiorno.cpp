@@ -10,6 +10,7 @@
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
+#include "grids/PosizioneElenco.h"
 #include "grids/ScritturaRiga.h"
 #include "grids/TotaleElenco.h"
 #include "grids/TotaleRiga.h"
@@ -102,13 +103,15 @@ QStringList righe(const QString& testo)
     return testo.split(QLatin1Char('\r'));
 }
 
-// The cells of a purchase row that are written back, in the order of its row tag.
-const QList<ScritturaRiga::Cella> celleScritte = {
-    {ContainerCalendarioGiorno::ColCodice, "codice", ScritturaRiga::Cella::Testo},
-    {ContainerCalendarioGiorno::ColDescrizione, "descrizione", ScritturaRiga::Cella::Testo},
-    {ContainerCalendarioGiorno::ColPrezzo, "prezzo", ScritturaRiga::Cella::Numero},
-    {ContainerCalendarioGiorno::ColQuantita, "quantita", ScritturaRiga::Cella::Numero},
-    {ContainerCalendarioGiorno::ColTotale, "totale", ScritturaRiga::Cella::Numero}};
+// How a purchase row is written back: its cells, in the order of its row tag, and its tick.
+const ScritturaRiga::Formato formato{QStringLiteral("acquisti"),
+                                     ContainerCalendarioGiorno::ColIdAcquisto,
+                                     ScritturaRiga::CelleRiga(),
+                                     ContainerCalendarioGiorno::ColPrezzo,
+                                     ContainerCalendarioGiorno::ColQuantita,
+                                     ContainerCalendarioGiorno::ColTotale,
+                                     {{ContainerCalendarioGiorno::ColConsegnato, "consegnato"}}};
+
 } // namespace
 
 ContainerCalendarioGiorno::ElementoBevelButton1::ElementoBevelButton1(qint64 index, QWidget* parent)
@@ -512,7 +515,7 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
         const int r = m_ListaGiorno->LastIndex();
         m_ListaGiorno->SetCellCheck(r, ColConsegnato, rs->IdxField(8).BooleanValue());
         // What the row showed when it was loaded: a cell the user leaves alone is never written.
-        ScritturaRiga::Ricorda(*m_ListaGiorno, r, celleScritte);
+        ScritturaRiga::Ricorda(*m_ListaGiorno, r, formato);
         TotaleElenco::Ricorda(*m_ListaGiorno, r, ColTotale, totale);
         totaleGiorno += totale;
     }
@@ -530,6 +533,9 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
 void ContainerCalendarioGiorno::RigeneraMenuZona()
 {
     const FileTrouble::Reading soloLettura;
+    // The list is read again, as the file is now; the purchase selected stays selected where it is
+    // still listed, and the list scrolled where it was.
+    const PosizioneElenco posizione(*m_ListaGiorno, ColIdAcquisto);
     {
         // The menu is refilled quietly; the list is rebuilt once, for every customer, below. A menu
         // that could not be read keeps its rows, "Select all" among them.
@@ -544,6 +550,7 @@ void ContainerCalendarioGiorno::RigeneraMenuZona()
     }
     allargaMenu(m_Zona, rigaZona);
     Zona_Change();
+    posizione.Ripristina(*m_ListaGiorno);
 }
 
 QString ContainerCalendarioGiorno::TotaleRiga(const QString& prezzo, const QString& quantita) const
@@ -566,8 +573,9 @@ void ContainerCalendarioGiorno::ListaGiorno_Change()
 void ContainerCalendarioGiorno::ListaGiorno_CellAction(int row, int column)
 {
     if (column != ColConsegnato || !rigaAcquisto(row)) return;
-    ScritturaRiga::ScriviSpunta(*m_ListaGiorno, row, column, QStringLiteral("acquisti"), ColIdAcquisto,
-                                QStringLiteral("consegnato"));
+    ScritturaRiga::ScriviSpunta(*m_ListaGiorno, row, column, formato, QStringLiteral("consegnato"));
+    // The row may now show what changed in the file meanwhile: the day's total follows.
+    aggiornaTotaleGiorno();
 }
 
 bool ContainerCalendarioGiorno::ListaGiorno_CellKeyDown2(int row, int, const QString&)
@@ -580,7 +588,7 @@ void ContainerCalendarioGiorno::ListaGiorno_CellLostFocus(int row, int)
 {
     // The row whose editor closed is written, into its own purchase, whichever row is selected.
     if (row < 0 || row >= m_ListaGiorno->ListCount() || !rigaAcquisto(row)) return;
-    ScritturaRiga::Scrivi(*m_ListaGiorno, row, QStringLiteral("acquisti"), ColIdAcquisto, celleScritte);
+    ScritturaRiga::Scrivi(*m_ListaGiorno, row, formato);
     // A refused or failed write, or Escape, may have put the row back: the day's total follows.
     aggiornaTotaleGiorno();
 }
@@ -589,7 +597,7 @@ void ContainerCalendarioGiorno::ListaGiorno_CellTextChange(int row, int)
 {
     if (!rigaAcquisto(row)) return;
     // A stored total (a discount) stays until price or quantity changes.
-    ScritturaRiga::AggiornaTotale(*m_ListaGiorno, row, celleScritte, ColPrezzo, ColQuantita, ColTotale);
+    ScritturaRiga::AggiornaTotale(*m_ListaGiorno, row, formato);
     aggiornaTotaleGiorno();
 }
 

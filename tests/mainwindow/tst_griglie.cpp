@@ -1,5 +1,5 @@
 #include "Digita.h"
-#include "MainWindowFixture.h"
+#include "GriglieFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -15,63 +15,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
-
-namespace
-{
-
-// Selects the row of `list` whose hidden id cell holds `id`.
-bool selectId(ListBox* list, qint64 id)
-{
-    for (int r = 0; r < list->ListCount(); ++r)
-        if (list->Cell(r, list->ColumnCount()) == QString::number(id)) {
-            list->SetListIndex(r);
-            return true;
-        }
-    return false;
-}
-
-// The text of the list's total row, or "" when the list has no closing rows.
-QString totale(const ListBox* list)
-{
-    const int n = list->ListCount();
-    if (n < 2 || list->Cell(n - 2, 4) != "-------") return QString();
-    return list->Cell(n - 1, 4);
-}
-
-} // namespace
-
-// The editable grids of every page, on the real main window with their own settings.
-struct FinestraGriglie : Finestra {
-    // Shows the grid named `grid` with the sample's November 2022 (the daily list: its 1st),
-    // for customer `cliente` where the grid is one customer's.
-    ListBoxModificabili* griglia(const QString& grid, qint64 cliente = TestDb::DAmico)
-    {
-        if (grid == "billing") {
-            ContainerClienti* page = w->myccContainerClienti;
-            w->PannelloPrincipale()->setCurrentIndex(2);
-            page->TabPanel1()->setCurrentIndex(1);
-            if (!selectId(page->ElencoClienti(), cliente)) return nullptr;
-            page->MenuAnno()->setEditText("2022");
-            page->MenuMese()->setCurrentIndex(10);
-            page->RecuperadatidadbElencoMese();
-            return page->ListaMese();
-        }
-        if (grid == "month" || grid == "week") {
-            ContainerCalendario* page = w->myccContainerCalendario;
-            w->PannelloPrincipale()->setCurrentIndex(3);
-            page->TabPanel1()->setCurrentIndex(grid == "month" ? 1 : 0);
-            page->MenuAnno()->setEditText("2022");
-            page->MenuMese()->setCurrentIndex(10);
-            if (!selectId(page->ElencoClienti(), cliente)) return nullptr;
-            return grid == "month" ? page->ListaMese() : page->ListaGiorno(1);
-        }
-        ContainerCalendarioGiorno* page = w->myccContainerCalendarioGiorno;
-        w->PannelloPrincipale()->setCurrentIndex(5);
-        page->whichDate = QDate(2022, 11, 1);
-        page->RigeneraElencoGiorno();
-        return page->ListaGiorno();
-    }
-};
+#include <cmath>
 
 class TstGriglie : public QObject
 {
@@ -231,22 +175,13 @@ private slots:
                               " set prezzo=999999999999, quantita=1, totale=999999999999 where id=?",
                           {id}));
         QVERIFY(f.db.exec("update prodotti set prezzo=10000000000000 where id=?", {TestDb::Croissant}));
-        const QString riga = "select codice||'|'||descrizione||'|'||prezzo||'|'||quantita||'|'||totale||'|'||"
-                             "idprodotto from " +
-                             tabella + " where id=?";
-        const QString salvato = f.db.value(riga, {id}).toString();
+        const QString salvato = rigaNelFile(f.db, tabella, id);
         QVERIFY(!salvato.isEmpty());
         ListBoxModificabili* list = f.griglia(grid, cliente);
         QVERIFY(list);
         const int r = RigaCon(list, colonnaId, QString::number(id));
         QVERIFY(r >= 0);
-        const auto celle = [&] {
-            QStringList c;
-            for (int i = 0; i < 12; ++i)
-                c << list->Cell(r, i);
-            return c;
-        };
-        const QStringList mostrate = celle();
+        const QStringList mostrate = celleRiga(list, r);
         QCOMPARE(mostrate[4], QString("999,999,999,999.00"));
         const QString totaleElenco = totale(list);
         f.seams.beeps = 0;
@@ -262,9 +197,81 @@ private slots:
 
         QCOMPARE(f.seams.beeps, 1);
         QVERIFY(f.seams.messages.isEmpty());
-        QCOMPARE(f.db.value(riga, {id}).toString(), salvato);
-        QCOMPARE(celle(), mostrate);
+        QCOMPARE(rigaNelFile(f.db, tabella, id), salvato);
+        QCOMPARE(celleRiga(list, r), mostrate);
         QCOMPARE(totale(list), totaleElenco);
+    }
+
+    // The one row writer of every grid: only the cells the user changed are written, the others
+    // keep every stored digit and the product; a write the file refuses puts the whole row back.
+    void theRowWriterOfEveryGrid_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<qint64>("cliente");
+        QTest::addColumn<QString>("tabella");
+        QTest::addColumn<int>("colonnaId");
+        QTest::addColumn<QString>("caso");
+        const struct {
+            const char *nome, *grid;
+            qint64 cliente;
+            const char* tabella;
+            int colonnaId;
+        } griglie[] = {{"customers: billing month", "billing", TestDb::Rossi, "acquisti", 7},
+                       {"calendar: month", "month", TestDb::DAmico, "acquisti", 7},
+                       {"calendar: Monday of the week", "week", TestDb::DAmico, "giornisettimana", 5},
+                       {"daily list", "daily", 0, "acquisti", 6}};
+        for (const auto& g : griglie)
+            for (const char* caso : {"description", "quantity", "refused by the file"})
+                QTest::addRow("%s, %s", g.nome, caso)
+                    << QString(g.grid) << g.cliente << QString(g.tabella) << g.colonnaId << QString(caso);
+    }
+    void theRowWriterOfEveryGrid()
+    {
+        QFETCH(QString, grid);
+        QFETCH(qint64, cliente);
+        QFETCH(QString, tabella);
+        QFETCH(int, colonnaId);
+        QFETCH(QString, caso);
+        FinestraGriglie f;
+        // Rossi's bread of the 3rd in the billing month, D'Amico's of the 1st elsewhere: numbers
+        // finer than the grid shows, and a total below price times quantity.
+        const qint64 id = grid == "billing" ? 4 : 1;
+        QVERIFY(f.db.exec("update " + tabella +
+                              " set prezzo=2.555, quantita=1.006, totale=2.5, idprodotto=2 where id=?",
+                          {id}));
+        ListBoxModificabili* list = f.griglia(grid, cliente);
+        QVERIFY(list);
+        const int r = RigaCon(list, colonnaId, QString::number(id));
+        QVERIFY(r >= 0);
+        const QStringList mostrate = celleRiga(list, r);
+        QCOMPARE(mostrate.mid(2, 3), (QStringList{"2.56", "1.01", "2.50"}));
+
+        if (caso == "description") {
+            ModificaCella(list, r, 1, "Pane nero");
+            QCOMPARE(rigaNelFile(f.db, tabella, id), QString("PAN01|Pane nero|2.555|1.006|2.5|2"));
+            QCOMPARE(list->Cell(r, 4), QString("2.50"));
+        } else if (caso == "quantity") {
+            ModificaCella(list, r, 3, "2");
+            QCOMPARE(
+                f.db.value("select prezzo||'|'||quantita||'|'||idprodotto from " + tabella + " where id=?",
+                           {id})
+                    .toString(),
+                QString("2.555|2.0|2"));
+            // The total follows price and quantity.
+            QVERIFY(std::abs(f.db.value("select totale from " + tabella + " where id=?", {id}).toDouble() -
+                             5.11) < 0.015);
+        } else {
+            const QString salvato = rigaNelFile(f.db, tabella, id);
+            QVERIFY(f.db.exec("create trigger no_edit before update on " + tabella +
+                              " begin select raise(abort, 'not now'); end"));
+            ModificaCella(list, r, 3, "2");
+            QCOMPARE(f.seams.messages, QStringList{"not now"});
+            QCOMPARE(rigaNelFile(f.db, tabella, id), salvato);
+            QCOMPARE(celleRiga(list, r), mostrate);
+            return;
+        }
+        QVERIFY(f.seams.messages.isEmpty());
+        QCOMPARE(f.seams.beeps, 0);
     }
 
     // Clicking a heading never sorts a list whose order is its meaning: days, customers.
