@@ -6,6 +6,7 @@
 #include "controls/ListBoxModificabili.h"
 #include "controls/RiempiListe.h"
 #include "core/BusyCursor.h"
+#include "core/FileTrouble.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -405,6 +406,7 @@ void ContainerCalendario::Event_Open()
 
 void ContainerCalendario::PaginaMostrata()
 {
+    const FileTrouble::Reading soloLettura;
     // Customers may have been added, changed or deleted on another page meanwhile.
     EseguiRicerca();
     if (IdClienteSelezionato.isEmpty()) return;
@@ -452,6 +454,8 @@ void ContainerCalendario::BevelButton1_Action(QPushButton*)
 
 void ContainerCalendario::EseguiRicerca()
 {
+    // A file held by another program leaves the list as it was, and says the data could not be read.
+    const FileTrouble::Reading soloLettura;
     // The typed text is bound, its LIKE wildcards escaped, so "D'Amico & Figli 10%" finds itself.
     const QString modello = "%" + TestoPerLike(m_CampoRicerca->text()) + "%";
     RiempiListaDaDB("nome,indirizzo,cap,comune,prov,tel,id", "clienti",

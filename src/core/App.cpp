@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "core/FileTrouble.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/LongWait.h"
@@ -275,6 +276,8 @@ bool App::Event_Open()
 {
     NomeFileDB = QStringLiteral("pandix_db.sdb");
     SetAllowAutoQuit(true);
+    // Until the window shows, a file held by another program ends the run, and its message says so.
+    const FileTrouble::StartingUp startingUp;
     if (!ApriDatabase()) return false;
     // The pages query the database while they are built, so the window comes after the connection.
     QWidget* window = m_windows.main ? m_windows.main() : nullptr;
@@ -297,6 +300,7 @@ bool App::Event_Open()
 
 bool App::ApriDatabase()
 {
+    const FileTrouble::StartingUp startingUp;
     m_closed = false;
     m_lock.reset();
     if (NomeFileDB.isEmpty()) NomeFileDB = QStringLiteral("pandix_db.sdb");

@@ -1,15 +1,11 @@
 #include "core/GestioneDB.h"
 
+#include "core/FileTrouble.h"
 #include "core/FormattaNumero.h"
-#include "core/Lingua.h"
 #include "core/LongWait.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -17,22 +13,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <limits>
-#include <thread>
 
 // What a connection and its record sets share: the last error, so that a failure met while stepping
-// through a record set is also the connection's error message, and the trouble met since connecting.
+// through a record set is also the connection's error message, and the file's troubles.
 struct RecordSet::Shared {
     int code = 0;
     QString message;
-    int trouble = SQLiteDatabase::NoTrouble;
-    QString file;
-    // The action's one wait for a file that another program holds: since when it has waited, and in
-    // which stretch of work (the count of the event loop's idle moments when it began).
-    QElapsedTimer waiting;
-    quint64 waitingIn = 0;
+    FileTrouble trouble;
 
     // The open handle, null while the connection is closed.
     sqlite3* db = nullptr;
@@ -76,124 +65,30 @@ struct RecordSet::Shared {
 
 namespace
 {
-// Short, so that a file held by another program never leaves the window frozen for long; the one
-// message of the action follows.
-constexpr int kBusyTimeoutMs = 1200;
 const char kNotConnected[] = "The database is not connected";
-
-// How many times the event loop has waited for the user: an action is the work between two.
-quint64 idleMoments = 0;
-
-void countIdleMoments()
-{
-    static bool watching = false;
-    if (watching || !QCoreApplication::instance()) return;
-    QAbstractEventDispatcher* dispatcher =
-        QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
-    if (!dispatcher) return;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { ++idleMoments; });
-    watching = true;
-}
-
-// SQLite asks again at every lock a statement needs (in a long write, at every page it moves out of
-// its cache), and a timeout of its own would start anew each time: the wait is counted here, once
-// for the whole action, and the wait notice is kept painted meanwhile.
-int waitForTheFile(void* data, int)
-{
-    auto* shared = static_cast<RecordSet::Shared*>(data);
-    countIdleMoments();
-    if (!shared->waiting.isValid() || shared->waitingIn != idleMoments) {
-        shared->waiting.start();
-        shared->waitingIn = idleMoments;
-    }
-    const qint64 left = kBusyTimeoutMs - shared->waiting.elapsed();
-    if (left <= 0) return 0;
-    LongWait::progress();
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(left, 10)));
-    return 1;
-}
 
 QString errorText(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromLatin1(kNotConnected);
 }
 
-QString damagedText(const RecordSet::Shared& shared)
+// The text a failure is known by (the file's troubles in the program's words, else the database's own).
+QString failureText(sqlite3* db, int rc, sqlite3_stmt* st, RecordSet::Shared& shared)
 {
-    return Lingua::kFileDanneggiato().arg(QDir::toNativeSeparators(shared.file));
-}
-
-// SQLite's own check of the file's structure, quicker than the full integrity check.
-bool passesQuickCheck(sqlite3* db)
-{
-    sqlite3_stmt* st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "pragma quick_check", -1, &st, nullptr) == SQLITE_OK &&
-              sqlite3_step(st) == SQLITE_ROW &&
-              QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-    if (ok && sqlite3_step(st) != SQLITE_DONE) ok = false;
-    sqlite3_finalize(st);
-    return ok;
-}
-
-// The text a failure is known by. The file held by another program, or damaged, would fail every
-// later statement of the action too: it is said once for the whole action, here, and the connection
-// stops the action's later statements at once. Any other failure keeps the database's own text.
-QString failureText(sqlite3* db, int rc, RecordSet::Shared& shared)
-{
-    const QString own = errorText(db);
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        shared.trouble = SQLiteDatabase::InUse;
-        MsgBoxOnce(Lingua::kFileInUso());
-        return Lingua::kFileInUso();
-    }
-    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && db) {
-        const QString damaged = damagedText(shared);
-        if (shared.trouble == SQLiteDatabase::Damaged || SaidInThisAction(damaged) || !passesQuickCheck(db)) {
-            shared.trouble = SQLiteDatabase::Damaged;
-            MsgBoxOnce(damaged);
-            return damaged;
-        }
-    }
-    return own;
+    return db ? shared.trouble.failureText(db, rc, st) : errorText(db);
 }
 
 // True (with the error set) when the action already met a file in use or damaged: the statement
 // fails at once, without waiting and without another message.
 bool stoppedForThisAction(RecordSet::Shared& shared)
 {
-    QString text;
-    int code = 0;
-    if (shared.trouble == SQLiteDatabase::InUse) {
-        text = Lingua::kFileInUso();
-        code = SQLITE_BUSY;
-    } else if (shared.trouble == SQLiteDatabase::Damaged) {
-        text = damagedText(shared);
-        code = SQLITE_CORRUPT;
-    }
-    if (text.isEmpty() || !SaidInThisAction(text)) return false;
-    shared.code = code;
-    shared.message = text;
-    return true;
+    return shared.trouble.stoppedForThisAction(&shared.code, &shared.message);
 }
 
-// True (with the error set and the message said) when `st` would write to a file found damaged during
-// this run: nothing more is written to it, so that what the message says stays true. Reading goes on.
-// Committing is writing too; rolling back is not.
+// True (with the error set and the message said) when `st` would write to a file found damaged.
 bool refusedOnADamagedFile(sqlite3_stmt* st, RecordSet::Shared& shared)
 {
-    if (shared.trouble != SQLiteDatabase::Damaged) return false;
-    bool writes = !sqlite3_stmt_readonly(st);
-    if (!writes) {
-        const QByteArray sql = QByteArray(sqlite3_sql(st)).trimmed().toLower();
-        writes = sql.startsWith("commit") || sql.startsWith("end") || sql.startsWith("release");
-    }
-    if (!writes) return false;
-    const QString text = damagedText(shared);
-    MsgBoxOnce(text);
-    shared.code = SQLITE_CORRUPT;
-    shared.message = text;
-    return true;
+    return shared.trouble.refusesToWrite(st, &shared.code, &shared.message);
 }
 
 QString quoted(const QString& identifier)
@@ -284,101 +179,6 @@ int typeFromDeclaration(const char* declared)
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
-// DatabaseField
-
-bool DatabaseField::BooleanValue() const
-{
-    switch (m_storage) {
-    case Null:
-        return false;
-    case Integer:
-        return m_integer != 0;
-    case Real:
-        return m_double != 0;
-    case Text:
-    case Blob:
-        break;
-    }
-    const QString t = m_text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok && d != 0;
-}
-
-namespace
-{
-// The number written with `count` digits at `from` of `t`, or -1.
-int digits(const QString& t, int from, int count)
-{
-    int n = 0;
-    for (int i = from; i < from + count; ++i) {
-        const QChar c = t[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return n;
-}
-
-// "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" (also with a "T"); false for anything else. Read by hand:
-// lists read thousands of dates, and neither a format parser nor the local time zone is needed.
-bool parseStoredDate(const QString& text, QDate* date, QTime* time)
-{
-    const QString t = text.trimmed();
-    if (t.size() != 10 && t.size() != 19) return false;
-    if (t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return false;
-    const int year = digits(t, 0, 4), month = digits(t, 5, 2), day = digits(t, 8, 2);
-    if (year < 0 || month < 0 || day < 0) return false;
-    const QDate d(year, month, day);
-    if (!d.isValid()) return false;
-    QTime h(0, 0);
-    if (t.size() == 19) {
-        if ((t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) || t[13] != QLatin1Char(':') ||
-            t[16] != QLatin1Char(':'))
-            return false;
-        h = QTime(digits(t, 11, 2), digits(t, 14, 2), digits(t, 17, 2));
-        if (!h.isValid()) return false;
-    }
-    *date = d;
-    *time = h;
-    return true;
-}
-} // namespace
-
-QDateTime DatabaseField::DateTimeValue() const
-{
-    QDate date;
-    QTime time;
-    if (m_storage != Text || !parseStoredDate(m_text, &date, &time)) return {};
-    return QDateTime(date, time);
-}
-
-QDate DatabaseField::DateValue() const
-{
-    QDate date;
-    QTime time;
-    if (m_storage != Text || !parseStoredDate(m_text, &date, &time)) return {};
-    return date;
-}
-
-QVariant DatabaseField::Value() const
-{
-    switch (m_storage) {
-    case Null:
-        return {};
-    case Integer:
-        return QVariant(qlonglong(m_integer));
-    case Real:
-        return QVariant(m_double);
-    case Text:
-        return QVariant(m_text);
-    case Blob:
-        return QVariant(m_blob);
-    }
-    return {};
-}
-
-// ---------------------------------------------------------------------------------------------------
 // RecordSet
 
 RecordSet::RecordSet(sqlite3_stmt* statement, std::shared_ptr<Shared> shared)
@@ -414,7 +214,7 @@ void RecordSet::MoveNext()
     m_failed = true;
     // Let go of the file before the failure is said: its message waits for the user.
     sqlite3_reset(m_statement);
-    m_error = m_shared ? failureText(sqlite3_db_handle(m_statement), rc, *m_shared)
+    m_error = m_shared ? failureText(sqlite3_db_handle(m_statement), rc, m_statement, *m_shared)
                        : QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
     if (m_shared) {
         m_shared->code = rc;
@@ -524,28 +324,6 @@ int RecordSet::ColumnType(int index) const
 }
 
 // ---------------------------------------------------------------------------------------------------
-// DatabaseRecord
-
-void DatabaseRecord::set(const QString& name, const QVariant& value)
-{
-    for (auto& entry : m_values) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0) {
-            entry.second = value;
-            return;
-        }
-    }
-    m_values.append({name, value});
-}
-
-QVariant DatabaseRecord::Value(const QString& name) const
-{
-    for (const auto& entry : m_values) {
-        if (entry.first.compare(name, Qt::CaseInsensitive) == 0) return entry.second;
-    }
-    return {};
-}
-
-// ---------------------------------------------------------------------------------------------------
 // SQLiteDatabase
 
 SQLiteDatabase::SQLiteDatabase() : m_shared(std::make_shared<RecordSet::Shared>()) {}
@@ -583,14 +361,12 @@ bool SQLiteDatabase::open(int flags)
         setError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
         return false;
     }
-    m_shared->trouble = NoTrouble;
-    m_shared->file = m_path;
+    m_shared->trouble.opening(m_path);
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(m_path);
     int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
-        m_shared->waiting.invalidate();
-        sqlite3_busy_handler(db, waitForTheFile, m_shared.get());
+        sqlite3_busy_handler(db, FileTrouble::waitForTheFile, &m_shared->trouble);
         // A long statement lets the wait notice come up and stay painted.
         sqlite3_progress_handler(
             db, 4000,
@@ -602,8 +378,17 @@ bool SQLiteDatabase::open(int flags)
         // SQLite opens lazily: reading the schema is what finds a file that is no database.
         rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     }
+    // A file once found damaged is not worked on until it passes a full check; a file that is no
+    // database at all is only that, unless it was a database once.
+    const int primary = rc & 0xff;
+    if ((rc == SQLITE_OK || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) &&
+        !m_shared->trouble.passesDamageCheck(rc == SQLITE_OK ? db : nullptr)) {
+        setError(SQLITE_CORRUPT, m_shared->trouble.damagedText());
+        sqlite3_close_v2(db);
+        return false;
+    }
     if (rc != SQLITE_OK) {
-        setError(rc, rc == SQLITE_NOTADB ? errorText(db) : failureText(db, rc, *m_shared));
+        setError(rc, rc == SQLITE_NOTADB ? errorText(db) : failureText(db, rc, nullptr, *m_shared));
         sqlite3_close_v2(db);
         return false;
     }
@@ -663,7 +448,7 @@ sqlite3_stmt* SQLiteDatabase::compile(const QString& sql)
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &st, &tail);
     if (rc != SQLITE_OK) {
-        setError(rc, failureText(m_db, rc, *m_shared));
+        setError(rc, failureText(m_db, rc, nullptr, *m_shared));
         sqlite3_finalize(st);
         return nullptr;
     }
@@ -737,7 +522,7 @@ bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, bool re
     while (rc == SQLITE_ROW);
     if (rc != SQLITE_DONE) {
         sqlite3_reset(st);
-        setError(rc, failureText(m_db, rc, *m_shared));
+        setError(rc, failureText(m_db, rc, st, *m_shared));
         sqlite3_finalize(st);
         if (reportFailure) report();
         return false;
@@ -759,7 +544,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         sqlite3_reset(st);
-        setError(rc, failureText(m_db, rc, *m_shared));
+        setError(rc, failureText(m_db, rc, st, *m_shared));
         sqlite3_finalize(st);
         return nullptr;
     }
@@ -819,7 +604,8 @@ qint64 SQLiteDatabase::LastInsertID() const
 
 int SQLiteDatabase::Trouble() const
 {
-    return m_shared->trouble;
+    if (m_shared->trouble.damaged()) return Damaged;
+    return m_shared->trouble.inUseMet() ? InUse : NoTrouble;
 }
 
 bool SQLiteDatabase::IsReadOnly() const
@@ -892,7 +678,7 @@ bool PreparedStatement::Execute(const QVariantList& values)
             rc = SQLITE_OK;
         else {
             sqlite3_reset(m_statement);
-            message = failureText(sqlite3_db_handle(m_statement), rc, *m_shared);
+            message = failureText(sqlite3_db_handle(m_statement), rc, m_statement, *m_shared);
         }
     }
     // Ready for the next row whatever happened; no value of this row stays bound.
@@ -917,9 +703,10 @@ Transaction::Transaction(SQLiteDatabase& db) : m_db(db)
         return;
     }
     if (m_db.m_guards == 0 && sqlite3_get_autocommit(m_db.m_db)) {
-        // Take the whole job's lock now: a file that another program reads or writes is waited for
-        // here, once, rather than at every page the job moves to the file and again at its commit.
-        m_active = m_db.run(QStringLiteral("begin exclusive"), {}, true);
+        // Take the job's write lock now: a file that another program writes is waited for here. The
+        // lightest lock that does so: others may still read until the commit, which waits for the
+        // last of them within what is left of the action's one wait.
+        m_active = m_db.run(QStringLiteral("begin immediate"), {}, true);
         // What goes wrong in the job is said once it has let go of the file.
         if (m_active) HoldBackMessages();
     } else {
@@ -1023,14 +810,5 @@ QString NuovoID(const QString& campo, const QString& tabella)
     // No id above the largest there is (a damaged file): none to give.
     if (massimo == std::numeric_limits<qint64>::max()) return {};
     return QString::number(massimo + 1);
-}
-
-QString TestoDataBreve(const QDate& data)
-{
-    if (!data.isValid()) return {};
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(data, format);
 }
 } // namespace GestioneDB

@@ -28,16 +28,18 @@ struct sqlite3_stmt;
 // Commit, Prepare and a PreparedStatement's Execute) shows the database's own message through MsgBox and
 // returns false.
 //
-// Two failures stop a whole action (until control is back in the event loop): the file held by another
-// program (after one short wait for the whole action) and a damaged file (one that fails SQLite's quick
-// check). The first statement that meets one of them, a select too, says so once through MsgBoxOnce;
-// every later statement of the action fails at once with that text as its message, which MsgBox does not
-// show again. Once the file was found damaged, no statement writes to it again until the connection is
-// opened anew: every write (and commit) fails with the damaged text, said once in each action; reading
-// goes on. Rolling back is never stopped. A failed select shows nothing and returns no record set; the caller
-// shows ErrorMessage(), as the pages do. An error while moving through a record set ends it (AtEnd() becomes
-// true, Failed() tells) and shows the message once. Every operation on an unconnected connection does nothing
-// and reports failure quietly.
+// Two failures stop a whole action (until control is back in the event loop), kept apart by
+// core/FileTrouble.h: the file held by another program (after one short wait for the whole action)
+// and a damaged file (one that fails SQLite's quick check). The first statement that meets one of
+// them, a select too, says so once through MsgBoxOnce; every later statement of the action fails at
+// once with that text as its message, which MsgBox does not show again. Once the file was found
+// damaged, no statement writes to it again for the rest of the run, also after it was in use for a
+// moment: every write (and commit) fails with the damaged text, said once in each action; reading goes
+// on. A file once found damaged is not connected again until it passes a full check. A full disk is
+// said in the program's words. Rolling back is never stopped. A failed select shows nothing and
+// returns no record set; the caller shows ErrorMessage(), as the pages do. An error while moving
+// through a record set ends it (AtEnd() becomes true, Failed() tells) and shows the message once.
+// Every operation on an unconnected connection does nothing and reports failure quietly.
 
 // One field of a record set's current row, read when it was asked for.
 class DatabaseField
@@ -250,7 +252,8 @@ public:
     // True when the file could be opened for reading only (its permissions, a read-only disk).
     bool IsReadOnly() const;
 
-    // The troubles that stop a whole action, met since the last connect.
+    // The troubles met since the last connect: Damaged (for the rest of the run) before InUse (the file
+    // was held by another program at some moment).
     enum Troubles { NoTrouble = 0, InUse, Damaged };
     int Trouble() const;
 
@@ -311,8 +314,6 @@ void ImpostaFileDatabase();
 // query shows its message and gives "".
 QString NuovoID(const QString& campo, const QString& tabella);
 
-// The short date text the lists show: the locale's short date format with a four-digit year.
-QString TestoDataBreve(const QDate& data);
 } // namespace GestioneDB
 
 using GestioneDB::ConnessioneDB;
@@ -320,4 +321,3 @@ using GestioneDB::FileDB;
 using GestioneDB::ImpostaFileDatabase;
 using GestioneDB::NomeFileDB;
 using GestioneDB::NuovoID;
-using GestioneDB::TestoDataBreve;

@@ -486,6 +486,27 @@ QString kFileDanneggiato(const QString&)
                   "The data file %1 is damaged. Pandix does not work on it and wrote nothing to it.");
 }
 
+QString kFileInUseForReading(const QString&)
+{
+    return lookup("Lingua.kFileInUseForReading",
+                  "The data file is in use by another program, so its data could not be read now. Try again "
+                  "when the other program has finished with it.");
+}
+
+QString kFileInUseAtStartUp(const QString&)
+{
+    return lookup("Lingua.kFileInUseAtStartUp",
+                  "The data file %1 is in use by another program, so Pandix could not read it and changed "
+                  "nothing. Pandix will close: start it again once the other program has finished with the "
+                  "file.");
+}
+
+QString kDiskFull(const QString&)
+{
+    return lookup("Lingua.kDiskFull", "The disk that holds the data file %1 is full, so nothing was changed. "
+                                      "Make room on the disk first, then try again.");
+}
+
 QString kFileSolaLettura(const QString&)
 {
     return lookup("Lingua.kFileSolaLettura",

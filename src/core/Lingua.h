@@ -112,6 +112,11 @@ QString kPandixGiaAperto(const QString& lingua = {});
 QString kFileNonPandix(const QString& lingua = {});
 QString kFileDanneggiato(const QString& lingua = {});
 QString kFileSolaLettura(const QString& lingua = {});
+// Another program holds the file while the program only reads, and while it starts.
+QString kFileInUseForReading(const QString& lingua = {});
+QString kFileInUseAtStartUp(const QString& lingua = {});
+// No room left for a change to the file.
+QString kDiskFull(const QString& lingua = {});
 // "%1" is the folder, "%2" the file.
 QString kCartellaSolaLettura(const QString& lingua = {});
 // The wait window's label while the lookup indexes are built, and during any other long wait.

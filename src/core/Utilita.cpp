@@ -108,4 +108,13 @@ int NumeroGiornoSettimana(const QDate& data)
 {
     return data.dayOfWeek() % 7 + 1;
 }
+
+QString TestoDataBreve(const QDate& data)
+{
+    if (!data.isValid()) return {};
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(data, format);
+}
 } // namespace Utilita

@@ -59,6 +59,9 @@ QString NormalizzaZona(const QString& zona);
 
 // The weekday as the program numbers it in its lists and default weeks: 1 Sunday .. 7 Saturday.
 int NumeroGiornoSettimana(const QDate& data);
+// The short date text the lists show: the locale's short date format with a four-digit year; "" for
+// no date.
+QString TestoDataBreve(const QDate& data);
 } // namespace Utilita
 
 using Utilita::AnnoValido;
@@ -71,5 +74,6 @@ using Utilita::PulisciStringaPerSQL;
 using Utilita::SelezionaVocePopup;
 using Utilita::SenzaLimiteDiLunghezza;
 using Utilita::StringaDaCampo;
+using Utilita::TestoDataBreve;
 using Utilita::TestoNumero;
 using Utilita::TestoPerLike;

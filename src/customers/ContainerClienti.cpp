@@ -5,6 +5,7 @@
 #include "controls/ListBox.h"
 #include "controls/ListBoxModificabili.h"
 #include "controls/RiempiListe.h"
+#include "core/FileTrouble.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/GestioneStampa.h"
@@ -361,6 +362,7 @@ void ContainerClienti::ElencoClienti_Change()
 
 void ContainerClienti::PaginaMostrata()
 {
+    const FileTrouble::Reading soloLettura;
     // Years first written on another page since the box was filled; the refill keeps the text. Looked
     // up in the year index, as at the page's opening: grouping would read every purchase of the file.
     RiempiPopupAnniAcquisti(m_MenuAnno);
@@ -474,6 +476,8 @@ void ContainerClienti::BevelButton4_Action()
 
 void ContainerClienti::EseguiRicerca()
 {
+    // A file held by another program leaves the list as it was, and says the data could not be read.
+    const FileTrouble::Reading soloLettura;
     // Refilling the list leaves IdClienteSelezionato alone.
     RiempiListaDaDB("nome,indirizzo,cap,comune,prov,tel,id", "clienti", condizioneRicerca, m_ElencoClienti,
                     valoriRicerca(m_CampoRicerca->text(), m_ZonaRicerca->currentText()));

@@ -3,6 +3,7 @@
 #include "controls/Anchor.h"
 #include "controls/ListBox.h"
 #include "core/BusyCursor.h"
+#include "core/FileTrouble.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -115,6 +116,7 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
     // Years of unpaid purchases take a while to list: when nothing was written to the file since the
     // list was built (by this program or by another one) and nobody ticked a box on it, it is still
     // what a rebuild would give.
+    const FileTrouble::Reading soloLettura;
     const SQLiteDatabase::DataMark ora = ConnessioneDB.CurrentDataMark();
     if (ora.version >= 0 && ora == m_costruitaDa && m_localeCostruzione == QLocale().name() &&
         m_righeCostruite == m_ListaMese->ListCount())
@@ -132,12 +134,13 @@ void ContainerScadenziario::RecuperadatidadbElencoMese()
 bool ContainerScadenziario::ricostruisci()
 {
     BusyCursor occupato; // years of unpaid purchases can take a moment
-    m_ListaMese->DeleteAllRows();
-    m_ListaMese->SetColumnLeastText(ColData, dataPiuLarga(m_ListaMese->fontMetrics()));
-
-    // The customers are read whole first: a record set left part-way would hold the file while the
-    // purchases are read, and over the message a failure there shows.
-    QList<std::pair<QString, qint64>> clienti;
+    // The list changes only once the file could be read: a read that cannot go on (the file held by
+    // another program) leaves the list showing what it showed, and its message says that.
+    struct Cliente {
+        QString nome;
+        qint64 id;
+    };
+    QList<Cliente> clienti;
     {
         const auto rs = ConnessioneDB.SQLSelect("select nome,id from clienti order by nome");
         if (!rs) {
@@ -148,7 +151,6 @@ bool ContainerScadenziario::ricostruisci()
             clienti.append({StringaDaCampo(rs->IdxField(1)), rs->IdxField(2).IntegerValue()});
         if (rs->Failed()) return false;
     }
-    if (clienti.isEmpty()) return true;
 
     // Every unpaid purchase in one pass, in date order, then grouped by customer. Ordering by date
     // alone keeps the reading to one scan of the table: ordered by customer, SQLite would walk the
@@ -161,8 +163,12 @@ bool ContainerScadenziario::ricostruisci()
             "where (pagato IS NULL or pagato='0') order by data, id");
         if (!rs) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
-            completa = false;
-        } else {
+            return false;
+        }
+        // The select holds the file from its first row on: nothing can stop it from now on but a
+        // damaged page. The old rows go now, before the new ones are read: a rebuild reuses their room.
+        m_ListaMese->DeleteAllRows();
+        {
             // Fields by their place in the select, counted from 1: the rows are many. Days,
             // descriptions and amounts repeat across customers: each distinct one is put into words
             // once and shared by every row that shows it, which saves time and most of the memory.
@@ -210,6 +216,7 @@ bool ContainerScadenziario::ricostruisci()
             }
         }
     }
+    m_ListaMese->SetColumnLeastText(ColData, dataPiuLarga(m_ListaMese->fontMetrics()));
 
     const auto senzaCaselle = [this](int r) {
         m_ListaMese->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
@@ -217,10 +224,10 @@ bool ContainerScadenziario::ricostruisci()
     };
 
     double totale = 0;
-    for (const auto& [name, id] : std::as_const(clienti)) {
-        const auto trovati = perCliente.constFind(id);
+    for (const Cliente& cliente : std::as_const(clienti)) {
+        const auto trovati = perCliente.constFind(cliente.id);
         if (trovati != perCliente.constEnd() && !trovati->isEmpty()) {
-            m_ListaMese->AddRow({QString(), name});
+            m_ListaMese->AddRow({QString(), cliente.nome});
             const int r = m_ListaMese->LastIndex();
             m_ListaMese->SetCellBold(r, ColDescrizione, true);
             senzaCaselle(r);
@@ -287,6 +294,5 @@ void ContainerScadenziario::BevelButton3_Action()
 {
     ListboxPrinter stampante;
     stampante.constructor();
-    stampante.jobName = Lingua::kLavoroScadenziario();
     stampante.printColonne(std::make_shared<StampaScadenziario>(*m_ListaMese), true, 4, 10);
 }

@@ -4,6 +4,7 @@
 #include "controls/Canvas.h"
 #include "controls/ListBoxModificabili.h"
 #include "controls/RiempiListe.h"
+#include "core/FileTrouble.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -451,19 +452,25 @@ bool ContainerCalendarioGiorno::rigaAcquisto(int row) const
 void ContainerCalendarioGiorno::RigeneraElencoGiorno()
 {
     if (!whichDate.isValid()) return;
+    // A file held by another program says the data could not be read now.
+    const FileTrouble::Reading soloLettura;
     m_DataSelezionata->setText(QLocale().toString(whichDate, QLocale::LongFormat));
-
-    // An open editor is written back before its row goes; a selection goes with the rows.
-    const bool selezione = m_ListaGiorno->ListIndex() >= 0;
-    m_ListaGiorno->DeleteAllRows();
-    m_giornoElenco = whichDate;
-    if (selezione || !IdRigaGiorno.isEmpty()) ListaGiorno_Change();
+    // An open editor is written back before the day is read again.
+    m_ListaGiorno->CommitEdit();
 
     // Every customer, or the customers of the chosen zone: "Select all" and a zone row without
     // text both mean every customer.
     const QString zona = m_Zona->currentText();
     const bool tutti = zona.isEmpty() || zona == Lingua::kSelezionaTutti();
-    m_zonaElenco = tutti ? QString() : zona;
+    const QString zonaElenco = tutti ? QString() : zona;
+    // A selection goes with the rows.
+    const auto svuota = [this, zonaElenco] {
+        const bool selezione = m_ListaGiorno->ListIndex() >= 0;
+        m_ListaGiorno->DeleteAllRows();
+        m_giornoElenco = whichDate;
+        m_zonaElenco = zonaElenco;
+        if (selezione || !IdRigaGiorno.isEmpty()) ListaGiorno_Change();
+    };
 
     // One query over the day's purchases (it runs on the index by year, month and day), in the
     // order of a walk over the customers by name, each customer's purchases as stored.
@@ -479,8 +486,11 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
     const auto rs = ConnessioneDB.SQLSelect(sql, valori);
     if (!rs) {
         MsgBox(ConnessioneDB.ErrorMessage(), this);
+        // The day and zone shown keep their rows; another day's rows never stand under this day.
+        if (m_giornoElenco != whichDate || m_zonaElenco != zonaElenco) svuota();
         return;
     }
+    svuota();
 
     auto rigaChiusura = [this](const QString& testo) {
         m_ListaGiorno->AddRow(
@@ -526,16 +536,20 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
 
 void ContainerCalendarioGiorno::RigeneraMenuZona()
 {
+    const FileTrouble::Reading soloLettura;
     // The list is read again, as the file is now; the purchase selected stays selected where it is
     // still listed, and the list scrolled where it was.
     const PosizioneElenco posizione(*m_ListaGiorno, ColIdAcquisto);
     {
-        // The menu is refilled quietly; the list is rebuilt once, for every customer, below.
+        // The menu is refilled quietly; the list is rebuilt once, for every customer, below. A menu
+        // that could not be read keeps its rows, "Select all" among them.
         const QSignalBlocker blocco(m_Zona);
-        RiempiPopupDaDB(QStringLiteral("zona"), QStringLiteral("clienti"),
-                        QStringLiteral("id>0 group by zona order by zona"), m_Zona);
-        m_Zona->insertSeparator(m_Zona->count());
-        m_Zona->addItem(Lingua::kSelezionaTutti());
+        if (RiempiPopupDaDB(QStringLiteral("zona"), QStringLiteral("clienti"),
+                            QStringLiteral("id>0 group by zona order by zona"), m_Zona) ||
+            m_Zona->findText(Lingua::kSelezionaTutti()) < 0) {
+            m_Zona->insertSeparator(m_Zona->count());
+            m_Zona->addItem(Lingua::kSelezionaTutti());
+        }
         m_Zona->setCurrentIndex(m_Zona->count() - 1);
     }
     allargaMenu(m_Zona, rigaZona);

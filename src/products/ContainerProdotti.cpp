@@ -4,6 +4,7 @@
 #include "controls/CampiPerDataBase.h"
 #include "controls/ListBox.h"
 #include "controls/RiempiListe.h"
+#include "core/FileTrouble.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/Utilita.h"
@@ -176,6 +177,8 @@ void ContainerProdotti::BevelButton4_Action()
 
 void ContainerProdotti::EseguiRicerca()
 {
+    // A file held by another program leaves the list as it was, and says the data could not be read.
+    const FileTrouble::Reading soloLettura;
     // The typed text is bound, its LIKE wildcards escaped, so "50%", "B&B" or "D'Amico" find
     // exactly themselves. Refilling the list leaves IdProdottoSelezionato alone.
     const QString modello = "%" + TestoPerLike(m_CampoRicerca->text()) + "%";

@@ -329,7 +329,8 @@ private slots:
                     QStringList{"with recursive n(i) as (select 1 union all select i + 1 from n where i "
                                 "< 3000) insert into acquisti (idcli, giorno, mese, anno, codice) select "
                                 "i % 50, i % 28 + 1, i % 12 + 1, 2020 + i % 3, 'PAN01' from n"});
-            expected = Lingua::kFileInUso();
+            // At start-up the message says that the program closes, and that it can start again.
+            expected = Lingua::kFileInUseAtStartUp().arg(shown);
         } else {
             // A Pandix file of some size, with its indexes.
             QStringList statements = kTables + App::SchemaIndici();
@@ -356,7 +357,7 @@ private slots:
             other.SetDatabaseFile(dbPath());
             QVERIFY(other.Connect());
             QVERIFY(other.SQLExecute("begin exclusive"));
-            expected = Lingua::kFileInUso();
+            expected = Lingua::kFileInUseAtStartUp().arg(shown);
         } else if (kind == "read while indexing") {
             QVERIFY(reader.lockForReading());
             reader.releaseAfter(3000);

@@ -1,4 +1,5 @@
 #include "../calendar/CalendarioFixture.h"
+#include "AltraConnessione.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -6,6 +7,7 @@
 #include "controls/CampiPerDataBase.h"
 #include "controls/ListBox.h"
 #include "core/App.h"
+#include "core/FileTrouble.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "customers/ContainerClienti.h"
@@ -15,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <sqlite3.h>
@@ -88,6 +91,11 @@ private slots:
         // page, after the action has read the customers, the month and the default weeks.
         QTest::newRow("autocompile meeting the damage part-way") << "autocompile"
                                                                  << "met part-way";
+        // Another program holds the file for a moment after the damage was met: the action that meets
+        // it is told the file is in use, and the damage is not forgotten for that.
+        for (const char* action : {"product price Confirm", "customer Confirm", "Paid all"})
+            QTest::newRow(qPrintable(QString("%1 after the damage and a moment in use").arg(action)))
+                << action << "met before, then in use";
     }
 
     void noWriteOnceTheDamageIsMet()
@@ -138,7 +146,7 @@ private slots:
         QVERIFY(
             overwritePage(db.path(), damage == "met part-way" ? leaves.last() : leaves[leaves.size() / 2]));
         const QString damaged = Lingua::kFileDanneggiato().arg(QDir::toNativeSeparators(db.path()));
-        if (damage == "met before") {
+        if (damage.startsWith("met before")) {
             ContainerScadenziario scadenziario;
             scadenziario.RecuperadatidadbElencoMese();
             QCOMPARE(seams.messages, QStringList{damaged});
@@ -147,6 +155,16 @@ private slots:
             seams.messages.clear();
         }
         const QByteArray before = digest(db.path());
+        if (damage.endsWith("then in use")) {
+            ContainerClienti elenco;
+            AltraConnessione other(db.path());
+            QVERIFY(other.lockForWriting());
+            elenco.BevelButton1_Action();
+            QCOMPARE(seams.messages, QStringList{Lingua::kFileInUseForReading()});
+            other.release();
+            QCoreApplication::processEvents();
+            seams.messages.clear();
+        }
 
         if (prodotti) prodotti->BevelButton4_Action();
         if (action == "customer Confirm") clienti->BevelButton4_Action();
@@ -187,6 +205,116 @@ private slots:
         QVERIFY(rowOf(elenco.ElencoClienti(), "Rossi Mario") >= 0);
         QCOMPARE(seams.messages, QStringList());
         QCOMPARE(db.count("prodotti"), 3);
+    }
+
+    // Page 1 overwritten while the program runs: the file is no database any more, which is damage like
+    // any other, said in those words; nothing more is written, also in the next action.
+    void aFirstPageOverwrittenIsDamage()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        ContainerProdotti prodotti;
+        prodotti.ElencoProdotti()->SetListIndex(rowOf(prodotti.ElencoProdotti(), "PAN01"));
+        prodotti.prezzo()->setText("2.75");
+        QVERIFY(overwritePage(db.path(), 1));
+        const QByteArray before = digest(db.path());
+        const QString damaged = Lingua::kFileDanneggiato().arg(QDir::toNativeSeparators(db.path()));
+        prodotti.BevelButton4_Action();
+        QCOMPARE(seams.messages, QStringList{damaged});
+        QCOMPARE(prodotti.prezzo()->text(), QString("2.75"));
+        QCoreApplication::processEvents();
+        seams.messages.clear();
+        prodotti.BevelButton4_Action();
+        QCOMPARE(seams.messages, QStringList{damaged});
+        QCOMPARE(digest(db.path()), before);
+    }
+
+    // The program ends right after saying the file is damaged, without closing anything (killed, or the
+    // power gone): what it leaves on disk at that moment is all the next start has. That start checks
+    // the file in full, says it is damaged, and writes nothing; once the file is sound again (a copy
+    // put back), it starts normally and checks it no more.
+    void theDamageOutlastsTheRun()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString folder = home.filePath("data");
+        const QString kept = home.filePath("kept");
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", folder.toUtf8());
+        const auto restore = qScopeGuard([&] {
+            IstanzaApp()->Event_Close();
+            qputenv("XDG_DATA_HOME", oldHome);
+        });
+        const QString path = QDir(folder).filePath("pandix_db.sdb");
+        const QString damaged = Lingua::kFileDanneggiato().arg(QDir::toNativeSeparators(path));
+
+        // What the disk holds at the first message, lock aside (a lock of a program that is gone is
+        // taken over), copied into `kept`.
+        struct Snapshot : RecordingSeams {
+            QString from, to;
+            bool taken = false;
+            void message(const QString& text, QWidget* parent) override
+            {
+                RecordingSeams::message(text, parent);
+                if (taken || from.isEmpty() || to.isEmpty()) return;
+                taken = true;
+                QDir().mkpath(to);
+                for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files))
+                    if (f.suffix() != "lock") QFile::copy(f.filePath(), QDir(to).filePath(f.fileName()));
+            }
+        } seams;
+        seams.from = folder;
+        seams.to = kept;
+
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (id, nome) values (1, 'Bianchi Luca')"));
+        QVERIFY(
+            ConnessioneDB.SQLExecute("insert into prodotti (id, codice, prezzo) values (1, 'PAN01', 2.5)"));
+        QVERIFY(ConnessioneDB.SQLExecute(
+            "with recursive n(i) as (select 0 union all select i + 1 from n where i < 2999) "
+            "insert into acquisti (idcli, idprodotto, data, giorno, mese, anno, codice, descrizione, prezzo, "
+            "quantita, totale) select 1, 1, '2021-01-01 00:00:00', i % 28 + 1, i % 12 + 1, 2020 + i % 2, "
+            "'PAN01', 'Pane comune', 2.5, 1, 2.5 from n"));
+        const QString sound = home.filePath("sound.sdb");
+        QVERIFY(QFile::copy(path, sound));
+        const QList<int> leaves = purchaseLeaves();
+        QVERIFY(leaves.size() > 10);
+        QVERIFY(overwritePage(path, leaves[leaves.size() / 2]));
+        {
+            ContainerScadenziario scadenziario;
+            scadenziario.RecuperadatidadbElencoMese();
+        }
+        QCOMPARE(seams.messages, QStringList{damaged});
+        QVERIFY(seams.taken);
+
+        // The run ends; the disk is as it was at the message.
+        IstanzaApp()->Event_Close();
+        QCoreApplication::processEvents();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().rename(kept, folder));
+        const QByteArray before = digest(path);
+        seams.messages.clear();
+        QVERIFY(!IstanzaApp()->ApriDatabase());
+        QCOMPARE(seams.messages, QStringList{damaged});
+        QVERIFY(!ConnessioneDB.IsConnected());
+        QCOMPARE(digest(path), before);
+        IstanzaApp()->Event_Close();
+        QCoreApplication::processEvents();
+        // Every start, until the file is sound.
+        seams.messages.clear();
+        QVERIFY(!IstanzaApp()->ApriDatabase());
+        QCOMPARE(seams.messages, QStringList{damaged});
+        IstanzaApp()->Event_Close();
+        QCoreApplication::processEvents();
+
+        // A sound copy put back: the start checks it, finds it sound, and opens it for work.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(sound, path));
+        seams.messages.clear();
+        QVERIFY(IstanzaApp()->ApriDatabase());
+        QCOMPARE(seams.messages, QStringList());
+        QVERIFY(ConnessioneDB.SQLExecute("update prodotti set prezzo=2.75 where id=1"));
+        QVERIFY(!QFile::exists(FileTrouble::damageMark(path)));
     }
 };
 

@@ -12,16 +12,23 @@
 #include "core/Lingua.h"
 #include "core/LongWait.h"
 #include "customers/ContainerClienti.h"
+#include "customers/ContainerScadenziario.h"
+#include "daily/ContainerCalendarioGiorno.h"
 #include "mainwindow/FinestraWait.h"
 #include "products/ContainerProdotti.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 // The page actions on a data file that another program holds: each stops at its first locked
 // statement with one message, writes nothing, and keeps what the user typed.
@@ -265,6 +272,150 @@ private slots:
         // And the next action works.
         QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
         QCOMPARE(seams.messages.last(), QString("Zone consolidate"));
+    }
+
+    // Lists shown or searched while another program writes the file: the read waits its one wait, then
+    // says the data could not be read now (nothing was being changed), and every list keeps what it
+    // showed. A list that never showed anything stays empty.
+    void aReadThatMustWaitKeepsWhatItShowed_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char* action :
+             {"schedule shown", "schedule never shown", "customers Search", "customers page shown",
+              "products Search", "calendar Search", "calendar page shown", "daily list shown"})
+            QTest::newRow(action) << action;
+    }
+
+    void aReadThatMustWaitKeepsWhatItShowed()
+    {
+        QFETCH(QString, action);
+        TestDb db;
+        RecordingSeams seams;
+        std::unique_ptr<QWidget> page;
+        ContainerScadenziario* scadenziario = nullptr;
+        ContainerClienti* clienti = nullptr;
+        ContainerProdotti* prodotti = nullptr;
+        ContainerCalendario* calendario = nullptr;
+        ContainerCalendarioGiorno* giorno = nullptr;
+        if (action.startsWith("schedule")) {
+            page.reset(scadenziario = new ContainerScadenziario);
+            if (action == "schedule shown") {
+                scadenziario->RecuperadatidadbElencoMese();
+                QVERIFY(scadenziario->ListaMese()->ListCount() > 0);
+            }
+        } else if (action.startsWith("customers")) {
+            page.reset(clienti = new ContainerClienti);
+            QCOMPARE(clienti->ElencoClienti()->ListCount(), 4);
+        } else if (action.startsWith("products")) {
+            page.reset(prodotti = new ContainerProdotti);
+            QCOMPARE(prodotti->ElencoProdotti()->ListCount(), 3);
+        } else if (action.startsWith("calendar")) {
+            page.reset(calendario = new ContainerCalendario);
+            Calendario::selezionaCliente(*calendario, TestDb::DAmico);
+            Calendario::mostraMese(*calendario, 11, 2022);
+            QVERIFY(calendario->ListaMese()->ListCount() > 0);
+        } else {
+            page.reset(giorno = new ContainerCalendarioGiorno);
+            giorno->whichDate = QDate(2022, 11, 1);
+            giorno->RigeneraElencoGiorno();
+            QVERIFY(giorno->ListaGiorno()->ListCount() > 0);
+        }
+        QCOMPARE(seams.messages, QStringList());
+        QCoreApplication::processEvents();
+        const QStringList shown = shownLists(page.get());
+        const QByteArray before = digest(db.path());
+
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+        QElapsedTimer clock;
+        clock.start();
+        if (scadenziario) scadenziario->RecuperadatidadbElencoMese();
+        if (action == "customers Search") clienti->BevelButton1_Action();
+        if (action == "customers page shown") clienti->PaginaMostrata();
+        if (prodotti) prodotti->BevelButton1_Action();
+        if (action == "calendar Search") calendario->BevelButton1_Action(calendario->BevelButton1());
+        if (action == "calendar page shown") calendario->PaginaMostrata();
+        if (giorno) giorno->RigeneraMenuZona();
+        const qint64 took = clock.elapsed();
+
+        QCOMPARE(seams.messages, QStringList{Lingua::kFileInUseForReading()});
+        QVERIFY2(took < 2200, qPrintable(QString::number(took)));
+        QCOMPARE(shownLists(page.get()), shown);
+        if (action == "schedule never shown") QCOMPARE(scadenziario->ListaMese()->ListCount(), 0);
+        other.release();
+        QCOMPARE(digest(db.path()), before);
+    }
+
+    // The wait is a budget of time spent waiting: an action that waited a little, then worked for
+    // longer than the whole budget, still waits for a short lock it meets afterwards.
+    void theWaitCountsOnlyTheTimeWaited()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+        other.releaseAfter(300);
+        QVERIFY(ConnessioneDB.SQLSelect("select nome from clienti"));
+        other.release();
+        // Work of the same action that waits for nothing.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        QVERIFY(other.lockForWriting());
+        other.releaseAfter(200);
+        QVERIFY(ConnessioneDB.SQLExecute("update clienti set zona='EST' where id=?", {TestDb::Rossi}));
+        other.release();
+        QCOMPARE(seams.messages, QStringList());
+        QCOMPARE(db.value("select zona from clienti where id=?", {TestDb::Rossi}).toString(), QString("EST"));
+    }
+
+    // Two actions, one after the other, as the event loop runs them: the first waits its wait and
+    // says the file is in use; the second has a wait of its own, and gets through a lock that lets go
+    // within it.
+    void everyActionHasAWaitOfItsOwn()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        AltraConnessione other(db.path());
+        QVERIFY(other.lockForWriting());
+        bool first = true, second = false;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            first = ConnessioneDB.SQLExecute("update clienti set zona='EST' where id=?", {TestDb::Rossi});
+            // The user clicks again a moment later; meanwhile the event loop waits for the user.
+            QTimer::singleShot(50, &loop, [&] {
+                other.release();
+                if (!other.lockForWriting()) return loop.quit();
+                other.releaseAfter(300);
+                second =
+                    ConnessioneDB.SQLExecute("update clienti set zona='EST' where id=?", {TestDb::Rossi});
+                loop.quit();
+            });
+        });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        other.release();
+        QVERIFY(!first);
+        QVERIFY(second);
+        QCOMPARE(seams.messages, QStringList{Lingua::kFileInUso()});
+        QCOMPARE(db.value("select zona from clienti where id=?", {TestDb::Rossi}).toString(), QString("EST"));
+    }
+
+    // A job of many rows takes the lightest lock that still waits once: other programs go on reading
+    // the file as it was until the job commits.
+    void aJobLetsOthersReadUntilItCommits()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        AltraConnessione other(db.path());
+        QVERIFY(other.isOpen());
+        {
+            Transaction t(ConnessioneDB);
+            QVERIFY(t.IsActive());
+            QVERIFY(ConnessioneDB.SQLExecute("update clienti set zona='EST' where id=?", {TestDb::Rossi}));
+            QCOMPARE(other.value("select zona from clienti where id=2"), QVariant(QString("NORD")));
+            QVERIFY(t.Commit());
+        }
+        QCOMPARE(other.value("select zona from clienti where id=2"), QVariant(QString("EST")));
+        QCOMPARE(seams.messages, QStringList());
     }
 };
 

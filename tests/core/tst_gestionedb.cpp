@@ -3,7 +3,9 @@
 #include "TestMain.h"
 
 #include "core/GestioneDB.h"
+#include "core/Lingua.h"
 
+#include <QDir>
 #include <QFile>
 
 // The connection, its record sets and its query helpers.
@@ -332,6 +334,35 @@ private slots:
         for (int i = 0; i < 40; ++i)
             QVERIFY(db.SQLSelect(QString("select %1 from t").arg(i)));
         QCOMPARE(value({1, 0}), QString("altro file"));
+    }
+
+    // No room for a change: the program says which file, that nothing was changed and that room must
+    // be made first; a job of many rows says it once and writes none of them.
+    void aFullDiskIsSaidInTheProgramsWords()
+    {
+        TestDb db;
+        RecordingSeams seams;
+        const qint64 pages = db.value("pragma page_count").toLongLong();
+        QVERIFY(pages > 0);
+        QVERIFY(ConnessioneDB.SQLExecute("pragma max_page_count=" + QString::number(pages)));
+        const QString full = Lingua::kDiskFull().arg(QDir::toNativeSeparators(db.path()));
+        QVERIFY(full.contains(QDir::toNativeSeparators(db.path())));
+        DatabaseRecord r;
+        r.Column("nome", QString(20000, 'x'));
+        QVERIFY(!ConnessioneDB.InsertRecord("clienti", r));
+        QCOMPARE(seams.messages, QStringList{full});
+        QCOMPARE(db.count("clienti"), 4);
+        seams.messages.clear();
+        {
+            Transaction t(ConnessioneDB);
+            QVERIFY(t.IsActive());
+            bool written = true;
+            for (int i = 0; written && i < 200; ++i)
+                written = ConnessioneDB.InsertRecord("clienti", r);
+            QVERIFY(!written);
+        }
+        QCOMPARE(seams.messages, QStringList{full});
+        QCOMPARE(db.count("clienti"), 4);
     }
 
     void commitDoesNothingWithoutAnOpenTransaction()

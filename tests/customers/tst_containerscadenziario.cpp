@@ -182,7 +182,8 @@ private slots:
         RecordingSeams seams;
         ContainerScadenziario p;
         p.RecuperadatidadbElencoMese();
-        QVERIFY(p.ListaMese()->ListCount() > 0);
+        const int mostrate = p.ListaMese()->ListCount();
+        QVERIFY(mostrate > 0);
         QVERIFY(db.exec("drop table acquisti"));
         // Nothing of the file is held while the message waits: another program writes meanwhile.
         AltraConnessione other(db.path());
@@ -194,12 +195,17 @@ private slots:
         seams.whileMessage = nullptr;
         QCOMPARE(seams.messages, QStringList{"no such table: acquisti"});
         QVERIFY(written);
-        // Every customer is still there with its blank row; nothing is summed.
-        QCOMPARE(p.ListaMese()->ListCount(), 4);
+        // The list keeps what it showed: no customer looks as if it owed nothing.
+        QCOMPARE(p.ListaMese()->ListCount(), mostrate);
         QVERIFY(db.exec("drop table clienti"));
         p.RecuperadatidadbElencoMese();
         QCOMPARE(seams.messages.size(), 2);
-        QCOMPARE(p.ListaMese()->ListCount(), 0);
+        QCOMPARE(p.ListaMese()->ListCount(), mostrate);
+        // A list that never showed anything stays empty.
+        ContainerScadenziario nuova;
+        nuova.RecuperadatidadbElencoMese();
+        QCOMPARE(seams.messages.size(), 3);
+        QCOMPARE(nuova.ListaMese()->ListCount(), 0);
     }
 
     // Shown again with nothing written since it was built, the list is not rebuilt; any change since

@@ -155,18 +155,25 @@ private slots:
         QCOMPARE(page.DataSelezionata()->text(), QString("Saturday, March 6, 2021"));
     }
 
-    // A day that cannot be read shows the database's message once and an empty list.
+    // A day that cannot be read shows the database's message once; the day shown keeps its rows, and
+    // another day shows none (never the rows of the day before under its date).
     void unreadableDay()
     {
         RecordingSeams seams;
         Giorno g;
         ContainerCalendarioGiorno page;
         mostra(page, giornoProva);
+        const QStringList mostrate = righe(page.ListaGiorno());
+        QVERIFY(!mostrate.isEmpty());
         QVERIFY(g.db.exec("alter table acquisti rename to vecchi"));
         page.RigeneraElencoGiorno();
-        QCOMPARE(page.ListaGiorno()->ListCount(), 0);
+        QCOMPARE(righe(page.ListaGiorno()), mostrate);
         QCOMPARE(seams.messages.size(), 1);
         QVERIFY(seams.messages.first().contains("acquisti"));
+        QCoreApplication::processEvents();
+        mostra(page, giornoProva.addDays(1));
+        QCOMPARE(page.ListaGiorno()->ListCount(), 0);
+        QCOMPARE(seams.messages.size(), 2);
     }
 
     // The zone menu holds the zones as stored, then "Select all"; a zone lists only its customers
