@@ -509,6 +509,7 @@ void ContainerClienti::AzzeraCampi()
     m_ListaMese->DeleteAllRows();
     IdRigaMese.clear();
     m_meseLettoDa = {};
+    m_meseMostrato.clear();
     RigeneraMenuZona();
 }
 
@@ -546,16 +547,25 @@ void ContainerClienti::RecuperadatidadbElencoMese()
     const QDate primo(anno, mese, 1);
     const int giorni = primo.daysInMonth();
 
-    // Writes back an edit still open before its row goes.
-    m_ListaMese->DeleteAllRows();
-    IdRigaMese.clear();
-    // The mark is taken before reading, so a write that lands meanwhile moves the next one past it.
-    m_meseLettoDa = ConnessioneDB.CurrentDataMark();
+    // Writes back an edit still open before the month is read: that write is part of what is read.
+    m_ListaMese->CommitEdit();
+    // What the grid shows once it is built: the same month of the same customer read again after a
+    // read that cannot go on keeps its rows, since nothing of it is known to be wrong.
+    const QString mostrato = QStringLiteral("%1|%2|%3").arg(IdClienteSelezionato).arg(mese).arg(anno);
+    const auto svuota = [this] {
+        m_ListaMese->DeleteAllRows();
+        IdRigaMese.clear();
+        m_meseMostrato.clear();
+    };
     if (anno == 0) {
         // A year typed that is no year shows no days, and the user hears it.
+        svuota();
+        m_meseLettoDa = ConnessioneDB.CurrentDataMark();
         Beep();
         return;
     }
+    // The mark is taken before reading, so a write that lands meanwhile moves the next one past it.
+    const SQLiteDatabase::DataMark segno = ConnessioneDB.CurrentDataMark();
 
     // The month's unpaid purchases in one query, on the (idcli, anno, mese, giorno) index, then
     // placed under their days.
@@ -567,6 +577,8 @@ void ContainerClienti::RecuperadatidadbElencoMese()
     };
     QList<QList<Acquisto>> perGiorno(giorni + 1);
     const QVariant cliente = valoreId(IdClienteSelezionato);
+    bool letto = true;
+    QString errore; // said once the record set has let go of the file
     {
         const auto rs = ConnessioneDB.SQLSelect(
             "select codice,descrizione,prezzo,quantita,totale,consegnato,pagato,id,idprodotto,giorno from "
@@ -574,7 +586,8 @@ void ContainerClienti::RecuperadatidadbElencoMese()
             "where idcli=? and (pagato IS NULL or pagato='0') and mese=? and anno=? order by giorno, id",
             {cliente, mese, anno});
         if (!rs) {
-            MsgBox(ConnessioneDB.ErrorMessage(), this);
+            letto = false;
+            errore = ConnessioneDB.ErrorMessage();
         } else {
             for (; !rs->AtEnd(); rs->MoveNext()) {
                 const qint64 giorno = rs->Field("giorno").IntegerValue();
@@ -595,9 +608,29 @@ void ContainerClienti::RecuperadatidadbElencoMese()
                 perGiorno[giorno] << a;
             }
             // A read that broke off has shown its message; half a month would give a wrong total.
-            if (rs->Failed()) perGiorno = QList<QList<Acquisto>>(giorni + 1);
+            if (rs->Failed()) letto = false;
         }
     }
+    // The service cost is read before the grid changes too: a month without it would sum wrong.
+    double costo = 0;
+    if (letto) {
+        const auto rs = ConnessioneDB.SQLSelect("select costoservizio from clienti where id=?", {cliente});
+        if (!rs) {
+            letto = false;
+            errore = ConnessioneDB.ErrorMessage();
+        } else if (!rs->AtEnd()) {
+            costo = numeroDaCampo(rs->Field("costoservizio"));
+        }
+    }
+    if (!letto) {
+        // Another customer's or month's rows never stand under this one's name: those go.
+        if (mostrato != m_meseMostrato) svuota();
+        if (!errore.isEmpty()) MsgBox(errore, this);
+        return;
+    }
+    svuota();
+    m_meseLettoDa = segno;
+    m_meseMostrato = mostrato;
 
     double somma = 0;
     const QLocale locale;
@@ -635,17 +668,11 @@ void ContainerClienti::RecuperadatidadbElencoMese()
         return r;
     };
 
-    const auto rs = ConnessioneDB.SQLSelect("select costoservizio from clienti where id=?", {cliente});
-    if (!rs) {
-        MsgBox(ConnessioneDB.ErrorMessage(), this);
-    } else if (!rs->AtEnd()) {
-        const double costo = numeroDaCampo(rs->Field("costoservizio"));
-        if (costo > 0) {
-            const int r = chiusura(ColDescrizione, Lingua::kCostoServizioMensile(), false);
-            m_ListaMese->SetCell(r, ColTotale, FormattaNumero(costo));
-            TotaleElenco::Ricorda(*m_ListaMese, r, ColTotale, costo);
-            somma += costo;
-        }
+    if (costo > 0) {
+        const int r = chiusura(ColDescrizione, Lingua::kCostoServizioMensile(), false);
+        m_ListaMese->SetCell(r, ColTotale, FormattaNumero(costo));
+        TotaleElenco::Ricorda(*m_ListaMese, r, ColTotale, costo);
+        somma += costo;
     }
     if (somma > 0) {
         chiusura(ColTotale, QStringLiteral("-------"), true);

@@ -157,6 +157,7 @@ private:
 
     QList<QWidget*> m_controls;
     QString m_annoCostruito; // the year box's text at the last build of the month list
+    QString m_meseMostrato;  // customer, month and year the month list was last built for; "": none
     // Where the file stood when the month list was last built; no mark: the list shows no month.
     SQLiteDatabase::DataMark m_meseLettoDa;
 

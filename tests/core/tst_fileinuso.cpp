@@ -282,7 +282,8 @@ private slots:
         QTest::addColumn<QString>("action");
         for (const char* action :
              {"schedule shown", "schedule never shown", "customers Search", "customers page shown",
-              "products Search", "calendar Search", "calendar page shown", "daily list shown"})
+              "customers billing month shown again", "products Search", "calendar Search",
+              "calendar page shown", "daily list shown"})
             QTest::newRow(action) << action;
     }
 
@@ -306,6 +307,18 @@ private slots:
         } else if (action.startsWith("customers")) {
             page.reset(clienti = new ContainerClienti);
             QCOMPARE(clienti->ElencoClienti()->ListCount(), 4);
+            if (action == "customers billing month shown again") {
+                ListBox* elenco = clienti->ElencoClienti();
+                for (int r = 0; r < elenco->ListCount(); ++r)
+                    if (elenco->Cell(r, elenco->ColumnCount()) == QString::number(TestDb::DAmico))
+                        elenco->SetListIndex(r);
+                clienti->MenuAnno()->setEditText("2022");
+                clienti->MenuMese()->setCurrentIndex(10);
+                clienti->RecuperadatidadbElencoMese();
+                QVERIFY(clienti->ListaMese()->ListCount() > 0);
+                // Another page writes meanwhile, so the month is read again when the page comes back.
+                QVERIFY(db.exec("update clienti set tel='1' where id=2"));
+            }
         } else if (action.startsWith("products")) {
             page.reset(prodotti = new ContainerProdotti);
             QCOMPARE(prodotti->ElencoProdotti()->ListCount(), 3);
@@ -331,7 +344,8 @@ private slots:
         clock.start();
         if (scadenziario) scadenziario->RecuperadatidadbElencoMese();
         if (action == "customers Search") clienti->BevelButton1_Action();
-        if (action == "customers page shown") clienti->PaginaMostrata();
+        if (action == "customers page shown" || action == "customers billing month shown again")
+            clienti->PaginaMostrata();
         if (prodotti) prodotti->BevelButton1_Action();
         if (action == "calendar Search") calendario->BevelButton1_Action(calendario->BevelButton1());
         if (action == "calendar page shown") calendario->PaginaMostrata();
