@@ -340,7 +340,9 @@ private slots:
         riga(5, 0, "StaticText4", "StileEtichetta");
     }
 
-    // Both edges of the caption keep their distance to the field's edges as the window grows.
+    // Both edges of the caption keep their distance to the field's edges as the window grows; a
+    // field that grows with the window (the week lists) keeps its caption at its top corner, the
+    // left one, or the right one for a caption beside it.
     void captionsStayWithTheirFields()
     {
         QFETCH(int, numero);
@@ -348,6 +350,8 @@ private slots:
         QFETCH(QString, didascalia);
         QFETCH(QString, campo);
         QList<QMargins> distanze;
+        QList<QSize> campi;
+        QList<QPoint> angolo; // from the field's top corner nearest the caption
         for (const QSize& d : dimensioni) {
             mostra(w, d, numero, scheda);
             QWidget* p = pagina(w, numero);
@@ -355,10 +359,17 @@ private slots:
             QWidget* f = controllo(p, campo);
             QVERIFY(c && f);
             const QRect rc = inPagina(c, p), rf = inPagina(f, p);
+            campi << rf.size();
+            angolo << QPoint(rc.left() > rf.right() ? rc.left() - rf.right() : rc.left() - rf.left(),
+                             rc.top() - rf.top());
             distanze << QMargins(rc.left() - rf.left(), rc.top() - rf.top(), rc.right() - rf.right(),
                                  rc.bottom() - rf.bottom());
         }
-        QCOMPARE(distanze.last(), distanze.first());
+        if (campi.last() == campi.first()) {
+            QCOMPARE(distanze.last(), distanze.first());
+        } else {
+            QCOMPARE(angolo.last(), angolo.first());
+        }
     }
 };
 
