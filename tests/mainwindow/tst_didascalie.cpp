@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -110,6 +111,67 @@ int spazioPerIlTesto(QWidget* c)
         return s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m).width() - 4;
     }
     return c->width();
+}
+
+// The controls whose text must show its ascent and descent whole: labels, buttons, menus and
+// fields (a menu's own field and a list's cell editor go with their control).
+QList<QWidget*> testiInAltezza(QWidget* p)
+{
+    QList<QWidget*> result;
+    for (QWidget* c : p->findChildren<QWidget*>()) {
+        if (!c->isVisible()) continue;
+        if (auto* l = qobject_cast<QLabel*>(c);
+            l && !l->text().isEmpty() && !l->wordWrap() && l->pixmap().isNull())
+            result << c;
+        else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty())
+            result << c;
+        else if (qobject_cast<QComboBox*>(c))
+            result << c;
+        else if (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget()) &&
+                 !qobject_cast<ListBox*>(c->parentWidget() ? c->parentWidget()->parentWidget() : nullptr))
+            result << c;
+    }
+    return result;
+}
+
+// The height the control gives its text, as its style draws it.
+int altezzaPerIlTesto(QWidget* c)
+{
+    QStyle* s = c->style();
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->contentsRect().height() - 2 * std::max(0, l->margin());
+    if (auto* b = qobject_cast<QPushButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        return s->subElementRect(QStyle::SE_PushButtonContents, &opt, b).height();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        const bool radio = b->inherits("QRadioButton");
+        return s
+            ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b)
+            .height();
+    }
+    if (auto* m = qobject_cast<QComboBox*>(c)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(m);
+        opt.rect = m->rect();
+        opt.editable = m->isEditable();
+        return s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m).height();
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->rect();
+        opt.lineWidth = e->hasFrame() ? s->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        // The field keeps a pixel above and below its text, inside its margins.
+        const QRect r =
+            s->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        return r.height() - 2;
+    }
+    return c->height();
 }
 
 // False when an ancestor up to `p` cuts the control off: it must lie inside each of them.
@@ -288,6 +350,43 @@ private slots:
             dentro(c, w),
             qPrintable(
                 QString("cut off at %1,%2 %3x%4").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())));
+    }
+
+    void controlsTallEnoughForTheirText_data()
+    {
+        QTest::addColumn<QSize>("dimensione");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<int>("indice"); // among the page's controls with a text
+        for (const QSize& d : dimensioni)
+            for (int numero = 0; numero < w->PannelloPrincipale()->count(); ++numero)
+                for (int scheda = 0; scheda < schede(pagina(w, numero)); ++scheda) {
+                    mostra(w, d, numero, scheda);
+                    const QList<QWidget*> tutti = testiInAltezza(pagina(w, numero));
+                    for (int i = 0; i < tutti.size(); ++i)
+                        QTest::addRow("%dx%d page %d tab %d %s %s", d.width(), d.height(), numero, scheda,
+                                      tutti[i]->metaObject()->className(), qPrintable(tutti[i]->objectName()))
+                            << d << numero << scheda << i;
+                }
+    }
+
+    // No menu, field, button or label cuts its text's ascent or descent: the room its style
+    // leaves for the text inside its frame holds the font's whole height.
+    void controlsTallEnoughForTheirText()
+    {
+        QFETCH(QSize, dimensione);
+        QFETCH(int, numero);
+        QFETCH(int, scheda);
+        QFETCH(int, indice);
+        mostra(w, dimensione, numero, scheda);
+        QWidget* c = testiInAltezza(pagina(w, numero)).value(indice);
+        QVERIFY(c);
+        const QFontMetrics fm = c->fontMetrics();
+        const int serve = fm.ascent() + fm.descent();
+        QVERIFY2(serve <= altezzaPerIlTesto(c),
+                 qPrintable(QString("the text needs %1 pixels, the control gives %2")
+                                .arg(serve)
+                                .arg(altezzaPerIlTesto(c))));
     }
 
     // The daily calendar's month pop-up holds every month's name, whichever is chosen.
