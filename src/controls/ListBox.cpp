@@ -679,7 +679,9 @@ bool ListBox::CellTextCut(int row, int col) const
     if (!m_model->validRow(row) || col < 0 || col >= ColumnCount()) return false;
     const QString text = m_model->cell(row, col);
     if (text.isEmpty()) return false;
-    return QFontMetrics(cellFont(row, col)).horizontalAdvance(text) > cellTextRoom(row, col);
+    // As the cell draws it: a text a fraction of a pixel too wide is drawn cut.
+    const QFontMetrics fm(cellFont(row, col));
+    return fm.elidedText(text, Qt::ElideRight, cellTextRoom(row, col)) != text;
 }
 
 bool ListBox::HeadingCut(int col) const

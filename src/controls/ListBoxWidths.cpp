@@ -205,15 +205,16 @@ int ListBox::textWidth(int col) const
         // Measured once for all the columns, and again only after a text or the font changed.
         const int columns = ColumnCount();
         m_textWidths = QList<int>(columns, 0);
-        const QFontMetrics plain(font());
+        const QFontMetricsF plain(font());
         for (int r = 0; r < m_model->rows(); ++r) {
             const ListBoxRow& row = m_model->row(r);
             for (int c = 0; c < columns && c < row.cells.size(); ++c) {
                 const QString& text = row.cells[c];
                 if (text.isEmpty() || m_model->effectiveType(r, c) == TypeCheckbox) continue;
-                const int w = row.style(c) ? QFontMetrics(cellFont(r, c)).horizontalAdvance(text)
-                                           : plain.horizontalAdvance(text);
-                m_textWidths[c] = std::max(m_textWidths[c], w + 2 * CellTextInset);
+                // The text's exact width, rounded up: the cell cuts a text a fraction too wide.
+                const qreal w = row.style(c) ? QFontMetricsF(cellFont(r, c)).horizontalAdvance(text)
+                                             : plain.horizontalAdvance(text);
+                m_textWidths[c] = std::max(m_textWidths[c], int(std::ceil(w)) + 2 * CellTextInset);
             }
         }
         m_textWidthsStale = false;

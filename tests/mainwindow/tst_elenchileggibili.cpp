@@ -6,6 +6,7 @@
 #include "calendar/ListaGiorno.h"
 #include "controls/ListBox.h"
 #include "customers/ContainerClienti.h"
+#include "daily/ContainerCalendarioGiorno.h"
 #include "mainwindow/Window1.h"
 #include "products/ContainerProdotti.h"
 #include "products/FinestraSelezioneArticolo.h"
@@ -346,6 +347,41 @@ private slots:
         // The next Down goes on to the second row.
         QTest::keyClick(l, Qt::Key_Down);
         QCOMPARE(l->ListIndex(), 1);
+    }
+
+    // Pictures for a look by eye (make shots): the week, the daily page with its list focused
+    // and the picker, at the smallest window and a larger one.
+    void screenshots()
+    {
+        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
+        if (cartella.isEmpty()) return;
+        for (const QSize& d : {QSize(800, 600), QSize(1280, 1000)}) {
+            const QString misura = QString("%1x%2").arg(d.width()).arg(d.height());
+            settimanaDAmico(w, d);
+            w->grab().save(cartella + "/week-" + misura + ".png");
+            mostra(w, d, 5);
+            ContainerCalendarioGiorno* g = w->myccContainerCalendarioGiorno;
+            g->whichDate = QDate(2022, 11, 1);
+            g->update();
+            g->RigeneraElencoGiorno();
+            QCoreApplication::processEvents();
+            QWidget* stock = pagina(w, 5)->findChild<QWidget*>("RadioDymo");
+            stock->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(stock, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            w->grab().save(cartella + "/daily-" + misura + ".png");
+        }
+        for (const QSize& d : {QSize(400, 300), QSize(700, 500)}) {
+            FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
+            f->resize(d);
+            f->RicercaDescrizione("", 1, 0, DestinazioneSelezioneArticolo{});
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            f->grab().save(cartella + QString("/picker-%1x%2.png").arg(d.width()).arg(d.height()));
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 };
 
