@@ -1,3 +1,4 @@
+# On a machine without make, ./make.sh installs it first and then runs make with the same target.
 # make run   - installs what is missing, builds and starts Pandix
 # make test  - installs what is missing, builds with sanitizers and runs every test headless
 # make test-release - the same tests built and run optimised (Release), as CI does too

@@ -1,5 +1,6 @@
 #include "calendar/ContainerCalendario.h"
 
+#include "calendar/DisposizioneSettimana.h"
 #include "calendar/ListaGiorno.h"
 #include "controls/Anchor.h"
 #include "controls/ListBox.h"
@@ -51,6 +52,13 @@ constexpr Anchor::Locks largoInAlto = Anchor::Left | Anchor::Top | Anchor::Right
 constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
 constexpr Anchor::Locks largoInBasso = Anchor::Left | Anchor::Right | Anchor::Bottom;
 constexpr Anchor::Locks destraInBasso = Anchor::Right | Anchor::Bottom;
+
+// A control of the week tab, named; the tab's own layout places it.
+template <typename Controllo> Controllo* nellaSettimana(Controllo* c, const QString& nome)
+{
+    c->setObjectName(nome);
+    return c;
+}
 
 // The hidden cells of the month grid.
 constexpr int colIdAcquisto = GrigliaMese::ColonnaIdAcquisto;
@@ -192,9 +200,8 @@ void ContainerCalendario::_CreateControls0()
     QWidget* settimana = m_TabPanel1->widget(0);
 
     // The week tab, Monday first on screen; the lists' indexes are their weekday numbers less one.
-    const auto lista = [&](int indice, const QRect& r) {
-        auto* l = Anchor::place(new ::ListaGiorno(indice, settimana), "ListaGiorno", r, sinistraAlto,
-                                m_TabPanel1, rettangoloSchede);
+    const auto lista = [&](int indice) {
+        auto* l = nellaSettimana(new ::ListaGiorno(indice, settimana), "ListaGiorno");
         dimensioneCarattere(l, 10);
         l->SetColumnCount(5);
         l->SetHasHeading(true);
@@ -203,43 +210,42 @@ void ContainerCalendario::_CreateControls0()
         l->SetSelectionType(ListBox::SelectionSingle);
         m_ListaGiorno[indice] = l;
     };
-    const auto testo = [&](int n, const QRect& r, const QString& t) {
-        m_StaticText[n] = Anchor::place(etichetta(settimana, t), QStringLiteral("StaticText%1").arg(n), r,
-                                        sinistraAlto, m_TabPanel1, rettangoloSchede);
+    const auto testo = [&](int n, const QString& t) {
+        m_StaticText[n] = nellaSettimana(etichetta(settimana, t), QStringLiteral("StaticText%1").arg(n));
         dimensioneCarattere(m_StaticText[n], 10);
     };
-    const auto piuMeno = [&](const QString& nome, const QString& t, const QRect& r) {
-        auto* b = Anchor::place(bottone(settimana, t), nome, r, sinistraAlto, m_TabPanel1, rettangoloSchede);
+    const auto piuMeno = [&](const QString& nome, const QString& t) {
+        auto* b = nellaSettimana(bottone(settimana, t), nome);
         dimensioneCarattere(b, 10);
         return b;
     };
 
-    lista(1, {28, 276, 261, 62});
-    testo(2, {28, 254, 100, 20}, Lingua::kLunedi());
-    lista(2, {314, 276, 261, 62});
-    testo(3, {314, 254, 100, 20}, Lingua::kMartedi());
-    testo(4, {314, 343, 100, 20}, Lingua::kGiovedi());
-    lista(3, {28, 365, 261, 62});
-    testo(5, {28, 343, 100, 20}, Lingua::kMercoledi());
-    lista(4, {314, 365, 261, 62});
-    testo(6, {314, 432, 100, 20}, Lingua::kSabato());
-    testo(7, {28, 432, 100, 20}, Lingua::kVenerdi());
-    lista(5, {28, 454, 261, 62});
-    lista(6, {314, 454, 261, 62});
-    testo(8, {307, 528, 100, 20}, Lingua::kDomenica());
-    lista(0, {28, 528, 261, 46});
+    lista(1);
+    testo(2, Lingua::kLunedi());
+    lista(2);
+    testo(3, Lingua::kMartedi());
+    testo(4, Lingua::kGiovedi());
+    lista(3);
+    testo(5, Lingua::kMercoledi());
+    lista(4);
+    testo(6, Lingua::kSabato());
+    testo(7, Lingua::kVenerdi());
+    lista(5);
+    lista(6);
+    testo(8, Lingua::kDomenica());
+    lista(0);
 
-    m_BevelButton2 = piuMeno("BevelButton2", "+", {288, 276, 13, 31});
-    m_Elimina[0] = piuMeno("BottoneEliminaRigaGiorno", "-", {288, 307, 13, 31});
-    m_BevelButton4 = piuMeno("BevelButton4", "+", {574, 276, 13, 31});
-    m_BevelButton5 = piuMeno("BevelButton5", "+", {288, 365, 13, 31});
-    m_BevelButton6 = piuMeno("BevelButton6", "+", {574, 365, 13, 31});
-    m_BevelButton7 = piuMeno("BevelButton7", "+", {288, 454, 13, 31});
-    m_BevelButton8 = piuMeno("BevelButton8", "+", {574, 454, 13, 31});
-    m_BevelButton9 = piuMeno("BevelButton9", "+", {288, 528, 13, 23});
-    m_Elimina[1] = piuMeno("BottoneEliminaRigaGiorno1", "-", {574, 307, 13, 31});
-    m_Elimina[2] = piuMeno("BottoneEliminaRigaGiorno11", "-", {288, 396, 13, 31});
-    m_Elimina[3] = piuMeno("BottoneEliminaRigaGiorno111", "-", {574, 396, 13, 31});
+    m_BevelButton2 = piuMeno("BevelButton2", "+");
+    m_Elimina[0] = piuMeno("BottoneEliminaRigaGiorno", "-");
+    m_BevelButton4 = piuMeno("BevelButton4", "+");
+    m_BevelButton5 = piuMeno("BevelButton5", "+");
+    m_BevelButton6 = piuMeno("BevelButton6", "+");
+    m_BevelButton7 = piuMeno("BevelButton7", "+");
+    m_BevelButton8 = piuMeno("BevelButton8", "+");
+    m_BevelButton9 = piuMeno("BevelButton9", "+");
+    m_Elimina[1] = piuMeno("BottoneEliminaRigaGiorno1", "-");
+    m_Elimina[2] = piuMeno("BottoneEliminaRigaGiorno11", "-");
+    m_Elimina[3] = piuMeno("BottoneEliminaRigaGiorno111", "-");
 }
 
 void ContainerCalendario::_CreateControls1()
@@ -254,15 +260,15 @@ void ContainerCalendario::_CreateControls1()
         dimensioneCarattere(b, 10);
         return b;
     };
-    const auto meno = [&](const QString& nome, const QRect& r) {
-        auto* b = nellaScheda(bottone(settimana, "-"), nome, r, sinistraAlto);
+    const auto meno = [&](const QString& nome) {
+        auto* b = nellaSettimana(bottone(settimana, "-"), nome);
         dimensioneCarattere(b, 10);
         return b;
     };
 
-    m_Elimina[4] = meno("BottoneEliminaRigaGiorno1111", {288, 485, 13, 31});
-    m_Elimina[5] = meno("BottoneEliminaRigaGiorno11111", {574, 485, 13, 31});
-    m_Elimina[6] = meno("BottoneEliminaRigaGiorno111111", {288, 551, 13, 23});
+    m_Elimina[4] = meno("BottoneEliminaRigaGiorno1111");
+    m_Elimina[5] = meno("BottoneEliminaRigaGiorno11111");
+    m_Elimina[6] = meno("BottoneEliminaRigaGiorno111111");
 
     m_ListaMese = nellaScheda(new ListBoxModificabili(mese), "ListaMese", {35, 284, 548, 265}, tutti);
     GrigliaMese::ImpostaLista(m_ListaMese);
@@ -288,9 +294,18 @@ void ContainerCalendario::_CreateControls1()
     m_BevelButton12 = bottoneMese("BevelButton12", Lingua::kEliminaRiga(), {326, 555, 81, 22}, destraInBasso);
     m_BevelButton13 = bottoneMese("BevelButton13", Lingua::kStampa(), {534, 555, 49, 22}, destraInBasso);
 
-    m_BevelButton14 = nellaScheda(bottone(settimana, Lingua::kRipetiTuttaSettimana()), "BevelButton14",
-                                  {105, 259, 184, 15}, sinistraAlto);
+    m_BevelButton14 = nellaSettimana(bottone(settimana, Lingua::kRipetiTuttaSettimana()), "BevelButton14");
     dimensioneCarattere(m_BevelButton14, 10);
+    const auto giorno = [&](int indice, int nome, QWidget* piu, QWidget* meno) {
+        return DisposizioneSettimana::Giorno{m_ListaGiorno[indice], m_StaticText[nome], piu, meno};
+    };
+    new DisposizioneSettimana(
+        settimana,
+        {giorno(1, 2, m_BevelButton2, m_Elimina[0]), giorno(2, 3, m_BevelButton4, m_Elimina[1]),
+         giorno(3, 5, m_BevelButton5, m_Elimina[2]), giorno(4, 4, m_BevelButton6, m_Elimina[3]),
+         giorno(5, 7, m_BevelButton7, m_Elimina[4]), giorno(6, 6, m_BevelButton8, m_Elimina[5]),
+         giorno(0, 8, m_BevelButton9, m_Elimina[6])},
+        m_BevelButton14);
 
     m_BevelButton15 = bottoneMese("BevelButton15", Lingua::kOkTutti(), {440, 258, 60, 20}, sinistraAlto);
     m_BevelButton16 = bottoneMese("BevelButton16", Lingua::kPagatoTutti(), {504, 258, 60, 20}, sinistraAlto);

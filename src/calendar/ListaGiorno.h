@@ -20,6 +20,11 @@ public:
 
     qint64 Index() const { return m_index; }
 
+protected:
+    // Rows as high as the font needs rather than the editable list's 25 pixels, so that the list
+    // shows two whole rows in the smallest window.
+    void openEvent() override;
+
 private:
     qint64 m_index;
 };

@@ -6,6 +6,7 @@
 #include "core/Utilita.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QSet>
 
 namespace
@@ -105,6 +106,9 @@ QString CampiPerDataBase::Caption() const
 
 QString CampiPerDataBase::NotANumberMessage(const QString& caption, const QString& text)
 {
+    // A number beyond the limit is told the limit, not that it is no number.
+    if (NumeroOltreLimite(text))
+        return Lingua::kCampoOltreLimite().arg(caption, text, QLocale().toString(qint64(LimiteNumero)));
     return Lingua::kCampoNonNumerico().arg(caption, text);
 }
 

@@ -49,6 +49,7 @@ public:
     // without a closing colon; the column name when no label names it.
     QString Caption() const;
 
-    // The message, in the interface's language, for a number field that holds no number.
+    // The message, in the interface's language, for a number field that holds no number, or a
+    // number beyond the limit the program keeps.
     static QString NotANumberMessage(const QString& caption, const QString& text);
 };

@@ -19,62 +19,6 @@
 namespace
 {
 
-// Room a cell leaves between its edges and its text.
-constexpr int kCellTextInset = 3;
-
-// Pixel widths of `columns` columns sharing `total` pixels as the width text says.
-QList<int> computeWidths(const QString& widthText, int columns, int total)
-{
-    QList<int> widths(columns, 0);
-    QList<double> weights(columns, 0.0);
-    const QStringList parts = widthText.split(',');
-    int fixed = 0;
-    double weightSum = 0;
-    for (int c = 0; c < columns; ++c) {
-        const QString part = c < parts.size() ? parts[c].trimmed() : QString();
-        bool ok = false;
-        if (part.endsWith('%')) {
-            const double pct = part.chopped(1).trimmed().toDouble(&ok);
-            if (ok) {
-                widths[c] = std::max(0, int(std::floor(total * pct / 100.0)));
-                fixed += widths[c];
-                continue;
-            }
-        } else if (part.endsWith('*')) {
-            const QString w = part.chopped(1).trimmed();
-            double weight = w.isEmpty() ? 1.0 : w.toDouble(&ok);
-            if (!w.isEmpty() && (!ok || weight < 0)) weight = 1.0;
-            weights[c] = weight;
-            weightSum += weight;
-            continue;
-        } else if (!part.isEmpty()) {
-            const double px = part.toDouble(&ok);
-            if (ok) {
-                widths[c] = std::max(0, int(px));
-                fixed += widths[c];
-                continue;
-            }
-        }
-        // Not named, or not understood: the column shares what is left.
-        weights[c] = 1.0;
-        weightSum += 1.0;
-    }
-    if (weightSum > 0) {
-        const int left = std::max(0, total - fixed);
-        int given = 0;
-        int last = -1;
-        for (int c = 0; c < columns; ++c) {
-            if (weights[c] <= 0) continue;
-            widths[c] = int(std::floor(left * weights[c] / weightSum));
-            given += widths[c];
-            last = c;
-        }
-        if (last >= 0) // the rounding remainder goes to the last shared column
-            widths[last] += left - given;
-    }
-    return widths;
-}
-
 // The check, bold, italic and underline settings of a cell; a row that is not there has none.
 bool styleFlag(const ListBoxModel& model, int row, int col, bool ListBoxCellStyle::*flag)
 {
@@ -129,6 +73,12 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent)
     SetDefaultRowHeight(-1);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { raiseChange(); });
+    // Columns that fit their texts follow every change of them.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { textsChanged(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { textsChanged(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { textsChanged(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { textsChanged(); });
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { textsChanged(); });
     connect(h, &QHeaderView::sectionClicked, this, [this](int col) {
         if (HeaderPressed && HeaderPressed(col)) return;
         CommitEdit();
@@ -195,87 +145,6 @@ bool ListBox::HasHeading() const
     return !horizontalHeader()->isHidden();
 }
 
-void ListBox::SetColumnWidths(const QString& widthText)
-{
-    m_widthText = widthText;
-    applyWidths();
-}
-
-QString ListBox::ColumnWidths() const
-{
-    return m_widthText;
-}
-
-int ListBox::ColumnWidthActual(int col) const
-{
-    if (col < 0 || col >= ColumnCount()) return 0;
-    return widthsFor(availableWidth()).value(col);
-}
-
-void ListBox::SetColumnLeastText(int col, const QString& text)
-{
-    if (col < 0) return;
-    while (m_leastTexts.size() <= col)
-        m_leastTexts.append(QString());
-    m_leastTexts[col] = text;
-    applyWidths();
-}
-
-QStyleOptionHeader ListBox::headingOption(int col, int width) const
-{
-    const QHeaderView* h = horizontalHeader();
-    QStyleOptionHeader opt;
-    opt.initFrom(h);
-    // Before the header is first laid out it has no height of its own yet.
-    opt.rect = QRect(0, 0, width, h->height() > 1 ? h->height() : h->sizeHint().height());
-    opt.section = col;
-    opt.text = Heading(col);
-    opt.textAlignment = h->defaultAlignment();
-    opt.orientation = Qt::Horizontal;
-    opt.state |= QStyle::State_Horizontal;
-    // The sort arrow takes its room from the label.
-    if (h->isSortIndicatorShown() && h->sortIndicatorSection() == col)
-        opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                          : QStyleOptionHeader::SortUp;
-    return opt;
-}
-
-int ListBox::leastWidth(int col) const
-{
-    int least = 0;
-    const QHeaderView* h = horizontalHeader();
-    if (!h->isHidden() && !Heading(col).isEmpty()) {
-        const QStyleOptionHeader opt = headingOption(col, 1000);
-        const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
-        least = h->fontMetrics().horizontalAdvance(opt.text) + opt.rect.width() - label.width();
-    }
-    const QString text = m_leastTexts.value(col);
-    if (!text.isEmpty()) least = std::max(least, fontMetrics().horizontalAdvance(text) + 2 * kCellTextInset);
-    return least;
-}
-
-QList<int> ListBox::widthsFor(int total) const
-{
-    const int columns = ColumnCount();
-    QList<int> widths = computeWidths(m_widthText, columns, total);
-    // A column set to no width stays unseen.
-    QList<int> least(columns, 0);
-    for (int c = 0; c < columns; ++c)
-        if (widths[c] > 0) least[c] = leastWidth(c);
-    for (int c = 0; c < columns; ++c) {
-        while (widths[c] < least[c]) {
-            int donor = -1;
-            for (int k = 0; k < columns; ++k)
-                if (k != c && widths[k] > least[k] && (donor < 0 || widths[k] > widths[donor])) donor = k;
-            if (donor < 0) break; // the list is too narrow for every heading
-            const int taken = std::min(least[c] - widths[c], widths[donor] - least[donor]);
-            widths[donor] -= taken;
-            widths[c] += taken;
-        }
-    }
-    return widths;
-}
-
 int ListBox::ColumnType(int col) const
 {
     return m_model->columnType(col);
@@ -302,29 +171,6 @@ void ListBox::SetColumnAlignment(int col, int alignment)
         m_model->columnAlignments.append(AlignDefault);
     m_model->columnAlignments[col] = alignment;
     viewport()->update();
-}
-
-int ListBox::availableWidth() const
-{
-    if (isVisible()) return viewport()->width();
-    // Not laid out yet (a hidden tab, a list printed before it is shown): work it out from the
-    // control's own size the way the view will.
-    int w = width() - 2 * frameWidth();
-    const int h = height() - 2 * frameWidth() - (HasHeading() ? horizontalHeader()->sizeHint().height() : 0);
-    const bool bar =
-        verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
-        (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && qint64(ListCount()) * DefaultRowHeight() > h);
-    if (bar) w -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-    return std::max(0, w);
-}
-
-void ListBox::applyWidths()
-{
-    const int columns = ColumnCount();
-    m_widths = widthsFor(availableWidth());
-    QHeaderView* h = horizontalHeader();
-    for (int c = 0; c < columns && c < h->count(); ++c)
-        if (h->sectionSize(c) != m_widths[c]) h->resizeSection(c, m_widths[c]);
 }
 
 // ---------------------------------------------------------------- rows and cells
@@ -787,7 +633,7 @@ QFont ListBox::cellFont(int row, int col) const
 
 int ListBox::cellTextLeft(int row, int col) const
 {
-    if (m_model->effectiveType(row, col) != TypeCheckbox) return kCellTextInset;
+    if (m_model->effectiveType(row, col) != TypeCheckbox) return CellTextInset;
     const QRect box = checkBoxRect(QRect(0, 0, columnWidth(col), 1), true);
     return box.right() + 1 + 4;
 }
@@ -799,7 +645,7 @@ bool ListBox::emptyCell(int row, int col) const
 
 int ListBox::cellTextRoom(int row, int col) const
 {
-    int room = columnWidth(col) - cellTextLeft(row, col) - kCellTextInset;
+    int room = columnWidth(col) - cellTextLeft(row, col) - CellTextInset;
     const int alignment = m_model->columnAlignment(col);
     if (m_textRunsOn && m_model->effectiveType(row, col) != TypeCheckbox &&
         (alignment == AlignDefault || alignment == AlignLeft))
@@ -833,7 +679,9 @@ bool ListBox::CellTextCut(int row, int col) const
     if (!m_model->validRow(row) || col < 0 || col >= ColumnCount()) return false;
     const QString text = m_model->cell(row, col);
     if (text.isEmpty()) return false;
-    return QFontMetrics(cellFont(row, col)).horizontalAdvance(text) > cellTextRoom(row, col);
+    // As the cell draws it: a text a fraction of a pixel too wide is drawn cut.
+    const QFontMetrics fm(cellFont(row, col));
+    return fm.elidedText(text, Qt::ElideRight, cellTextRoom(row, col)) != text;
 }
 
 bool ListBox::HeadingCut(int col) const
@@ -1032,6 +880,7 @@ void ListBox::changeEvent(QEvent* e)
 {
     QTableView::changeEvent(e);
     if (e->type() == QEvent::FontChange) {
+        m_textWidthsStale = true;
         if (m_rowHeight <= 0) SetDefaultRowHeight(m_rowHeight);
         applyWidths();
     }
@@ -1040,11 +889,13 @@ void ListBox::changeEvent(QEvent* e)
 void ListBox::focusInEvent(QFocusEvent* e)
 {
     QTableView::focusInEvent(e);
+    update(); // the focus mark
     if (GotFocus) GotFocus();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* e)
 {
     QTableView::focusOutEvent(e);
+    update();
     if (LostFocus) LostFocus();
 }

@@ -28,6 +28,8 @@ public:
     enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
     enum Alignments { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };
     enum SelectionTypes { SelectionSingle = 0, SelectionMultiple = 1 };
+    // How a column's width answers its cells' texts (see SetColumnFit).
+    enum ColumnFits { FitDesigned = 0, FitWhole = 1, FitGrows = 2 };
 
     // The one-character texts of the keys that CellKeyDown passes (see KeyText).
     static constexpr QChar KeyHome{1}, KeyEnd{4}, KeyBackspace{8}, KeyTab{9}, KeyPageUp{11}, KeyPageDown{12},
@@ -54,6 +56,14 @@ public:
     int ColumnWidthActual(int col) const;
     // A text that the column must show whole, such as its widest date.
     void SetColumnLeastText(int col, const QString& text);
+    // FitWhole: the column is never narrower than its widest cell text (codes), taking the room
+    // as a heading does. FitGrows: while its widest text does not show whole, the column takes
+    // the room the other columns do not need for their own headings and texts (descriptions).
+    // FitDesigned, the default: the width text alone decides.
+    void SetColumnFit(int col, int fit);
+    int ColumnFit(int col) const;
+    // The width that shows the column's heading and every one of its cell texts whole.
+    int ColumnWidthNeeded(int col) const;
     int ColumnType(int col) const;
     void SetColumnType(int col, int type);
     int ColumnAlignment(int col) const;
@@ -195,6 +205,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -202,12 +214,18 @@ protected slots:
 
 private:
     friend class ListBoxDelegate;
+    // Room a cell leaves between its edges and its text.
+    static constexpr int CellTextInset = 3;
     void editorCreated(QLineEdit* editor, const QModelIndex& index);
     void editorTextEdited(QLineEdit* editor);
     bool editorKey(QLineEdit* editor, QKeyEvent* e); // true: the key is used up
     void applyWidths();
     QList<int> widthsFor(int total) const;
     int leastWidth(int col) const;
+    // The width the widest cell text of the column needs (0 for none); kept until a cell changes.
+    int textWidth(int col) const;
+    bool fitsByText() const;
+    void textsChanged();
     QStyleOptionHeader headingOption(int col, int width) const;
     int availableWidth() const;
     void scheduleFlush();
@@ -227,6 +245,10 @@ private:
     ListBoxDelegate* m_delegate = nullptr;
     QString m_widthText;
     QStringList m_leastTexts;
+    QList<int> m_fits;
+    mutable QList<int> m_textWidths;
+    mutable bool m_textWidthsStale = true;
+    bool m_widthsQueued = false;
     QList<int> m_widths;
     int m_lastIndex = -1;
     int m_rowHeight = -1;

@@ -657,4 +657,11 @@ QString kCampoNonNumerico(const QString&)
                   "The field \"%1\" contains \"%2\", which is not a valid number: please correct it.");
 }
 
+QString kCampoOltreLimite(const QString&)
+{
+    return lookup("Lingua.kCampoOltreLimite",
+                  "The field \"%1\" contains \"%2\", which is beyond the limit: a "
+                  "number here lies between -%3 and %3. Please correct it.");
+}
+
 } // namespace Lingua

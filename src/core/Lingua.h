@@ -149,4 +149,7 @@ QString kContattaci(const QString& lingua = {});
 QString kAnnoNonValido(const QString& lingua = {});
 // A form field that holds no number: %1 the field's caption, %2 the text it holds.
 QString kCampoNonNumerico(const QString& lingua = {});
+// A form field that holds a number beyond what the program keeps: %1 the field's caption, %2 the
+// text it holds, %3 the limit (never reached) as the locale writes it.
+QString kCampoOltreLimite(const QString& lingua = {});
 } // namespace Lingua

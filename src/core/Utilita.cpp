@@ -70,6 +70,16 @@ double LeggiNumero(const QString& testo, bool* ok)
     return value;
 }
 
+bool NumeroOltreLimite(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    bool read = false;
+    double value = QLocale().toDouble(t, &read);
+    if (!read) value = QLocale::c().toDouble(t, &read);
+    // Infinity, and a number beyond what a double holds, stay no number at all.
+    return read && std::isfinite(value) && !(std::fabs(value) < LimiteNumero);
+}
+
 QString TestoNumero(double valore)
 {
     QLocale locale;

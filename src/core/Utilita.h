@@ -38,6 +38,9 @@ constexpr double LimiteNumero = 1e13;
 // number that is not finite or not below LimiteNumero in size ("nan", "inf", "1e13"), sets *ok to
 // false and gives 0.
 double LeggiNumero(const QString& testo, bool* ok = nullptr);
+// Whether the text is a number all the same, one whose size is LimiteNumero or more ("1e20"), so
+// that a refusal can say the limit rather than that it is no number.
+bool NumeroOltreLimite(const QString& testo);
 // A stored number as a form field shows it: the user's locale, no grouping, every digit needed to
 // read the same number back with LeggiNumero.
 QString TestoNumero(double valore);
@@ -67,8 +70,10 @@ QString TestoDataBreve(const QDate& data);
 using Utilita::AnnoValido;
 using Utilita::LeggiAnno;
 using Utilita::LeggiNumero;
+using Utilita::LimiteNumero;
 using Utilita::NormalizzaZona;
 using Utilita::NumeroGiornoSettimana;
+using Utilita::NumeroOltreLimite;
 using Utilita::PulisciCampoPerSQL;
 using Utilita::PulisciStringaPerSQL;
 using Utilita::SelezionaVocePopup;

@@ -170,12 +170,14 @@ void ContainerCalendarioGiorno::creaControlli()
         m_BevelButton1[size_t(i)] = b;
     }
 
+    // The buttons and menus of the calendar are 20 high rather than 16: a 10-point text with its
+    // descenders ("Today", "January") needs that much inside the style's frame.
     m_PushButton1 =
-        nelGruppo(new QPushButton(QStringLiteral(">"), m_GroupBox1), "PushButton1", {190, 242, 26, 16});
+        nelGruppo(new QPushButton(QStringLiteral(">"), m_GroupBox1), "PushButton1", {190, 242, 26, 20});
     m_PushButton2 =
-        nelGruppo(new QPushButton(QStringLiteral("<"), m_GroupBox1), "PushButton2", {30, 242, 26, 16});
+        nelGruppo(new QPushButton(QStringLiteral("<"), m_GroupBox1), "PushButton2", {30, 242, 26, 20});
     m_PushButton3 =
-        nelGruppo(new QPushButton(Lingua::kOggi(), m_GroupBox1), "PushButton3", {84, 242, 78, 16});
+        nelGruppo(new QPushButton(Lingua::kOggi(), m_GroupBox1), "PushButton3", {84, 242, 78, 20});
     for (QPushButton* b : {m_PushButton1, m_PushButton2, m_PushButton3}) {
         b->setFont(font10);
         b->setAutoDefault(false);
@@ -199,11 +201,11 @@ void ContainerCalendarioGiorno::creaControlli()
     }
 
     // 94 wide rather than 90, so that "September" shows whole in our font.
-    m_PopupMonth = nelGruppo(new QComboBox(m_GroupBox1), "PopupMonth", {31, 75, 94, 16});
+    m_PopupMonth = nelGruppo(new QComboBox(m_GroupBox1), "PopupMonth", {31, 75, 94, 20});
     m_PopupMonth->addItems(righe(Lingua::kElencoMesi()));
     m_PopupMonth->setCurrentIndex(0);
     m_PopupMonth->setFont(font10);
-    m_PopupYear = nelGruppo(new QComboBox(m_GroupBox1), "PopupYear", {129, 75, 79, 16});
+    m_PopupYear = nelGruppo(new QComboBox(m_GroupBox1), "PopupYear", {129, 75, 79, 20});
     m_PopupYear->setFont(font10);
 
     m_ListaGiorno = Anchor::place(new ListBoxModificabili(this), "ListaGiorno",
@@ -213,6 +215,8 @@ void ContainerCalendarioGiorno::creaControlli()
     // Seven headings for six columns: "Paid" has no column here.
     m_ListaGiorno->SetHeadings(Lingua::kProdottiTableHead());
     m_ListaGiorno->SetColumnWidths(QStringLiteral("10%,30%,20%,15%,*,5%"));
+    m_ListaGiorno->SetColumnFit(ColCodice, ListBox::FitWhole);
+    m_ListaGiorno->SetColumnFit(ColDescrizione, ListBox::FitGrows);
     m_ListaGiorno->SetSelectionType(ListBox::SelectionSingle);
     m_ListaGiorno->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ListaGiorno->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -277,6 +281,14 @@ void ContainerCalendarioGiorno::creaControlli()
     connect(stock, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
         if (on) RidisegnaAnteprima();
     });
+    // Tab stops at the chosen stock, however it was chosen: Qt moves the group's stop only to a
+    // button that gets the focus, so a stock chosen from code would leave it on another one.
+    connect(stock, &QButtonGroup::buttonToggled, this, [stock](QAbstractButton*, bool) {
+        for (QAbstractButton* b : stock->buttons())
+            b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    for (QAbstractButton* b : stock->buttons())
+        b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 
     // Tab goes through the fields as the page reads, the calendar's column first and then the
     // label settings beside it, then the day's list below them, then the calendar's buttons from

@@ -18,6 +18,7 @@ void ImpostaLista(ListBox* lista)
     lista->setFont(font);
     lista->SetColumnCount(12);
     lista->SetColumnWidths(QStringLiteral("10%,30%,20%,15%,*,5%,5%,0,0,0,0,0"));
+    lista->SetColumnFit(0, ListBox::FitWhole); // codes show whole
     lista->SetHasHeading(true);
     lista->SetHeadings(Lingua::kProdottiTableHead());
     lista->SetSelectionType(ListBox::SelectionSingle);

@@ -58,6 +58,7 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     m_ElencoProdotti->SetHasHeading(true);
     m_ElencoProdotti->SetHeadings(Lingua::kProdottiTableHead());
     m_ElencoProdotti->SetColumnWidths("20%,*,20%");
+    m_ElencoProdotti->SetColumnFit(0, ListBox::FitWhole); // codes show whole
     m_ElencoProdotti->SetSelectionType(ListBox::SelectionSingle);
     m_ElencoProdotti->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ElencoProdotti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

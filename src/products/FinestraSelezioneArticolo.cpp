@@ -72,6 +72,9 @@ FinestraSelezioneArticolo::FinestraSelezioneArticolo(QWidget* parent)
 void FinestraSelezioneArticolo::Event_Open()
 {
     m_ElencoArticoli->SetColumnWidths("10%,70%,*");
+    // Two products of the same start are told apart by their whole codes.
+    m_ElencoArticoli->SetColumnFit(0, ListBox::FitWhole);
+    m_ElencoArticoli->SetColumnFit(1, ListBox::FitGrows);
 }
 
 void FinestraSelezioneArticolo::ElencoArticoli_Change()

@@ -48,23 +48,24 @@ private slots:
         QTest::newRow("search field") << "CampoRicerca" << -1 << QRect(20, 188, 472, 22);
         QTest::newRow("search") << "BevelButton1" << -1 << QRect(495, 188, 103, 22);
         QTest::newRow("tabs") << "TabPanel1" << -1 << QRect(20, 222, 578, 365);
-        // Monday is the top left list; Sunday stands alone at the bottom, lower, label at its right.
-        QTest::newRow("Monday") << "ListaGiorno" << 1 << QRect(28, 276, 261, 62);
-        QTest::newRow("Tuesday") << "ListaGiorno" << 2 << QRect(314, 276, 261, 62);
-        QTest::newRow("Wednesday") << "ListaGiorno" << 3 << QRect(28, 365, 261, 62);
-        QTest::newRow("Thursday") << "ListaGiorno" << 4 << QRect(314, 365, 261, 62);
-        QTest::newRow("Friday") << "ListaGiorno" << 5 << QRect(28, 454, 261, 62);
-        QTest::newRow("Saturday") << "ListaGiorno" << 6 << QRect(314, 454, 261, 62);
-        QTest::newRow("Sunday") << "ListaGiorno" << 0 << QRect(28, 528, 261, 46);
-        QTest::newRow("Monday label") << "StaticText2" << -1 << QRect(28, 254, 100, 20);
-        QTest::newRow("Sunday label") << "StaticText8" << -1 << QRect(307, 528, 100, 20);
-        QTest::newRow("Thursday label") << "StaticText4" << -1 << QRect(314, 343, 100, 20);
-        QTest::newRow("Monday +") << "BevelButton2" << -1 << QRect(288, 276, 13, 31);
-        QTest::newRow("Monday -") << "BottoneEliminaRigaGiorno" << -1 << QRect(288, 307, 13, 31);
-        QTest::newRow("Saturday -") << "BottoneEliminaRigaGiorno11111" << -1 << QRect(574, 485, 13, 31);
-        QTest::newRow("Sunday +") << "BevelButton9" << -1 << QRect(288, 528, 13, 23);
-        QTest::newRow("Sunday -") << "BottoneEliminaRigaGiorno111111" << -1 << QRect(288, 551, 13, 23);
-        QTest::newRow("repeat") << "BevelButton14" << -1 << QRect(105, 259, 184, 15);
+        // Monday is the top left list; Sunday stands alone at the bottom, label at its right. The
+        // seven lists share the tab's height, each tall enough for two whole rows.
+        QTest::newRow("Monday") << "ListaGiorno" << 1 << QRect(28, 274, 261, 65);
+        QTest::newRow("Tuesday") << "ListaGiorno" << 2 << QRect(314, 274, 261, 65);
+        QTest::newRow("Wednesday") << "ListaGiorno" << 3 << QRect(28, 362, 261, 65);
+        QTest::newRow("Thursday") << "ListaGiorno" << 4 << QRect(314, 362, 261, 65);
+        QTest::newRow("Friday") << "ListaGiorno" << 5 << QRect(28, 450, 261, 65);
+        QTest::newRow("Saturday") << "ListaGiorno" << 6 << QRect(314, 450, 261, 65);
+        QTest::newRow("Sunday") << "ListaGiorno" << 0 << QRect(28, 518, 261, 65);
+        QTest::newRow("Monday label") << "StaticText2" << -1 << QRect(28, 254, 100, 18);
+        QTest::newRow("Sunday label") << "StaticText8" << -1 << QRect(307, 518, 100, 18);
+        QTest::newRow("Thursday label") << "StaticText4" << -1 << QRect(314, 342, 100, 18);
+        QTest::newRow("Monday +") << "BevelButton2" << -1 << QRect(288, 274, 13, 32);
+        QTest::newRow("Monday -") << "BottoneEliminaRigaGiorno" << -1 << QRect(288, 306, 13, 33);
+        QTest::newRow("Saturday -") << "BottoneEliminaRigaGiorno11111" << -1 << QRect(574, 482, 13, 33);
+        QTest::newRow("Sunday +") << "BevelButton9" << -1 << QRect(288, 518, 13, 32);
+        QTest::newRow("Sunday -") << "BottoneEliminaRigaGiorno111111" << -1 << QRect(288, 550, 13, 33);
+        QTest::newRow("repeat") << "BevelButton14" << -1 << QRect(105, 254, 184, 18);
         QTest::newRow("grid") << "ListaMese" << -1 << QRect(35, 284, 548, 265);
         QTest::newRow("month") << "MenuMese" << -1 << QRect(35, 258, 58, 20);
         QTest::newRow("year") << "MenuAnno" << -1 << QRect(114, 258, 80, 20);
@@ -142,9 +143,12 @@ private slots:
         QCOMPARE(at(page->CampoRicerca()), QRect(20, 188, 672, 22));
         QCOMPARE(at(page->BevelButton1()), QRect(695, 188, 103, 22));
         QCOMPARE(at(page->TabPanel1()), QRect(20, 222, 778, 465));
-        // The week tab keeps its place and sizes.
-        QCOMPARE(at(page->ListaGiorno(2)), QRect(314, 276, 261, 62));
-        QCOMPARE(at(page->BevelButton14()), QRect(105, 259, 184, 15));
+        // The week lists share the larger tab; names and buttons keep their sizes.
+        QCOMPARE(at(page->ListaGiorno(2)), QRect(414, 274, 361, 90));
+        QCOMPARE(at(page->ListaGiorno(0)), QRect(28, 593, 361, 90));
+        QCOMPARE(at(page->BevelButton4()), QRect(774, 274, 13, 45));
+        QCOMPARE(at(page->StaticText3()), QRect(414, 254, 100, 18));
+        QCOMPARE(at(page->BevelButton14()), QRect(105, 254, 184, 18));
         // The grid and the autocompile button widen, the bottom buttons follow the right and
         // bottom edges, the menus and the two marks stay.
         QCOMPARE(at(page->ListaMese()), QRect(35, 284, 748, 365));

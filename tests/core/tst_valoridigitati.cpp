@@ -45,17 +45,20 @@ void testiNumerici()
     QTest::addColumn<QString>("testo");
     QTest::addColumn<bool>("numero");
     QTest::addColumn<double>("valore");
-    for (const char* t : {"nan", "inf", "-inf", "1e308", "1e13", "-1e13"})
-        QTest::addRow("%s", t) << "en_US" << QString(t) << false << 0.0;
+    QTest::addColumn<bool>("oltreLimite"); // a number, but beyond the limit: a form says the limit
+    for (const char* t : {"nan", "inf", "-inf", "1e400"})
+        QTest::addRow("%s", t) << "en_US" << QString(t) << false << 0.0 << false;
+    for (const char* t : {"1e308", "1e20", "1e13", "-1e13"})
+        QTest::addRow("%s", t) << "en_US" << QString(t) << false << 0.0 << true;
     QTest::newRow("it_IT 12,50") << "it_IT"
-                                 << "12,50" << true << 12.5;
+                                 << "12,50" << true << 12.5 << false;
     QTest::newRow("en_US 12,50") << "en_US"
-                                 << "12,50" << false << 0.0;
+                                 << "12,50" << false << 0.0 << false;
     QTest::newRow("en_US 12.50") << "en_US"
-                                 << "12.50" << true << 12.5;
+                                 << "12.50" << true << 12.5 << false;
     // Large, and its total at 2.50 a piece still keeps its cents.
     QTest::newRow("en_US 999999999999") << "en_US"
-                                        << "999999999999" << true << 999999999999.0;
+                                        << "999999999999" << true << 999999999999.0 << false;
 }
 
 // The message of a number field that holds no number, in English, naming the field's caption.
@@ -63,6 +66,21 @@ QString messaggioNonNumero(const QString& didascalia, const QString& testo)
 {
     return QStringLiteral("The field \"%1\" contains \"%2\", which is not a valid number: please correct it.")
         .arg(didascalia, testo);
+}
+
+// The message of a number field that holds a number beyond the limit, in the locale's notation.
+QString messaggioLimite(const QString& didascalia, const QString& testo)
+{
+    return QStringLiteral("The field \"%1\" contains \"%2\", which is beyond the limit: a number here lies "
+                          "between -%3 and %3. Please correct it.")
+        .arg(didascalia, testo, QLocale().toString(10000000000000LL));
+}
+
+// What a form says of a refused text.
+QString messaggioRifiuto(const QString& didascalia, const QString& testo)
+{
+    QFETCH(bool, oltreLimite);
+    return oltreLimite ? messaggioLimite(didascalia, testo) : messaggioNonNumero(didascalia, testo);
 }
 
 // A stored number, or NaN for NULL (SQLite keeps a NaN as NULL).
@@ -251,7 +269,7 @@ private slots:
             QVERIFY(seams.messages.isEmpty());
         } else {
             QCOMPARE(prezzo, 2.5);
-            QCOMPARE(seams.messages, QStringList{messaggioNonNumero("Price", testo)});
+            QCOMPARE(seams.messages, QStringList{messaggioRifiuto("Price", testo)});
             // The form keeps what was typed, for the user to correct.
             QCOMPARE(p.prezzo()->text(), testo);
         }
@@ -279,7 +297,7 @@ private slots:
             QVERIFY(seams.messages.isEmpty());
         } else {
             QCOMPARE(costo, 5.0);
-            QCOMPARE(seams.messages, QStringList{messaggioNonNumero("Monthly service cost", testo)});
+            QCOMPARE(seams.messages, QStringList{messaggioRifiuto("Monthly service cost", testo)});
             QCOMPARE(p.costoservizio()->text(), testo);
         }
         QCOMPARE(db.count("clienti"), 4);

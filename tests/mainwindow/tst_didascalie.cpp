@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -110,6 +111,67 @@ int spazioPerIlTesto(QWidget* c)
         return s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m).width() - 4;
     }
     return c->width();
+}
+
+// The controls whose text must show its ascent and descent whole: labels, buttons, menus and
+// fields (a menu's own field and a list's cell editor go with their control).
+QList<QWidget*> testiInAltezza(QWidget* p)
+{
+    QList<QWidget*> result;
+    for (QWidget* c : p->findChildren<QWidget*>()) {
+        if (!c->isVisible()) continue;
+        if (auto* l = qobject_cast<QLabel*>(c);
+            l && !l->text().isEmpty() && !l->wordWrap() && l->pixmap().isNull())
+            result << c;
+        else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty())
+            result << c;
+        else if (qobject_cast<QComboBox*>(c))
+            result << c;
+        else if (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget()) &&
+                 !qobject_cast<ListBox*>(c->parentWidget() ? c->parentWidget()->parentWidget() : nullptr))
+            result << c;
+    }
+    return result;
+}
+
+// The height the control gives its text, as its style draws it.
+int altezzaPerIlTesto(QWidget* c)
+{
+    QStyle* s = c->style();
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->contentsRect().height() - 2 * std::max(0, l->margin());
+    if (auto* b = qobject_cast<QPushButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        return s->subElementRect(QStyle::SE_PushButtonContents, &opt, b).height();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        const bool radio = b->inherits("QRadioButton");
+        return s
+            ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b)
+            .height();
+    }
+    if (auto* m = qobject_cast<QComboBox*>(c)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(m);
+        opt.rect = m->rect();
+        opt.editable = m->isEditable();
+        return s->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m).height();
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->rect();
+        opt.lineWidth = e->hasFrame() ? s->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        // The field keeps a pixel above and below its text, inside its margins.
+        const QRect r =
+            s->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        return r.height() - 2;
+    }
+    return c->height();
 }
 
 // False when an ancestor up to `p` cuts the control off: it must lie inside each of them.
@@ -290,6 +352,43 @@ private slots:
                 QString("cut off at %1,%2 %3x%4").arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())));
     }
 
+    void controlsTallEnoughForTheirText_data()
+    {
+        QTest::addColumn<QSize>("dimensione");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("scheda");
+        QTest::addColumn<int>("indice"); // among the page's controls with a text
+        for (const QSize& d : dimensioni)
+            for (int numero = 0; numero < w->PannelloPrincipale()->count(); ++numero)
+                for (int scheda = 0; scheda < schede(pagina(w, numero)); ++scheda) {
+                    mostra(w, d, numero, scheda);
+                    const QList<QWidget*> tutti = testiInAltezza(pagina(w, numero));
+                    for (int i = 0; i < tutti.size(); ++i)
+                        QTest::addRow("%dx%d page %d tab %d %s %s", d.width(), d.height(), numero, scheda,
+                                      tutti[i]->metaObject()->className(), qPrintable(tutti[i]->objectName()))
+                            << d << numero << scheda << i;
+                }
+    }
+
+    // No menu, field, button or label cuts its text's ascent or descent: the room its style
+    // leaves for the text inside its frame holds the font's whole height.
+    void controlsTallEnoughForTheirText()
+    {
+        QFETCH(QSize, dimensione);
+        QFETCH(int, numero);
+        QFETCH(int, scheda);
+        QFETCH(int, indice);
+        mostra(w, dimensione, numero, scheda);
+        QWidget* c = testiInAltezza(pagina(w, numero)).value(indice);
+        QVERIFY(c);
+        const QFontMetrics fm = c->fontMetrics();
+        const int serve = fm.ascent() + fm.descent();
+        QVERIFY2(serve <= altezzaPerIlTesto(c),
+                 qPrintable(QString("the text needs %1 pixels, the control gives %2")
+                                .arg(serve)
+                                .arg(altezzaPerIlTesto(c))));
+    }
+
     // The daily calendar's month pop-up holds every month's name, whichever is chosen.
     void everyMonthShowsWhole()
     {
@@ -340,7 +439,9 @@ private slots:
         riga(5, 0, "StaticText4", "StileEtichetta");
     }
 
-    // Both edges of the caption keep their distance to the field's edges as the window grows.
+    // Both edges of the caption keep their distance to the field's edges as the window grows; a
+    // field that grows with the window (the week lists) keeps its caption at its top corner, the
+    // left one, or the right one for a caption beside it.
     void captionsStayWithTheirFields()
     {
         QFETCH(int, numero);
@@ -348,6 +449,8 @@ private slots:
         QFETCH(QString, didascalia);
         QFETCH(QString, campo);
         QList<QMargins> distanze;
+        QList<QSize> campi;
+        QList<QPoint> angolo; // from the field's top corner nearest the caption
         for (const QSize& d : dimensioni) {
             mostra(w, d, numero, scheda);
             QWidget* p = pagina(w, numero);
@@ -355,10 +458,17 @@ private slots:
             QWidget* f = controllo(p, campo);
             QVERIFY(c && f);
             const QRect rc = inPagina(c, p), rf = inPagina(f, p);
+            campi << rf.size();
+            angolo << QPoint(rc.left() > rf.right() ? rc.left() - rf.right() : rc.left() - rf.left(),
+                             rc.top() - rf.top());
             distanze << QMargins(rc.left() - rf.left(), rc.top() - rf.top(), rc.right() - rf.right(),
                                  rc.bottom() - rf.bottom());
         }
-        QCOMPARE(distanze.last(), distanze.first());
+        if (campi.last() == campi.first()) {
+            QCOMPARE(distanze.last(), distanze.first());
+        } else {
+            QCOMPARE(angolo.last(), angolo.first());
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include "calendar/ListaGiorno.h"
 #include "mainwindow/Window1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -54,26 +55,33 @@ private slots:
         QTest::addColumn<int>("numero");
         QTest::addColumn<int>("scheda");
         QTest::addColumn<QStringList>("fermate"); // from the first, until Tab comes back to it
-        QTest::newRow("home: none") << 0 << 0 << QStringList{};
-        QTest::newRow("manual: none") << 1 << 0 << QStringList{};
+        QTest::addColumn<QString>("scelta");      // a radio button turned on from code first
+        QTest::newRow("home: none") << 0 << 0 << QStringList{} << QString();
+        QTest::newRow("manual: none") << 1 << 0 << QStringList{} << QString();
         // The customers page keeps its table with the rest of its tests.
         QTest::newRow("calendar, default week")
             << 3 << 0 << QStringList{"ElencoClienti", "CampoRicerca",  "TabPanel1",     "ListaGiorno#1",
                                      "ListaGiorno#2", "ListaGiorno#3", "ListaGiorno#4", "ListaGiorno#5",
-                                     "ListaGiorno#6", "ListaGiorno#0"};
+                                     "ListaGiorno#6", "ListaGiorno#0"}
+            << QString();
         QTest::newRow("calendar, month")
             << 3 << 1
-            << QStringList{"ElencoClienti", "CampoRicerca", "TabPanel1", "MenuMese", "MenuAnno", "ListaMese"};
+            << QStringList{"ElencoClienti", "CampoRicerca", "TabPanel1", "MenuMese", "MenuAnno", "ListaMese"}
+            << QString();
         QTest::newRow("products") << 4 << 0 << QStringList{"ElencoProdotti", "CampoRicerca", "codice",
                                                            "prezzo",         "descrizione",  "BevelButton1",
-                                                           "BevelButton2",   "BevelButton3", "BevelButton4"};
-        // The label stocks are one group: Tab stops at the chosen one.
-        QTest::newRow("daily") << 5 << 0
-                               << QStringList{"PopupMonth",  "PopupYear",      "ImpostazioneEtichetta",
-                                              "Zona",        "StileEtichetta", "RadioDymo",
-                                              "ListaGiorno", "PushButton2",    "PushButton3",
-                                              "PushButton1"};
-        QTest::newRow("schedule") << 6 << 0 << QStringList{"ListaMese"};
+                                                           "BevelButton2",   "BevelButton3", "BevelButton4"}
+                                  << QString();
+        // The label stocks are one group: Tab stops at the chosen one, also when it was chosen
+        // from code rather than by the user.
+        for (const char* stock : {"RadioDymo", "RadioA4", "RadioA5"})
+            QTest::addRow("daily, %s chosen", stock)
+                << 5 << 0
+                << QStringList{"PopupMonth",     "PopupYear",  "ImpostazioneEtichetta", "Zona",
+                               "StileEtichetta", stock,        "ListaGiorno",           "PushButton2",
+                               "PushButton3",    "PushButton1"}
+                << QString(stock);
+        QTest::newRow("schedule") << 6 << 0 << QStringList{"ListaMese"} << QString();
     }
 
     void tabFollowsTheReadingOrder()
@@ -81,8 +89,14 @@ private slots:
         QFETCH(int, numero);
         QFETCH(int, scheda);
         QFETCH(QStringList, fermate);
+        QFETCH(QString, scelta);
         w->PannelloPrincipale()->setCurrentIndex(numero);
         QWidget* p = pagina(w, numero);
+        if (!scelta.isEmpty()) {
+            auto* b = p->findChild<QAbstractButton*>(scelta);
+            QVERIFY(b);
+            b->setChecked(true);
+        }
         for (QTabWidget* t : p->findChildren<QTabWidget*>())
             t->setCurrentIndex(scheda);
         QCoreApplication::processEvents();
