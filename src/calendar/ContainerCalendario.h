@@ -30,6 +30,12 @@ class QTabWidget;
 // whichever row is selected; a row without an id (a day row, the service-cost, separator and
 // total rows) is never written. Only the cells the user changed are written, so a value not
 // touched keeps its stored precision; a failed write puts the row back as it is stored.
+//
+// The page is one class whose methods live in files by what they do: ContainerCalendario.cpp
+// (opening, search, customer selection, reload), ContainerCalendarioControls.cpp (building the
+// controls and wiring their events), ContainerCalendarioWeek.cpp (the default week),
+// ContainerCalendarioMonth.cpp (the month grid, its row actions and its print) and
+// ContainerCalendarioAutocompile.cpp (filling a month for every customer).
 class ContainerCalendario : public QWidget, public RicevitoreSelezioneArticolo
 {
     Q_OBJECT

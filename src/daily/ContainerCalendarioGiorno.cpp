@@ -148,16 +148,96 @@ ContainerCalendarioGiorno::ElementoStaticText1* ContainerCalendarioGiorno::Stati
     return index >= 0 && index < int(m_StaticText1.size()) ? m_StaticText1[size_t(index)] : nullptr;
 }
 
+namespace
+{
+// Where each control of the page is designed, in the page's coordinates (also those in the
+// calendar's group box), and the edges it keeps its distances to. The day buttons and the weekday
+// letters stand in a grid of their own (see creaCalendario).
+struct Posto {
+    const char* nome;
+    QRect rettangolo;
+    Anchor::Locks bordi;
+};
+const Posto posti[] = {
+    {"Titolo", {20, 14, 578, 20}, Anchor::Left | Anchor::Top | Anchor::Right},
+    {"GroupBox1", rettangoloGruppo, fermo},
+    // The buttons and menus of the calendar are 20 high rather than 16: a 10-point text with its
+    // descenders ("Today", "January") needs that much inside the style's frame.
+    {"PushButton1", {190, 242, 26, 20}, fermo},
+    {"PushButton2", {30, 242, 26, 20}, fermo},
+    {"PushButton3", {84, 242, 78, 20}, fermo},
+    // 94 wide rather than 90, so that "September" shows whole in our font.
+    {"PopupMonth", {31, 75, 94, 20}, fermo},
+    {"PopupYear", {129, 75, 79, 20}, fermo},
+    {"ListaGiorno", {20, cimaLista, 578, 554 - cimaLista}, tutti},
+    {"DataSelezionata", {242, cimaData, 356, 20}, fermo},
+    {"CanvasAnteprima", {292, cimaAnteprima, 252, 102}, fermo},
+    {"BevelButton2", {494, 37, 106, 22}, Anchor::Top | Anchor::Right},
+    {"StaticText2", {sinistraDidascalia, rigaEtichette, larghezzaDidascalia, 20}, fermo},
+    {"ImpostazioneEtichetta", {sinistraMenu, rigaEtichette, larghezzaMenu, 20}, fermo},
+    {"Zona", {sinistraMenu, rigaZona, larghezzaMenu, 20}, fermo},
+    {"StaticText3", {sinistraDidascalia, rigaZona, larghezzaDidascalia, 20}, fermo},
+    {"StileEtichetta", {sinistraMenu, rigaStile, larghezzaMenu, 20}, fermo},
+    {"StaticText4", {sinistraDidascalia, rigaStile, larghezzaDidascalia, 20}, fermo},
+    {"RadioDymo", {sinistraDymo, rigaStampanti, larghezzaDymo, altezzaStampante}, fermo},
+    {"RadioA4", {sinistraA4, rigaStampanti, larghezzaA4, altezzaStampante}, fermo},
+    {"BevelButton3", {492, 558, 106, 22}, Anchor::Right | Anchor::Bottom},
+    {"RadioA5", {sinistraA4, rigaA5, larghezzaA4, altezzaStampante}, fermo},
+};
+
+const Posto& posto(const char* nome)
+{
+    for (const Posto& p : posti)
+        if (qstrcmp(p.nome, nome) == 0) return p;
+    qFatal("no place for %s", nome);
+}
+
+// A control of the page at its place, kept there as the page changes size.
+template <typename Controllo> Controllo* sullaPagina(Controllo* c, const char* nome)
+{
+    const Posto& p = posto(nome);
+    return Anchor::place(c, QString::fromLatin1(nome), p.rettangolo, p.bordi, dimensioneProgetto);
+}
+
+// A control of the calendar's group box at its place.
+template <typename Controllo> Controllo* nelGruppoAlPosto(Controllo* c, const char* nome)
+{
+    return nelGruppo(c, nome, posto(nome).rettangolo);
+}
+
+QPushButton* bottoneDiStampa(const QString& testo, QWidget* pagina, const char* nome)
+{
+    auto* b = sullaPagina(new QPushButton(testo, pagina), nome);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
 void ContainerCalendarioGiorno::creaControlli()
 {
     const QFont font10 = carattere10(font());
-
-    m_Titolo = Anchor::place(new QLabel(Lingua::kCalendarioGiornoHead(), this), "Titolo", {20, 14, 578, 20},
-                             Anchor::Left | Anchor::Top | Anchor::Right, dimensioneProgetto);
+    m_Titolo = sullaPagina(new QLabel(Lingua::kCalendarioGiornoHead(), this), "Titolo");
     m_Titolo->setAlignment(Qt::AlignCenter);
+    creaCalendario(font10);
+    creaElenco(font10);
+    creaEtichette(font10);
 
-    m_GroupBox1 = Anchor::place(new QGroupBox(Lingua::kSelezionaData(), this), "GroupBox1", rettangoloGruppo,
-                                fermo, dimensioneProgetto);
+    // Tab goes through the fields as the page reads, the calendar's column first and then the
+    // label settings beside it, then the day's list below them, then the calendar's buttons from
+    // left to right.
+    QWidget* prima = m_PopupMonth;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_PopupYear, m_ImpostazioneEtichetta, m_Zona, m_StileEtichetta, m_RadioDymo, m_RadioA4,
+             m_RadioA5, m_ListaGiorno, m_PushButton2, m_PushButton3, m_PushButton1}) {
+        setTabOrder(prima, w);
+        prima = w;
+    }
+}
+
+void ContainerCalendarioGiorno::creaCalendario(const QFont& font10)
+{
+    m_GroupBox1 = sullaPagina(new QGroupBox(Lingua::kSelezionaData(), this), "GroupBox1");
 
     // Seven day buttons to a row, Sunday first.
     for (int i = 0; i < int(m_BevelButton1.size()); ++i) {
@@ -170,14 +250,9 @@ void ContainerCalendarioGiorno::creaControlli()
         m_BevelButton1[size_t(i)] = b;
     }
 
-    // The buttons and menus of the calendar are 20 high rather than 16: a 10-point text with its
-    // descenders ("Today", "January") needs that much inside the style's frame.
-    m_PushButton1 =
-        nelGruppo(new QPushButton(QStringLiteral(">"), m_GroupBox1), "PushButton1", {190, 242, 26, 20});
-    m_PushButton2 =
-        nelGruppo(new QPushButton(QStringLiteral("<"), m_GroupBox1), "PushButton2", {30, 242, 26, 20});
-    m_PushButton3 =
-        nelGruppo(new QPushButton(Lingua::kOggi(), m_GroupBox1), "PushButton3", {84, 242, 78, 20});
+    m_PushButton1 = nelGruppoAlPosto(new QPushButton(QStringLiteral(">"), m_GroupBox1), "PushButton1");
+    m_PushButton2 = nelGruppoAlPosto(new QPushButton(QStringLiteral("<"), m_GroupBox1), "PushButton2");
+    m_PushButton3 = nelGruppoAlPosto(new QPushButton(Lingua::kOggi(), m_GroupBox1), "PushButton3");
     for (QPushButton* b : {m_PushButton1, m_PushButton2, m_PushButton3}) {
         b->setFont(font10);
         b->setAutoDefault(false);
@@ -200,16 +275,17 @@ void ContainerCalendarioGiorno::creaControlli()
         m_StaticText1[size_t(i)] = t;
     }
 
-    // 94 wide rather than 90, so that "September" shows whole in our font.
-    m_PopupMonth = nelGruppo(new QComboBox(m_GroupBox1), "PopupMonth", {31, 75, 94, 20});
+    m_PopupMonth = nelGruppoAlPosto(new QComboBox(m_GroupBox1), "PopupMonth");
     m_PopupMonth->addItems(righe(Lingua::kElencoMesi()));
     m_PopupMonth->setCurrentIndex(0);
     m_PopupMonth->setFont(font10);
-    m_PopupYear = nelGruppo(new QComboBox(m_GroupBox1), "PopupYear", {129, 75, 79, 20});
+    m_PopupYear = nelGruppoAlPosto(new QComboBox(m_GroupBox1), "PopupYear");
     m_PopupYear->setFont(font10);
+}
 
-    m_ListaGiorno = Anchor::place(new ListBoxModificabili(this), "ListaGiorno",
-                                  {20, cimaLista, 578, 554 - cimaLista}, tutti, dimensioneProgetto);
+void ContainerCalendarioGiorno::creaElenco(const QFont& font10)
+{
+    m_ListaGiorno = sullaPagina(new ListBoxModificabili(this), "ListaGiorno");
     m_ListaGiorno->SetColumnCount(6);
     m_ListaGiorno->SetHasHeading(true);
     // Seven headings for six columns: "Paid" has no column here.
@@ -222,53 +298,32 @@ void ContainerCalendarioGiorno::creaControlli()
     m_ListaGiorno->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ListaGiorno->setFont(font10);
 
-    m_DataSelezionata = Anchor::place(new QLabel(this), "DataSelezionata", {242, cimaData, 356, 20}, fermo,
-                                      dimensioneProgetto);
+    m_DataSelezionata = sullaPagina(new QLabel(this), "DataSelezionata");
+}
 
-    m_CanvasAnteprima = Anchor::place(new Canvas(this), "CanvasAnteprima", {292, cimaAnteprima, 252, 102},
-                                      fermo, dimensioneProgetto);
+void ContainerCalendarioGiorno::creaEtichette(const QFont& font10)
+{
+    m_CanvasAnteprima = sullaPagina(new Canvas(this), "CanvasAnteprima");
+    m_BevelButton2 = bottoneDiStampa(Lingua::kStampa(), this, "BevelButton2");
 
-    m_BevelButton2 = Anchor::place(new QPushButton(Lingua::kStampa(), this), "BevelButton2",
-                                   {494, 37, 106, 22}, Anchor::Top | Anchor::Right, dimensioneProgetto);
-    m_BevelButton2->setFocusPolicy(Qt::NoFocus);
-    m_BevelButton2->setAutoDefault(false);
-
-    m_StaticText2 = Anchor::place(new QLabel(Lingua::kEtichette(), this), "StaticText2",
-                                  {sinistraDidascalia, rigaEtichette, larghezzaDidascalia, 20}, fermo,
-                                  dimensioneProgetto);
-    m_ImpostazioneEtichetta =
-        Anchor::place(new QComboBox(this), "ImpostazioneEtichetta",
-                      {sinistraMenu, rigaEtichette, larghezzaMenu, 20}, fermo, dimensioneProgetto);
+    m_StaticText2 = sullaPagina(new QLabel(Lingua::kEtichette(), this), "StaticText2");
+    m_ImpostazioneEtichetta = sullaPagina(new QComboBox(this), "ImpostazioneEtichetta");
     m_ImpostazioneEtichetta->addItems(righe(Lingua::kOpzioniStampaEtichetta()));
     m_ImpostazioneEtichetta->setCurrentIndex(0);
     allargaMenu(m_ImpostazioneEtichetta, rigaEtichette);
-    m_Zona = Anchor::place(new QComboBox(this), "Zona", {sinistraMenu, rigaZona, larghezzaMenu, 20}, fermo,
-                           dimensioneProgetto);
-    m_StaticText3 =
-        Anchor::place(new QLabel(Lingua::kZona(), this), "StaticText3",
-                      {sinistraDidascalia, rigaZona, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
-    m_StileEtichetta = Anchor::place(new QComboBox(this), "StileEtichetta",
-                                     {sinistraMenu, rigaStile, larghezzaMenu, 20}, fermo, dimensioneProgetto);
+    m_Zona = sullaPagina(new QComboBox(this), "Zona");
+    m_StaticText3 = sullaPagina(new QLabel(Lingua::kZona(), this), "StaticText3");
+    m_StileEtichetta = sullaPagina(new QComboBox(this), "StileEtichetta");
     m_StileEtichetta->addItems(righe(Lingua::kStileEtichettaElenco()));
     m_StileEtichetta->setCurrentIndex(0);
     allargaMenu(m_StileEtichetta, rigaStile);
-    m_StaticText4 =
-        Anchor::place(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4",
-                      {sinistraDidascalia, rigaStile, larghezzaDidascalia, 20}, fermo, dimensioneProgetto);
+    m_StaticText4 = sullaPagina(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4");
 
-    m_RadioDymo = Anchor::place(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo",
-                                {sinistraDymo, rigaStampanti, larghezzaDymo, altezzaStampante}, fermo,
-                                dimensioneProgetto);
-    m_RadioA4 =
-        Anchor::place(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4",
-                      {sinistraA4, rigaStampanti, larghezzaA4, altezzaStampante}, fermo, dimensioneProgetto);
-    m_BevelButton3 = Anchor::place(new QPushButton(Lingua::kStampaLista(), this), "BevelButton3",
-                                   {492, 558, 106, 22}, Anchor::Right | Anchor::Bottom, dimensioneProgetto);
-    m_BevelButton3->setFocusPolicy(Qt::NoFocus);
-    m_BevelButton3->setAutoDefault(false);
-    m_RadioA5 = Anchor::place(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5",
-                              {sinistraA4, rigaA5, larghezzaA4, altezzaStampante}, fermo, dimensioneProgetto);
-
+    m_RadioDymo = sullaPagina(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo");
+    m_RadioA4 = sullaPagina(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4");
+    // The list's print button comes here, so that the page's controls stand in their designed order.
+    m_BevelButton3 = bottoneDiStampa(Lingua::kStampaLista(), this, "BevelButton3");
+    m_RadioA5 = sullaPagina(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5");
     // The three label stocks: exactly one is chosen.
     auto* stock = new QButtonGroup(this);
     stock->setExclusive(true);
@@ -289,17 +344,6 @@ void ContainerCalendarioGiorno::creaControlli()
     });
     for (QAbstractButton* b : stock->buttons())
         b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-
-    // Tab goes through the fields as the page reads, the calendar's column first and then the
-    // label settings beside it, then the day's list below them, then the calendar's buttons from
-    // left to right.
-    QWidget* prima = m_PopupMonth;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_PopupYear, m_ImpostazioneEtichetta, m_Zona, m_StileEtichetta, m_RadioDymo, m_RadioA4,
-             m_RadioA5, m_ListaGiorno, m_PushButton2, m_PushButton3, m_PushButton1}) {
-        setTabOrder(prima, w);
-        prima = w;
-    }
 }
 
 void ContainerCalendarioGiorno::collegaEventi()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -71,7 +72,6 @@ public:
     // The origin of the label being printed on an A4 sheet, in points.
     qint64 xEtichettaA4 = 0;
     qint64 yEtichettaA4 = 0;
-
 
     // --- controls
     QLabel* Titolo() const { return m_Titolo; }
@@ -152,6 +152,10 @@ public:
 
 private:
     void creaControlli();
+    // The calendar in its group box, the day's list and its date, the label controls.
+    void creaCalendario(const QFont& font10);
+    void creaElenco(const QFont& font10);
+    void creaEtichette(const QFont& font10);
     void collegaEventi();
     // Whether a row is one purchase (it has its acquisti id).
     bool rigaAcquisto(int row) const;
