@@ -11,7 +11,7 @@
 #include "calendar/ContainerCalendario.h"
 #include "controls/ListBox.h"
 #include "controls/ListBoxModificabili.h"
-#include "controls/RiempiListe.h"
+#include "controls/ListFillers.h"
 #include "core/App.h"
 #include "core/GestioneDB.h"
 #include "core/Seams.h"
@@ -90,7 +90,7 @@ qint64 generate(const QString& path)
         db, "open");
     exec(db, "pragma synchronous=off");
     exec(db, "begin");
-    for (const QString& sql : App::SchemaTabelle())
+    for (const QString& sql : App::tableSchema())
         exec(db, sql);
 
     std::mt19937 rng(20221101);
@@ -486,12 +486,12 @@ void plainAutocompile(const QString& path, int year, int month)
     }
     sqlite3_finalize(st);
 
-    struct Riga {
-        int cliente, giorno, prodotto;
+    struct ReadRow {
+        int customer, giorno, product;
         QByteArray codice, descrizione;
         double prezzo, quantita, totale;
     };
-    std::vector<Riga> righe;
+    std::vector<ReadRow> rows;
     check(
         sqlite3_prepare_v2(db,
                            "select idcliente,giornosett,idprodotto,codice,descrizione,prezzo,quantita,totale "
@@ -501,14 +501,14 @@ void plainAutocompile(const QString& path, int year, int month)
     while (sqlite3_step(st) == SQLITE_ROW) {
         const int c = sqlite3_column_int(st, 0);
         if (c < 0 || c > kCustomers || filled[size_t(c)]) continue;
-        righe.push_back({c, sqlite3_column_int(st, 1), sqlite3_column_int(st, 2),
-                         QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))),
-                         QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))),
-                         sqlite3_column_double(st, 5), sqlite3_column_double(st, 6),
-                         sqlite3_column_double(st, 7)});
+        rows.push_back({c, sqlite3_column_int(st, 1), sqlite3_column_int(st, 2),
+                        QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))),
+                        QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 4))),
+                        sqlite3_column_double(st, 5), sqlite3_column_double(st, 6),
+                        sqlite3_column_double(st, 7)});
     }
     sqlite3_finalize(st);
-    if (righe.empty()) {
+    if (rows.empty()) {
         sqlite3_close(db);
         return;
     }
@@ -522,18 +522,18 @@ void plainAutocompile(const QString& path, int year, int month)
         db, "prepare");
     const QDate first(year, month, 1);
     size_t from = 0;
-    while (from < righe.size()) {
+    while (from < rows.size()) {
         size_t to = from;
-        while (to < righe.size() && righe[to].cliente == righe[from].cliente)
+        while (to < rows.size() && rows[to].customer == rows[from].customer)
             ++to;
         for (QDate day = first; day.month() == month; day = day.addDays(1)) {
             const int weekday = day.dayOfWeek() % 7 + 1;
             const QByteArray data = day.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
             for (size_t i = from; i < to; ++i) {
-                const Riga& r = righe[i];
+                const ReadRow& r = rows[i];
                 if (r.giorno != weekday) continue;
-                sqlite3_bind_int(st, 1, r.cliente);
-                sqlite3_bind_int(st, 2, r.prodotto);
+                sqlite3_bind_int(st, 1, r.customer);
+                sqlite3_bind_int(st, 2, r.product);
                 bindText(st, 3, data);
                 sqlite3_bind_int(st, 4, day.day());
                 sqlite3_bind_int(st, 5, month);
@@ -599,7 +599,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     // The first start on a file from before the indexes builds them, once.
-    const double firstStart = timeMs([&] { app.ApriDatabase(); });
+    const double firstStart = timeMs([&] { app.openDatabase(); });
     ConnessioneDB.Close();
     std::printf("BENCH startup_db_first_run_builds_indexes ours_ms=%.3f\n", firstStart);
 
@@ -607,12 +607,12 @@ int main(int argc, char** argv)
         report(
             "startup_db",
             [&] {
-                app.ApriDatabase();
+                app.openDatabase();
                 ConnessioneDB.Close();
             },
             [&] { plainRead(path, "select id from clienti limit 1"); }, 21);
 
-    if (!app.ApriDatabase()) return 1;
+    if (!app.openDatabase()) return 1;
 
     if (wanted("database")) {
         ListBox list;
@@ -633,8 +633,8 @@ int main(int argc, char** argv)
                 RiempiListaDaDB(
                     QStringLiteral("nome,indirizzo,cap,comune,prov,tel,id"), QStringLiteral("clienti"),
                     QStringLiteral("nome like ? escape '\\' and zona=? order by nome"), &list,
-                    {QStringLiteral("%") + TestoPerLike(QStringLiteral("ros")) + QStringLiteral("%"),
-                     NormalizzaZona(QStringLiteral("zona 07"))});
+                    {QStringLiteral("%") + likeEscaped(QStringLiteral("ros")) + QStringLiteral("%"),
+                     normalizedZone(QStringLiteral("zona 07"))});
                 list.FlushRows();
             },
             [&] {
@@ -812,7 +812,7 @@ int main(int argc, char** argv)
         ContainerClienti customers;
         customers.resize(1000, 700);
         report(
-            "customers_page_shown", [&] { customers.PaginaMostrata(); },
+            "customers_page_shown", [&] { customers.pageShown(); },
             [&] {
                 plainRead(path,
                           "with recursive anni(anno) as (select (select max(anno) from acquisti) union all "

@@ -16,7 +16,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose) {
-            const Window1* main = Window1Aperta();
+            const Window1* main = openWindow1();
             // exit(), not quit(): quit() would close the window, which asks the user first.
             if (main && main->windowHandle() == watched && main->windowHandle()->isExposed())
                 QCoreApplication::exit(0);

@@ -4,14 +4,14 @@
 #include "calendar/ListaGiorno.h"
 #include "controls/ListBox.h"
 #include "controls/ListBoxModificabili.h"
-#include "controls/RiempiListe.h"
+#include "controls/ListFillers.h"
 #include "core/FileTrouble.h"
 #include "core/GestioneDB.h"
+#include "core/LeadingNumber.h"
 #include "core/Lingua.h"
-#include "core/NumeroIniziale.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "grids/PosizioneElenco.h"
+#include "grids/ListPosition.h"
 #include "grids/TotaleRiga.h"
 
 #include <QComboBox>
@@ -21,19 +21,19 @@
 #include <utility>
 #include <vector>
 
-using namespace CalendarioInterno;
+using namespace CalendarShared;
 
 // ------------------------------------------------------------------------------------------ building
 
 ContainerCalendario::ContainerCalendario(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ContainerCalendario");
-    resize(dimensioneProgetto);
+    resize(designSize);
     setFocusPolicy(Qt::NoFocus);
 
     _CreateControls0();
     _CreateControls1();
-    collegaEventi();
+    connectEvents();
     Event_Open();
 }
 
@@ -41,7 +41,7 @@ ContainerCalendario::~ContainerCalendario()
 {
     // An edit still open is stored before its list goes; after that the controls, destroyed with
     // the page, raise nothing to it.
-    chiudiEditori();
+    closeEditors();
     for (ListBox* l : findChildren<ListBox*>()) {
         l->Change = nullptr;
         l->CellKeyDown = nullptr;
@@ -66,15 +66,15 @@ void ContainerCalendario::Event_Open()
     CancellazioneRigaInCorso = false;
     m_ListaMese->SetColumnType(5, ListBox::TypeCheckbox);
     m_ListaMese->SetColumnType(6, ListBox::TypeCheckbox);
-    RiempiPopupAnniAcquisti(m_MenuAnno);
+    fillPurchaseYears(m_MenuAnno);
     // Picking the newest year is a change of the year: it loads the grid of that year.
     if (m_MenuAnno->count() > 0) m_MenuAnno->setCurrentIndex(0);
     EseguiRicerca();
 }
 
-void ContainerCalendario::PaginaMostrata()
+void ContainerCalendario::pageShown()
 {
-    const FileTrouble::Reading soloLettura;
+    const FileTrouble::Reading reading;
     // Customers may have been added, changed or deleted on another page meanwhile.
     EseguiRicerca();
     if (IdClienteSelezionato.isEmpty()) return;
@@ -82,10 +82,10 @@ void ContainerCalendario::PaginaMostrata()
         if (m_ElencoClienti->Cell(r, m_ElencoClienti->ColumnCount()) != IdClienteSelezionato) continue;
         // The same customer as before: its row is marked again, and its grids are read again only
         // when something was written since they were.
-        const auto cambio = std::exchange(m_ElencoClienti->Change, nullptr);
+        const auto change = std::exchange(m_ElencoClienti->Change, nullptr);
         m_ElencoClienti->SetListIndex(r);
-        m_ElencoClienti->Change = cambio;
-        if (ConnessioneDB.CurrentDataMark() != m_caricataDa) ricarica();
+        m_ElencoClienti->Change = change;
+        if (ConnessioneDB.CurrentDataMark() != m_loadedAt) reload();
         return;
     }
     // The customer is gone, or the search no longer lists it: the grids must not go on showing it.
@@ -93,19 +93,19 @@ void ContainerCalendario::PaginaMostrata()
     Recuperadatidadb();
 }
 
-void ContainerCalendario::ricarica()
+void ContainerCalendario::reload()
 {
-    std::vector<PosizioneElenco> settimana;
+    std::vector<ListPosition> week;
     for (::ListaGiorno* l : m_ListaGiorno)
-        settimana.emplace_back(*l, ::ListaGiorno::ColonnaId);
-    const PosizioneElenco mese(*m_ListaMese, colIdAcquisto);
+        week.emplace_back(*l, ::ListaGiorno::IdColumn);
+    const ListPosition mese(*m_ListaMese, purchaseIdCol);
     const qint64 giorno = NumeroGiorno;
     Recuperadatidadb();
     // The list selected last goes last, so the row "-" and the picker act on stays the same.
     for (int i = 0; i < 7; ++i)
-        if (i != giorno - 1) settimana[i].Ripristina(*m_ListaGiorno[i]);
-    if (giorno >= 1 && giorno <= 7) settimana[giorno - 1].Ripristina(*m_ListaGiorno[giorno - 1]);
-    mese.Ripristina(*m_ListaMese);
+        if (i != giorno - 1) week[i].restore(*m_ListaGiorno[i]);
+    if (giorno >= 1 && giorno <= 7) week[giorno - 1].restore(*m_ListaGiorno[giorno - 1]);
+    mese.restore(*m_ListaMese);
 }
 
 bool ContainerCalendario::CampoRicerca_KeyDown(QLineEdit*, const QString& key)
@@ -123,12 +123,12 @@ void ContainerCalendario::BevelButton1_Action(QPushButton*)
 void ContainerCalendario::EseguiRicerca()
 {
     // A file held by another program leaves the list as it was, and says the data could not be read.
-    const FileTrouble::Reading soloLettura;
+    const FileTrouble::Reading reading;
     // The typed text is bound, its LIKE wildcards escaped, so "D'Amico & Figli 10%" finds itself.
-    const QString modello = "%" + TestoPerLike(m_CampoRicerca->text()) + "%";
+    const QString pattern = "%" + likeEscaped(m_CampoRicerca->text()) + "%";
     RiempiListaDaDB("nome,indirizzo,cap,comune,prov,tel,id", "clienti",
                     "nome like ? escape '\\' or indirizzo like ? escape '\\' or comune like ? escape '\\'",
-                    m_ElencoClienti, {modello, modello, modello});
+                    m_ElencoClienti, {pattern, pattern, pattern});
 }
 
 void ContainerCalendario::ElencoClienti_Change(ListBox* lista)
@@ -152,33 +152,33 @@ void ContainerCalendario::MenuAnno_Change(QComboBox*)
     Recuperadatidadb();
 }
 
-void ContainerCalendario::segnalaAnno()
+void ContainerCalendario::reportYear()
 {
     const QString testo = m_MenuAnno->currentText();
-    if (testo == m_annoSegnalato) return;
-    m_annoSegnalato = testo;
+    if (testo == m_reportedYear) return;
+    m_reportedYear = testo;
     MenuAnno_Change(m_MenuAnno);
 }
 
-void ContainerCalendario::allineaAnno()
+void ContainerCalendario::alignYear()
 {
-    if (m_MenuAnno->currentText() != m_annoSegnalato) segnalaAnno();
+    if (m_MenuAnno->currentText() != m_reportedYear) reportYear();
 }
 
-bool ContainerCalendario::annoPerAzione()
+bool ContainerCalendario::yearForAction()
 {
     {
-        FlagAttivo taciuto(m_annoTaciuto);
-        allineaAnno();
+        RaisedFlag quiet(m_yearQuiet);
+        alignYear();
     }
     if (AnnoSelezionato() != 0) return true;
-    MsgBox(Lingua::kAnnoNonValido(), this);
+    MsgBox(Lingua::kYearNotValid(), this);
     return false;
 }
 
 qint64 ContainerCalendario::MeseSelezionato() const
 {
-    return NumeroIniziale(m_MenuMese->currentText());
+    return leadingNumber(m_MenuMese->currentText());
 }
 
 qint64 ContainerCalendario::AnnoSelezionato() const
@@ -186,10 +186,10 @@ qint64 ContainerCalendario::AnnoSelezionato() const
     const QString testo = m_MenuAnno->currentText();
     if (testo.trimmed().isEmpty()) return Seams::current().today().year();
     // "203" or "31/02/2026" name no year the program keeps: nothing is built or written for them.
-    return LeggiAnno(testo);
+    return readYear(testo);
 }
 
-void ContainerCalendario::chiudiEditori()
+void ContainerCalendario::closeEditors()
 {
     for (::ListaGiorno* l : m_ListaGiorno)
         l->CommitEdit();
@@ -199,11 +199,11 @@ void ContainerCalendario::chiudiEditori()
 void ContainerCalendario::Recuperadatidadb()
 {
     // What is being typed belongs to the rows about to go: store it first.
-    chiudiEditori();
+    closeEditors();
     // The mark is taken before reading, so a write that lands meanwhile moves the next one past it.
-    m_caricataDa = ConnessioneDB.CurrentDataMark();
-    caricaSettimana();
-    caricaMese();
+    m_loadedAt = ConnessioneDB.CurrentDataMark();
+    loadWeek();
+    loadMonth();
 }
 
 // ---------------------------------------------------------------------------------- row write-back

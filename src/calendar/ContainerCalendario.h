@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GestioneDB.h"
-#include "products/RicevitoreSelezioneArticolo.h"
+#include "products/ProductPickReceiver.h"
 
 #include <QColor>
 #include <QString>
@@ -36,7 +36,7 @@ class QTabWidget;
 // controls and wiring their events), ContainerCalendarioWeek.cpp (the default week),
 // ContainerCalendarioMonth.cpp (the month grid, its row actions and its print) and
 // ContainerCalendarioAutocompile.cpp (filling a month for every customer).
-class ContainerCalendario : public QWidget, public RicevitoreSelezioneArticolo
+class ContainerCalendario : public QWidget, public ProductPickReceiver
 {
     Q_OBJECT
 public:
@@ -70,19 +70,19 @@ public:
     QLabel* StaticText7() const { return m_StaticText[7]; }
     QLabel* StaticText8() const { return m_StaticText[8]; }
     QPushButton* BevelButton2() const { return m_BevelButton2; }
-    QPushButton* BottoneEliminaRigaGiorno() const { return m_Elimina[0]; }
+    QPushButton* BottoneEliminaRigaGiorno() const { return m_minusButtons[0]; }
     QPushButton* BevelButton4() const { return m_BevelButton4; }
     QPushButton* BevelButton5() const { return m_BevelButton5; }
     QPushButton* BevelButton6() const { return m_BevelButton6; }
     QPushButton* BevelButton7() const { return m_BevelButton7; }
     QPushButton* BevelButton8() const { return m_BevelButton8; }
     QPushButton* BevelButton9() const { return m_BevelButton9; }
-    QPushButton* BottoneEliminaRigaGiorno1() const { return m_Elimina[1]; }
-    QPushButton* BottoneEliminaRigaGiorno11() const { return m_Elimina[2]; }
-    QPushButton* BottoneEliminaRigaGiorno111() const { return m_Elimina[3]; }
-    QPushButton* BottoneEliminaRigaGiorno1111() const { return m_Elimina[4]; }
-    QPushButton* BottoneEliminaRigaGiorno11111() const { return m_Elimina[5]; }
-    QPushButton* BottoneEliminaRigaGiorno111111() const { return m_Elimina[6]; }
+    QPushButton* BottoneEliminaRigaGiorno1() const { return m_minusButtons[1]; }
+    QPushButton* BottoneEliminaRigaGiorno11() const { return m_minusButtons[2]; }
+    QPushButton* BottoneEliminaRigaGiorno111() const { return m_minusButtons[3]; }
+    QPushButton* BottoneEliminaRigaGiorno1111() const { return m_minusButtons[4]; }
+    QPushButton* BottoneEliminaRigaGiorno11111() const { return m_minusButtons[5]; }
+    QPushButton* BottoneEliminaRigaGiorno111111() const { return m_minusButtons[6]; }
     ListBoxModificabili* ListaMese() const { return m_ListaMese; }
     QComboBox* MenuMese() const { return m_MenuMese; }
     QComboBox* MenuAnno() const { return m_MenuAnno; }
@@ -99,7 +99,7 @@ public:
     void ElencoClienti_Change(ListBox* lista);
     // A key typed in the search field, as its one-character text; true when it was used up.
     bool CampoRicerca_KeyDown(QLineEdit* campo, const QString& key);
-    void BevelButton1_Action(QPushButton* bottone); // Search
+    void BevelButton1_Action(QPushButton* button); // Search
 
     void ListaGiorno_Change(ListBoxModificabili* lista);
     bool ListaGiorno_CellKeyDown2(ListBoxModificabili* lista, int row, int column, const QString& key);
@@ -107,21 +107,21 @@ public:
     void ListaGiorno_CellLostFocus(ListBoxModificabili* lista, int row, int column);
     bool ListaGiorno_HeaderPressed(ListBoxModificabili* lista, int column);
     // "+" beside Monday .. Saturday and Sunday.
-    void BevelButton2_Action(QPushButton* bottone);
-    void BevelButton4_Action(QPushButton* bottone);
-    void BevelButton5_Action(QPushButton* bottone);
-    void BevelButton6_Action(QPushButton* bottone);
-    void BevelButton7_Action(QPushButton* bottone);
-    void BevelButton8_Action(QPushButton* bottone);
-    void BevelButton9_Action(QPushButton* bottone);
+    void BevelButton2_Action(QPushButton* button);
+    void BevelButton4_Action(QPushButton* button);
+    void BevelButton5_Action(QPushButton* button);
+    void BevelButton6_Action(QPushButton* button);
+    void BevelButton7_Action(QPushButton* button);
+    void BevelButton8_Action(QPushButton* button);
+    void BevelButton9_Action(QPushButton* button);
     // The seven "-" buttons: each deletes the week row selected last, in whichever list.
-    void BottoneEliminaRigaGiorno_Action(QPushButton* bottone);
-    void BottoneEliminaRigaGiorno1_Action(QPushButton* bottone);
-    void BottoneEliminaRigaGiorno11_Action(QPushButton* bottone);
-    void BottoneEliminaRigaGiorno111_Action(QPushButton* bottone);
-    void BottoneEliminaRigaGiorno1111_Action(QPushButton* bottone);
-    void BottoneEliminaRigaGiorno11111_Action(QPushButton* bottone);
-    void BottoneEliminaRigaGiorno111111_Action(QPushButton* bottone);
+    void BottoneEliminaRigaGiorno_Action(QPushButton* button);
+    void BottoneEliminaRigaGiorno1_Action(QPushButton* button);
+    void BottoneEliminaRigaGiorno11_Action(QPushButton* button);
+    void BottoneEliminaRigaGiorno111_Action(QPushButton* button);
+    void BottoneEliminaRigaGiorno1111_Action(QPushButton* button);
+    void BottoneEliminaRigaGiorno11111_Action(QPushButton* button);
+    void BottoneEliminaRigaGiorno111111_Action(QPushButton* button);
 
     bool ListaMese_CellBackgroundPaint(ListBox* lista, QPainter& g, int row, int column);
     bool ListaMese_CellKeyDown2(ListBox* lista, int row, int column, const QString& key);
@@ -132,21 +132,21 @@ public:
     bool ListaMese_HeaderPressed(ListBox* lista, int column);
     void MenuMese_Change(QComboBox* menu);
     void MenuAnno_Change(QComboBox* menu);
-    void BevelButton10_Action(QPushButton* bottone); // Autocompile selected month
-    void BevelButton11_Action(QPushButton* bottone); // Add row
-    void BevelButton12_Action(QPushButton* bottone); // Delete row
-    void BevelButton13_Action(QPushButton* bottone); // Print
-    void BevelButton14_Action(QPushButton* bottone); // Repeat for all week
-    void BevelButton15_Action(QPushButton* bottone); // Ok all
-    void BevelButton16_Action(QPushButton* bottone); // Paid all
-    void BevelButton17_Action(QPushButton* bottone); // Print all
+    void BevelButton10_Action(QPushButton* button); // Autocompile selected month
+    void BevelButton11_Action(QPushButton* button); // Add row
+    void BevelButton12_Action(QPushButton* button); // Delete row
+    void BevelButton13_Action(QPushButton* button); // Print
+    void BevelButton14_Action(QPushButton* button); // Repeat for all week
+    void BevelButton15_Action(QPushButton* button); // Ok all
+    void BevelButton16_Action(QPushButton* button); // Paid all
+    void BevelButton17_Action(QPushButton* button); // Print all
 
     // --- the page's work
     void Event_Open();
     // The main window shows the page: the customer list shows the file as it is now, under the
     // same search text, with the selected customer kept where it is still there; the week lists
     // and the month grid are read again when the file changed since, each where it stood.
-    void PaginaMostrata();
+    void pageShown();
     void EseguiRicerca();
     // Refills the seven week lists and rebuilds the month grid for IdClienteSelezionato and the
     // month and year of the two menus.
@@ -158,11 +158,11 @@ public:
     void InserisciSelezioneArtMese(const QString& codice, const QString& descrizione, const QString& prezzo,
                                    const QString& id, ListBox* lista, int riga) override;
     void CancellaRigaSettimana();
-    void NuovaRigaSettimana(qint64 indice);
+    void NuovaRigaSettimana(qint64 index);
     void ModificaRigaMese(qint64 riga);
-    void ModificaRigaSettimana(qint64 indice, qint64 riga);
+    void ModificaRigaSettimana(qint64 index, qint64 riga);
     // True when the customer has a purchase in the month and year the grid shows.
-    bool ControlloSeGiaInseritoMese(const QString& idCliente);
+    bool ControlloSeGiaInseritoMese(const QString& customerId);
 
     // The month and year the menus name: the month's number, and the year typed (four digits,
     // 1900 to 9999; 0 for any other text) or the current year when the year box is empty.
@@ -170,7 +170,7 @@ public:
     qint64 AnnoSelezionato() const;
     // The background of a month-grid cell by its row's marker: Sunday and Saturday day rows keep
     // their colours, the selected row is grey, every other row white.
-    static QColor ColoreSfondoMese(const QString& marcatore, bool selezionata);
+    static QColor monthBackground(const QString& marker, bool selected);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -178,23 +178,23 @@ protected:
 private:
     void _CreateControls0();
     void _CreateControls1();
-    void collegaEventi();
-    void caricaSettimana();
+    void connectEvents();
+    void loadWeek();
     // Empties the weekday lists from `giorno` on when they show another customer than the selected one.
-    void svuotaSettimanaDa(int giorno);
-    void caricaMese();
+    void clearWeekFrom(int giorno);
+    void loadMonth();
     // Reads the week lists and the month grid again, each keeping its selected row and scroll.
-    void ricarica();
+    void reload();
     // Writes back every open cell editor of the page's lists.
-    void chiudiEditori();
+    void closeEditors();
     // Reports a year typed in MenuAnno that has not been reported yet, so the grid shows it.
-    void allineaAnno();
-    void segnalaAnno();
+    void alignYear();
+    void reportYear();
     // Before an action on the shown month: reports the typed year (the load's own beep held
     // back) and, when it is no year, says so once and answers false.
-    bool annoPerAzione();
-    void stampaMese();
-    void segnaTuttoIlMese(const QString& colonna);
+    bool yearForAction();
+    void printMonth();
+    void markWholeMonth(const QString& column);
 
     QLabel* m_StaticText1 = nullptr;
     ListBox* m_ElencoClienti = nullptr;
@@ -210,7 +210,7 @@ private:
     QPushButton* m_BevelButton7 = nullptr;
     QPushButton* m_BevelButton8 = nullptr;
     QPushButton* m_BevelButton9 = nullptr;
-    std::array<QPushButton*, 7> m_Elimina{}; // by weekday block, Monday first
+    std::array<QPushButton*, 7> m_minusButtons{}; // by weekday block, Monday first
     ListBoxModificabili* m_ListaMese = nullptr;
     QComboBox* m_MenuMese = nullptr;
     QComboBox* m_MenuAnno = nullptr;
@@ -224,16 +224,16 @@ private:
     QPushButton* m_BevelButton17 = nullptr;
 
     // Where the file stood when the week lists and the month grid were last read.
-    SQLiteDatabase::DataMark m_caricataDa;
+    SQLiteDatabase::DataMark m_loadedAt;
     // What the month grid was last built for.
-    qint64 m_meseCaricato = 0;
-    qint64 m_annoCaricato = 0;
-    QString m_clienteCaricato;
+    qint64 m_loadedMonth = 0;
+    qint64 m_loadedYear = 0;
+    QString m_loadedCustomer;
     // The customer whose default week the weekday lists show.
-    QString m_clienteSettimana;
-    QString m_nomeClienteCaricato;
+    QString m_weekCustomer;
+    QString m_loadedCustomerName;
     // The year text last reported as a change of MenuAnno.
-    QString m_annoSegnalato;
+    QString m_reportedYear;
     // While true, a load for a year that is none does not beep: the action says it itself.
-    bool m_annoTaciuto = false;
+    bool m_yearQuiet = false;
 };

@@ -4,8 +4,8 @@
 #include "controls/ListBox.h"
 #include "core/BusyCursor.h"
 #include "core/GestioneDB.h"
+#include "core/LeadingNumber.h"
 #include "core/Lingua.h"
-#include "core/NumeroIniziale.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
@@ -18,47 +18,47 @@
 #include <array>
 #include <optional>
 
-using namespace CalendarioInterno;
+using namespace CalendarShared;
 
 // --------------------------------------------------------------------------------------- autocompile
 
 namespace
 {
 // A day of the grid to fill: its date and its weekday (1 Sunday .. 7 Saturday).
-using GiornoDaCompilare = QPair<QDate, int>;
+using DayToFill = QPair<QDate, int>;
 
 // The days of the month the grid shows, from its day rows.
-QList<GiornoDaCompilare> giorniDellaGriglia(const ListBox* lista)
+QList<DayToFill> gridDays(const ListBox* lista)
 {
-    QList<GiornoDaCompilare> giorni;
+    QList<DayToFill> days;
     for (int r = 0; r < lista->ListCount(); ++r) {
-        const int giorno = NumeroIniziale(lista->Cell(r, colMarcatore));
+        const int giorno = leadingNumber(lista->Cell(r, markerCol));
         const QDate data = lista->RowTag(r).toDate();
-        if (giorno >= 1 && giorno <= 7 && data.isValid()) giorni.append({data, giorno});
+        if (giorno >= 1 && giorno <= 7 && data.isValid()) days.append({data, giorno});
     }
-    return giorni;
+    return days;
 }
 
 // One press writes a whole month for everybody and nothing undoes it; the month shown may not
 // be the one meant (the page opens on January). Name it and ask.
-bool confermaCompilazione(qint64 mese, qint64 anno, QWidget* finestra)
+bool confirmFill(qint64 mese, qint64 anno, QWidget* window)
 {
-    Seams::Question domanda;
-    domanda.icon = 1;
-    domanda.message = Lingua::kAutoImpostaMeseDomanda().arg(
+    Seams::Question question;
+    question.icon = 1;
+    question.message = Lingua::kAutoFillMonthQuestion().arg(
         QLocale().standaloneMonthName(int(mese), QLocale::LongFormat), QString::number(anno));
-    domanda.buttons = QStringList{Lingua::kAnnulla(), Lingua::kCompila()};
-    domanda.defaultButton = 0;
-    domanda.escapeButton = 0;
-    return Seams::current().ask(domanda, finestra) == 1;
+    question.buttons = QStringList{Lingua::kCancel(), Lingua::kFill()};
+    question.defaultButton = 0;
+    question.escapeButton = 0;
+    return Seams::current().ask(question, window) == 1;
 }
 
 // The ids a query lists in its first column; nothing when it fails (its message shown).
-std::optional<QList<qint64>> leggiIds(const QString& sql, const QVariantList& valori, QWidget* finestra)
+std::optional<QList<qint64>> readIds(const QString& sql, const QVariantList& values, QWidget* window)
 {
-    const auto rs = ConnessioneDB.SQLSelect(sql, valori);
+    const auto rs = ConnessioneDB.SQLSelect(sql, values);
     if (!rs) {
-        MsgBox(ConnessioneDB.ErrorMessage(), finestra);
+        MsgBox(ConnessioneDB.ErrorMessage(), window);
         return std::nullopt;
     }
     QList<qint64> ids;
@@ -69,66 +69,65 @@ std::optional<QList<qint64>> leggiIds(const QString& sql, const QVariantList& va
 }
 
 // Every default week at once, by customer and weekday, each day's rows in their order.
-using Settimane = QHash<qint64, std::array<QList<RigaSettimana>, 8>>;
+using DefaultWeeks = QHash<qint64, std::array<QList<WeekRow>, 8>>;
 
-std::optional<Settimane> leggiSettimane(QWidget* finestra)
+std::optional<DefaultWeeks> readDefaultWeeks(QWidget* window)
 {
-    Settimane settimane;
-    const auto righe = ConnessioneDB.SQLSelect(
+    DefaultWeeks weeks;
+    const auto rows = ConnessioneDB.SQLSelect(
         "select idcliente,giornosett,idprodotto,codice,descrizione,prezzo,quantita,totale "
         "from giornisettimana order by idcliente, giornosett, id");
-    if (!righe) {
-        MsgBox(ConnessioneDB.ErrorMessage(), finestra);
+    if (!rows) {
+        MsgBox(ConnessioneDB.ErrorMessage(), window);
         return std::nullopt;
     }
-    for (; !righe->AtEnd(); righe->MoveNext()) {
-        const qint64 giorno = righe->IdxField(2).IntegerValue();
+    for (; !rows->AtEnd(); rows->MoveNext()) {
+        const qint64 giorno = rows->IdxField(2).IntegerValue();
         if (giorno < 1 || giorno > 7) continue;
-        settimane[righe->IdxField(1).IntegerValue()][giorno].append(
-            {righe->IdxField(3).IntegerValue(), StringaDaCampo(righe->IdxField(4)),
-             StringaDaCampo(righe->IdxField(5)), righe->IdxField(6).DoubleValue(),
-             righe->IdxField(7).DoubleValue(), righe->IdxField(8).DoubleValue()});
+        weeks[rows->IdxField(1).IntegerValue()][giorno].append(
+            {rows->IdxField(3).IntegerValue(), StringaDaCampo(rows->IdxField(4)),
+             StringaDaCampo(rows->IdxField(5)), rows->IdxField(6).DoubleValue(),
+             rows->IdxField(7).DoubleValue(), rows->IdxField(8).DoubleValue()});
     }
-    if (righe->Failed()) return std::nullopt;
-    return settimane;
+    if (rows->Failed()) return std::nullopt;
+    return weeks;
 }
 
 // The month filled for every customer who has no purchase in it yet, from their default weeks: all
 // customers or none, so a failure leaves the month as it was. True when it is done.
-bool compilaMese(qint64 mese, qint64 anno, const QList<GiornoDaCompilare>& giorni, QWidget* finestra)
+bool fillMonth(qint64 mese, qint64 anno, const QList<DayToFill>& days, QWidget* window)
 {
-    const auto ids = leggiIds("select id from clienti", {}, finestra);
+    const auto ids = readIds("select id from clienti", {}, window);
     if (!ids) return false;
     // Whoever has any purchase in the month is left as they are. One look-up per customer in the
     // customer index: listing the month's purchases instead would fetch every one of them.
-    const auto inseriti = leggiIds(
+    const auto filled = readIds(
         "select id from clienti where exists (select 1 from acquisti where idcli=clienti.id and anno=? "
         "and mese=?)",
-        {anno, mese}, finestra);
-    if (!inseriti) return false;
-    const QSet<qint64> giaInseriti(inseriti->cbegin(), inseriti->cend());
+        {anno, mese}, window);
+    if (!filled) return false;
+    const QSet<qint64> alreadyFilled(filled->cbegin(), filled->cend());
     // The same month again: nothing to write.
-    if (std::all_of(ids->cbegin(), ids->cend(), [&](qint64 id) { return giaInseriti.contains(id); }))
+    if (std::all_of(ids->cbegin(), ids->cend(), [&](qint64 id) { return alreadyFilled.contains(id); }))
         return true;
-    const auto settimane = leggiSettimane(finestra);
-    if (!settimane) return false;
+    const auto weeks = readDefaultWeeks(window);
+    if (!weeks) return false;
 
     Transaction tx(ConnessioneDB);
     if (!tx.IsActive()) return false;
-    const auto inserisci = ConnessioneDB.Prepare(
+    const auto insert = ConnessioneDB.Prepare(
         "insert into acquisti (idcli,idprodotto,data,giorno,mese,anno,codice,descrizione,"
         "prezzo,quantita,totale) values (?,?,?,?,?,?,?,?,?,?,?)");
-    if (!inserisci) return false;
-    for (qint64 cliente : *ids) {
-        if (giaInseriti.contains(cliente)) continue;
-        const auto settimana = settimane->constFind(cliente);
-        if (settimana == settimane->constEnd()) continue;
-        for (const auto& [data, giorno] : giorni) {
-            const QString testoData = data.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-            for (const RigaSettimana& r : (*settimana)[giorno]) {
-                if (!inserisci->Execute({cliente, r.idprodotto, testoData, data.day(), data.month(),
-                                         data.year(), r.codice, r.descrizione, r.prezzo, r.quantita,
-                                         r.totale}))
+    if (!insert) return false;
+    for (qint64 customer : *ids) {
+        if (alreadyFilled.contains(customer)) continue;
+        const auto week = weeks->constFind(customer);
+        if (week == weeks->constEnd()) continue;
+        for (const auto& [data, giorno] : days) {
+            const QString dateText = data.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+            for (const WeekRow& r : (*week)[giorno]) {
+                if (!insert->Execute({customer, r.idprodotto, dateText, data.day(), data.month(), data.year(),
+                                      r.codice, r.descrizione, r.prezzo, r.quantita, r.totale}))
                     return false;
             }
         }
@@ -137,34 +136,34 @@ bool compilaMese(qint64 mese, qint64 anno, const QList<GiornoDaCompilare>& giorn
 }
 } // namespace
 
-bool ContainerCalendario::ControlloSeGiaInseritoMese(const QString& idCliente)
+bool ContainerCalendario::ControlloSeGiaInseritoMese(const QString& customerId)
 {
     const auto rs =
         ConnessioneDB.SQLSelect("select id from acquisti where idcli=? and mese=? and anno=? limit 1",
-                                {idCliente, MeseSelezionato(), AnnoSelezionato()});
+                                {customerId, MeseSelezionato(), AnnoSelezionato()});
     return rs && !rs->AtEnd();
 }
 
 void ContainerCalendario::BevelButton10_Action(QPushButton*)
 {
-    chiudiEditori();
+    closeEditors();
     // A month of a year that is none is never filled, nor asked about.
-    if (!annoPerAzione()) return;
+    if (!yearForAction()) return;
     // The days come from the grid; a grid never built is built first for the shown month.
-    QList<GiornoDaCompilare> giorni = giorniDellaGriglia(m_ListaMese);
-    if (giorni.isEmpty()) {
+    QList<DayToFill> days = gridDays(m_ListaMese);
+    if (days.isEmpty()) {
         Recuperadatidadb();
-        giorni = giorniDellaGriglia(m_ListaMese);
+        days = gridDays(m_ListaMese);
     }
-    if (giorni.isEmpty()) {
+    if (days.isEmpty()) {
         // No month to fill (a year without dates): nothing is written, and nothing is claimed.
         Beep();
         return;
     }
-    if (!confermaCompilazione(m_meseCaricato, m_annoCaricato, this)) return;
+    if (!confirmFill(m_loadedMonth, m_loadedYear, this)) return;
 
-    BusyCursor occupato;
-    const bool fatto = compilaMese(m_meseCaricato, m_annoCaricato, giorni, this);
-    if (fatto) MsgBox(Lingua::kAutoImpostaMeseConferma(), this);
+    BusyCursor busy;
+    const bool done = fillMonth(m_loadedMonth, m_loadedYear, days, this);
+    if (done) MsgBox(Lingua::kAutoImpostaMeseConferma(), this);
     Recuperadatidadb();
 }

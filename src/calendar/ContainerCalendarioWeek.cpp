@@ -6,22 +6,22 @@
 #include "controls/ListBoxModificabili.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
+#include "core/LeadingNumber.h"
 #include "core/Lingua.h"
-#include "core/NumeroIniziale.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "grids/ScritturaRiga.h"
+#include "grids/RowWriter.h"
 #include "products/FinestraSelezioneArticolo.h"
 
 #include <QPushButton>
 
 #include <utility>
 
-using namespace CalendarioInterno;
+using namespace CalendarShared;
 
 // ------------------------------------------------------------------------------------ loading
 
-void ContainerCalendario::caricaSettimana()
+void ContainerCalendario::loadWeek()
 {
     for (int j = 1; j <= 7; ++j) {
         ::ListaGiorno* lista = m_ListaGiorno[j - 1];
@@ -33,46 +33,46 @@ void ContainerCalendario::caricaSettimana()
         // show; another customer's rows are never left under this customer's name.
         if (!rs) {
             MsgBox(ConnessioneDB.ErrorMessage(), this);
-            svuotaSettimanaDa(j);
+            clearWeekFrom(j);
             break;
         }
-        struct Riga {
-            QStringList celle;
+        struct LoadedRow {
+            QStringList cells;
             QVariant prezzo, quantita, totale;
         };
-        QList<Riga> righe;
+        QList<LoadedRow> rows;
         for (; !rs->AtEnd(); rs->MoveNext()) {
-            Riga r;
-            r.prezzo = numeroCampo(rs->IdxField(3));
-            r.quantita = numeroCampo(rs->IdxField(4));
-            r.totale = numeroCampo(rs->IdxField(5));
-            r.celle = {StringaDaCampo(rs->IdxField(1)),     StringaDaCampo(rs->IdxField(2)),
+            LoadedRow r;
+            r.prezzo = fieldNumber(rs->IdxField(3));
+            r.quantita = fieldNumber(rs->IdxField(4));
+            r.totale = fieldNumber(rs->IdxField(5));
+            r.cells = {StringaDaCampo(rs->IdxField(1)),     StringaDaCampo(rs->IdxField(2)),
                        FormattaNumero(r.prezzo.toDouble()), FormattaNumero(r.quantita.toDouble()),
                        FormattaNumero(r.totale.toDouble()), StringaDaCampo(rs->IdxField(6)),
                        StringaDaCampo(rs->IdxField(7))};
-            righe.append(r);
+            rows.append(r);
         }
         // A read that failed half-way has shown its message.
         if (rs->Failed()) {
-            svuotaSettimanaDa(j);
+            clearWeekFrom(j);
             break;
         }
         lista->DeleteAllRows();
-        for (const Riga& r : std::as_const(righe)) {
-            lista->AddRow(r.celle);
-            ScritturaRiga::Ricorda(*lista, lista->LastIndex(), formatoSettimana,
-                                   numeriRiga(r.prezzo, r.quantita, r.totale));
+        for (const LoadedRow& r : std::as_const(rows)) {
+            lista->AddRow(r.cells);
+            RowWriter::remember(*lista, lista->LastIndex(), weekFormat,
+                                rowNumbers(r.prezzo, r.quantita, r.totale));
         }
     }
-    m_clienteSettimana = IdClienteSelezionato;
+    m_weekCustomer = IdClienteSelezionato;
     // The refill leaves no row selected.
     IdRigaGiorno.clear();
     NumeroGiorno = 0;
 }
 
-void ContainerCalendario::svuotaSettimanaDa(int giorno)
+void ContainerCalendario::clearWeekFrom(int giorno)
 {
-    if (IdClienteSelezionato == m_clienteSettimana) return;
+    if (IdClienteSelezionato == m_weekCustomer) return;
     for (int j = giorno; j <= 7; ++j)
         m_ListaGiorno[j - 1]->DeleteAllRows();
 }
@@ -98,30 +98,30 @@ bool ContainerCalendario::ListaGiorno_CellKeyDown2(ListBoxModificabili* lista, i
     if (key != QString(ListBox::KeyReturn) || (column != 0 && column != 1)) return false;
     if (row < 0 || row >= lista->ListCount()) return false;
     const auto* l = static_cast<::ListaGiorno*>(lista);
-    DestinazioneSelezioneArticolo destinazione;
-    destinazione.pagina = this;
-    destinazione.lista = lista;
-    destinazione.colonnaId = lista->ColumnCount();
-    destinazione.idRiga = lista->Cell(row, lista->ColumnCount());
+    PickTarget target;
+    target.page = this;
+    target.lista = lista;
+    target.idColumn = lista->ColumnCount();
+    target.rowId = lista->Cell(row, lista->ColumnCount());
     // Each column searches with its own text: a description among the descriptions.
     const QString testo = lista->Cell(row, column);
     FinestraSelezioneArticolo* picker = IstanzaFinestraSelezioneArticolo();
     picker->show();
     if (column == 0)
-        picker->RicercaCodice(testo, 1, l->Index(), destinazione);
+        picker->RicercaCodice(testo, 1, l->Index(), target);
     else
-        picker->RicercaDescrizione(testo, 1, l->Index(), destinazione);
+        picker->RicercaDescrizione(testo, 1, l->Index(), target);
     return true;
 }
 
 void ContainerCalendario::ListaGiorno_CellTextChange(ListBoxModificabili* lista, int row, int)
 {
-    ScritturaRiga::AggiornaTotale(*lista, row, formatoSettimana);
+    RowWriter::updateTotal(*lista, row, weekFormat);
 }
 
 void ContainerCalendario::ListaGiorno_CellLostFocus(ListBoxModificabili* lista, int row, int)
 {
-    ScritturaRiga::AggiornaTotale(*lista, row, formatoSettimana);
+    RowWriter::updateTotal(*lista, row, weekFormat);
     ModificaRigaSettimana(static_cast<::ListaGiorno*>(lista)->Index(), row);
 }
 
@@ -188,9 +188,9 @@ void ContainerCalendario::BottoneEliminaRigaGiorno111111_Action(QPushButton*)
     CancellaRigaSettimana();
 }
 
-void ContainerCalendario::NuovaRigaSettimana(qint64 indice)
+void ContainerCalendario::NuovaRigaSettimana(qint64 index)
 {
-    ::ListaGiorno* lista = indice >= 0 && indice < 7 ? m_ListaGiorno[indice] : nullptr;
+    ::ListaGiorno* lista = index >= 0 && index < 7 ? m_ListaGiorno[index] : nullptr;
     if (!lista) return;
     if (IdClienteSelezionato.isEmpty()) {
         Beep();
@@ -200,9 +200,9 @@ void ContainerCalendario::NuovaRigaSettimana(qint64 indice)
     if (id.isEmpty()) return; // the failed query has shown its message
 
     DatabaseRecord record;
-    record.IntegerColumn("id", NumeroIniziale(id));
-    record.IntegerColumn("idcliente", NumeroIniziale(IdClienteSelezionato));
-    record.IntegerColumn("giornosett", indice + 1);
+    record.IntegerColumn("id", leadingNumber(id));
+    record.IntegerColumn("idcliente", leadingNumber(IdClienteSelezionato));
+    record.IntegerColumn("giornosett", index + 1);
     record.Column("descrizione", Lingua::kNuovaRiga());
     // A row is shown only once it is stored.
     if (!ConnessioneDB.InsertRecord("giornisettimana", record)) return;
@@ -210,28 +210,28 @@ void ContainerCalendario::NuovaRigaSettimana(qint64 indice)
 
     lista->AddRow({QString(), Lingua::kNuovaRiga(), QString(), QString(), QString(), id, QString()});
     const int riga = lista->LastIndex();
-    ScritturaRiga::Ricorda(*lista, riga, formatoSettimana);
+    RowWriter::remember(*lista, riga, weekFormat);
     lista->SelezionaUltimaRIgaInserita(riga, 0);
 }
 
 void ContainerCalendario::CancellaRigaSettimana()
 {
-    chiudiEditori();
+    closeEditors();
     if (IdRigaGiorno.isEmpty()) {
         Beep();
         CancellazioneRigaInCorso = false;
         return;
     }
-    FlagAttivo inCorso(CancellazioneRigaInCorso);
-    ConnessioneDB.SQLExecute("delete from giornisettimana where id=?", {NumeroIniziale(IdRigaGiorno)});
+    RaisedFlag running(CancellazioneRigaInCorso);
+    ConnessioneDB.SQLExecute("delete from giornisettimana where id=?", {leadingNumber(IdRigaGiorno)});
     Recuperadatidadb();
 }
 
-void ContainerCalendario::ModificaRigaSettimana(qint64 indice, qint64 riga)
+void ContainerCalendario::ModificaRigaSettimana(qint64 index, qint64 riga)
 {
-    if (indice < 0 || indice >= 7) return;
+    if (index < 0 || index >= 7) return;
     if (CancellazioneRigaInCorso) return;
-    ScritturaRiga::Scrivi(*m_ListaGiorno[indice], int(riga), formatoSettimana);
+    RowWriter::write(*m_ListaGiorno[index], int(riga), weekFormat);
 }
 
 void ContainerCalendario::InserisciSelezioneArt(const QString& codice, const QString& descrizione,
@@ -239,39 +239,39 @@ void ContainerCalendario::InserisciSelezioneArt(const QString& codice, const QSt
                                                 int riga)
 {
     // The row is the one that asked for the product, wherever the selection is now.
-    int indice = -1;
+    int index = -1;
     for (int i = 0; i < 7; ++i)
-        if (m_ListaGiorno[i] == lista) indice = i;
-    if (indice < 0 || !ScritturaRiga::HaTestiSalvati(*lista, riga, formatoSettimana)) {
+        if (m_ListaGiorno[i] == lista) index = i;
+    if (index < 0 || !RowWriter::hasStoredTexts(*lista, riga, weekFormat)) {
         Beep();
         return;
     }
-    ScritturaRiga::InserisciProdotto(*m_ListaGiorno[indice], riga, formatoSettimana, codice, descrizione,
-                                     prezzo, id, [&] { ModificaRigaSettimana(indice, riga); });
+    RowWriter::insertProduct(*m_ListaGiorno[index], riga, weekFormat, codice, descrizione, prezzo, id,
+                             [&] { ModificaRigaSettimana(index, riga); });
 }
 
 void ContainerCalendario::BevelButton14_Action(QPushButton*)
 {
-    chiudiEditori();
+    closeEditors();
     if (IdClienteSelezionato.isEmpty()) return;
     const auto rs = ConnessioneDB.SQLSelect(
         "select * from giornisettimana where idcliente=? and giornosett=2", {IdClienteSelezionato});
     if (!rs) {
         MsgBox(ConnessioneDB.ErrorMessage(), this);
     } else {
-        QList<RigaSettimana> lunedi;
+        QList<WeekRow> monday;
         for (; !rs->AtEnd(); rs->MoveNext())
-            lunedi.append({rs->Field("idprodotto").IntegerValue(), StringaDaCampo(rs->Field("codice")),
+            monday.append({rs->Field("idprodotto").IntegerValue(), StringaDaCampo(rs->Field("codice")),
                            StringaDaCampo(rs->Field("descrizione")), rs->Field("prezzo").DoubleValue(),
                            rs->Field("quantita").DoubleValue(), rs->Field("totale").DoubleValue()});
-        if (!rs->Failed() && !lunedi.isEmpty()) {
+        if (!rs->Failed() && !monday.isEmpty()) {
             // Tuesday to Saturday get the copies together or not at all.
             Transaction tx(ConnessioneDB);
             bool ok = tx.IsActive();
             for (int giorno = 3; ok && giorno <= 7; ++giorno)
-                for (const RigaSettimana& r : std::as_const(lunedi)) {
+                for (const WeekRow& r : std::as_const(monday)) {
                     DatabaseRecord record;
-                    record.IntegerColumn("idcliente", NumeroIniziale(IdClienteSelezionato));
+                    record.IntegerColumn("idcliente", leadingNumber(IdClienteSelezionato));
                     record.IntegerColumn("idprodotto", r.idprodotto);
                     record.IntegerColumn("giornosett", giorno);
                     record.Column("codice", r.codice);

@@ -13,8 +13,8 @@ class ListaGiorno : public ListBoxModificabili
     Q_OBJECT
 public:
     // The record id, in the cell at the list's column count.
-    static constexpr int ColonnaId = 5;
-    static constexpr int ColonnaIdProdotto = 6;
+    static constexpr int IdColumn = 5;
+    static constexpr int ProductIdColumn = 6;
 
     explicit ListaGiorno(qint64 index, QWidget* parent = nullptr);
 

@@ -61,7 +61,7 @@ bool recordFromFields(QWidget* page, const QString& table, const DatabaseRecord&
             continue;
         }
         bool ok = false;
-        const double value = LeggiNumero(text, &ok);
+        const double value = readNumber(text, &ok);
         if (!ok) {
             MsgBox(CampiPerDataBase::NotANumberMessage(field->Caption(), text), page);
             field->setFocus();
@@ -79,7 +79,7 @@ bool recordFromFields(QWidget* page, const QString& table, const DatabaseRecord&
 CampiPerDataBase::CampiPerDataBase(QWidget* parent) : QLineEdit(parent)
 {
     // A column's text goes in and out whole, however long it is.
-    SenzaLimiteDiLunghezza(this);
+    liftLengthLimit(this);
 }
 
 CampiPerDataBase::CampiPerDataBase(const QString& columnName, QWidget* parent) : CampiPerDataBase(parent)
@@ -107,9 +107,9 @@ QString CampiPerDataBase::Caption() const
 QString CampiPerDataBase::NotANumberMessage(const QString& caption, const QString& text)
 {
     // A number beyond the limit is told the limit, not that it is no number.
-    if (NumeroOltreLimite(text))
-        return Lingua::kCampoOltreLimite().arg(caption, text, QLocale().toString(qint64(LimiteNumero)));
-    return Lingua::kCampoNonNumerico().arg(caption, text);
+    if (numberOverLimit(text))
+        return Lingua::kFieldOverLimit().arg(caption, text, QLocale().toString(qint64(NumberLimit)));
+    return Lingua::kFieldNotNumeric().arg(caption, text);
 }
 
 std::unique_ptr<RecordSet> CampiPerDataBase::LoadRecord(QWidget* page, const QString& table,
@@ -132,8 +132,8 @@ std::unique_ptr<RecordSet> CampiPerDataBase::LoadRecord(QWidget* page, const QSt
         bool ok = true;
         const QVariant v = value.Value();
         const double number =
-            v.typeId() == QMetaType::QString ? LeggiNumero(v.toString(), &ok) : value.DoubleValue();
-        field->setText(ok ? TestoNumero(number) : StringaDaCampo(value));
+            v.typeId() == QMetaType::QString ? readNumber(v.toString(), &ok) : value.DoubleValue();
+        field->setText(ok ? numberText(number) : StringaDaCampo(value));
     }
     return rs;
 }
@@ -161,12 +161,12 @@ bool CampiPerDataBase::UpdateRecord(QWidget* page, const QString& table, const Q
     // An id that no row has (the record was deleted meanwhile, or it is no number): nothing is
     // written, and the form must not look as if it had been saved.
     if (!isNumber) {
-        MsgBox(Lingua::kRecordNonPiuPresente(), page);
+        MsgBox(Lingua::kRecordGone(), page);
         return false;
     }
     if (!ConnessioneDB.UpdateRecord(table, key, rec)) return false;
     if (ConnessioneDB.Changes() == 0) {
-        MsgBox(Lingua::kRecordNonPiuPresente(), page);
+        MsgBox(Lingua::kRecordGone(), page);
         return false;
     }
     return ConnessioneDB.Commit();

@@ -125,7 +125,7 @@ QWidget* ListBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     // The editor holds the cell's whole text, so closing it never cuts a long cell.
-    SenzaLimiteDiLunghezza(editor);
+    liftLengthLimit(editor);
     const ListBoxModel* model = m_list->m_model;
     if (model->validRow(index.row()))
         editor->setFont(cellFont(m_list->font(), model->row(index.row()).style(index.column())));

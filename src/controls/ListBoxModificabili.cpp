@@ -7,8 +7,9 @@
 
 #include <cmath>
 
-const QString ListBoxModificabili::MascheraData = QStringLiteral("##/##/####");
-const QString ListBoxModificabili::MessaggioParametro = QStringLiteral("Un parametro è a zero, correggere.");
+const QString ListBoxModificabili::DateMask = QStringLiteral("##/##/####");
+const QString ListBoxModificabili::ZeroParameterMessage =
+    QStringLiteral("Un parametro è a zero, correggere.");
 
 namespace
 {
@@ -54,7 +55,7 @@ bool ListBoxModificabili::ControllaSeData(qint64 column) const
     return ColonneData.contains(column);
 }
 
-bool ListBoxModificabili::editabile(qint64 column) const
+bool ListBoxModificabili::editable(qint64 column) const
 {
     // A column of no width cannot be seen: what is typed there would vanish.
     return !ControllaSeVietata(column) && column >= 0 && column < ColumnCount() &&
@@ -64,11 +65,11 @@ bool ListBoxModificabili::editabile(qint64 column) const
 void ListBoxModificabili::SelezionaUltimaRIgaInserita(qint64 row, qint64 column)
 {
     if (row < 0 || row >= ListCount() || column < 0 || column >= ColumnCount()) {
-        MsgBox(MessaggioParametro, this);
+        MsgBox(ZeroParameterMessage, this);
         return;
     }
     EditCell(int(row), int(column));
-    if (ActiveCell()) SetActiveCellMask(ControllaSeData(column) ? MascheraData : QString());
+    if (ActiveCell()) SetActiveCellMask(ControllaSeData(column) ? DateMask : QString());
 }
 
 void ListBoxModificabili::openEvent()
@@ -77,18 +78,18 @@ void ListBoxModificabili::openEvent()
     if (Open) Open();
 }
 
-void ListBoxModificabili::annullaRiga(int row)
+void ListBoxModificabili::cancelRow(int row)
 {
-    const QStringList prima = EditRowOriginal();
+    const QStringList first = EditRowOriginal();
     if (EditRow() == row)
-        for (int c = 0; c < prima.size(); ++c)
-            if (Cell(row, c) != prima[c]) SetCell(row, c, prima[c]);
+        for (int c = 0; c < first.size(); ++c)
+            if (Cell(row, c) != first[c]) SetCell(row, c, first[c]);
     CancelEdit();
 }
 
 bool ListBoxModificabili::cellClickEvent(int row, int col, int x, int y)
 {
-    if (editabile(col)) SelezionaUltimaRIgaInserita(row, col);
+    if (editable(col)) SelezionaUltimaRIgaInserita(row, col);
     return CellClick2 ? CellClick2(row, col, x, y) : false;
 }
 
@@ -100,26 +101,26 @@ bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
         // forbidden or unseen simply keeps its editor where it is.
         if (!ShiftKeyDown()) {
             qint64 k = qint64(col) + 1;
-            while (k <= last && !editabile(k))
+            while (k <= last && !editable(k))
                 ++k;
             if (k <= last) {
                 SelezionaUltimaRIgaInserita(row, k);
             } else if (row < ListCount() - 1) {
                 for (qint64 j = 0; j <= last; ++j)
-                    if (editabile(j)) {
+                    if (editable(j)) {
                         SelezionaUltimaRIgaInserita(row + 1, j);
                         break;
                     }
             }
         } else {
             qint64 k = qint64(col) - 1;
-            while (k >= 0 && !editabile(k))
+            while (k >= 0 && !editable(k))
                 --k;
             if (k >= 0) {
                 SelezionaUltimaRIgaInserita(row, k);
             } else {
                 for (qint64 u = last; u >= 0; --u)
-                    if (editabile(u)) {
+                    if (editable(u)) {
                         if (row > 0) SelezionaUltimaRIgaInserita(row - 1, u);
                         break;
                     }
@@ -133,20 +134,20 @@ bool ListBoxModificabili::cellKeyDownEvent(int row, int col, const QString& key)
     } else if (key == QString(KeyUp) && ShiftKeyDown()) {
         if (row > 0) SelezionaUltimaRIgaInserita(row - 1, col);
     } else if (key == QString(KeyLeft) && ShiftKeyDown()) {
-        if (col > 0 && editabile(col - 1)) SelezionaUltimaRIgaInserita(row, col - 1);
+        if (col > 0 && editable(col - 1)) SelezionaUltimaRIgaInserita(row, col - 1);
     } else if (key == QString(KeyRight) && ShiftKeyDown()) {
-        if (col < last && editabile(col + 1)) SelezionaUltimaRIgaInserita(row, col + 1);
+        if (col < last && editable(col + 1)) SelezionaUltimaRIgaInserita(row, col + 1);
     }
     const bool used = CellKeyDown2 ? CellKeyDown2(row, col, key) : false;
     if (key == QString(KeyEscape) && !used) {
         // Escape gives back the whole row as it stood when the editor opened, the total worked out
         // while typing included, so the row's write-back finds nothing changed and writes nothing.
-        annullaRiga(row);
+        cancelRow(row);
         return true;
     }
     // The line editor has no use for these keys; passed on, they would reach the list, which
     // would close the editor and move the selection. Only the owner may act on them.
-    const bool navigazione = key == QString(KeyUp) || key == QString(KeyDown) || key == QString(KeyPageUp) ||
-                             key == QString(KeyPageDown);
-    return used || navigazione;
+    const bool navigation = key == QString(KeyUp) || key == QString(KeyDown) || key == QString(KeyPageUp) ||
+                            key == QString(KeyPageDown);
+    return used || navigation;
 }

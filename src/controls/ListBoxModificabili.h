@@ -18,8 +18,8 @@ class ListBoxModificabili : public ListBox
 {
     Q_OBJECT
 public:
-    static const QString MascheraData; // "##/##/####"
-    static const QString MessaggioParametro;
+    static const QString DateMask; // "##/##/####"
+    static const QString ZeroParameterMessage;
 
     explicit ListBoxModificabili(QWidget* parent = nullptr);
 
@@ -44,11 +44,11 @@ public:
 protected:
     void openEvent() override;
     // Not forbidden and wide enough to be seen: a column the editor may move to.
-    bool editabile(qint64 column) const;
+    bool editable(qint64 column) const;
     bool cellClickEvent(int row, int col, int x, int y) override;
     bool cellKeyDownEvent(int row, int col, const QString& key) override;
 
 private:
     // Puts every cell of `row` back as it was when the open editor opened, and closes it.
-    void annullaRiga(int row);
+    void cancelRow(int row);
 };

@@ -208,7 +208,7 @@ void createIndexes()
     for (const auto& index : kIndexes) {
         if (!have.contains(QString::fromLatin1(index[0]))) missing << QString::fromLatin1(index[1]);
     }
-    const LongWait::Scope wait(Lingua::kAttesaIndici());
+    const LongWait::Scope wait(Lingua::kWaitingIndexes());
     executeTogether(missing);
 }
 } // namespace
@@ -226,7 +226,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 
 App::~App() = default;
 
-QStringList App::SchemaTabelle()
+QStringList App::tableSchema()
 {
     QStringList statements;
     for (const auto& table : kSchema)
@@ -234,7 +234,7 @@ QStringList App::SchemaTabelle()
     return statements;
 }
 
-QStringList App::SchemaIndici()
+QStringList App::indexSchema()
 {
     QStringList statements;
     for (const auto& index : kIndexes)
@@ -278,7 +278,7 @@ bool App::Event_Open()
     SetAllowAutoQuit(true);
     // Until the window shows, a file held by another program ends the run, and its message says so.
     const FileTrouble::StartingUp startingUp;
-    if (!ApriDatabase()) return false;
+    if (!openDatabase()) return false;
     // The pages query the database while they are built, so the window comes after the connection.
     QWidget* window = m_windows.main ? m_windows.main() : nullptr;
     if (!window) {
@@ -298,7 +298,7 @@ bool App::Event_Open()
     return true;
 }
 
-bool App::ApriDatabase()
+bool App::openDatabase()
 {
     const FileTrouble::StartingUp startingUp;
     m_closed = false;
@@ -323,14 +323,14 @@ bool App::ApriDatabase()
     // from the file's path, and still keeps a second program on this computer away; a lock found
     // beside the file there is one that nobody could have made since.
     const bool folderReadOnly = QFileInfo::exists(path) && !QFileInfo(folder).isWritable();
-    m_lock = std::make_unique<QLockFile>(folderReadOnly ? BloccoFuoriCartella(path)
+    m_lock = std::make_unique<QLockFile>(folderReadOnly ? lockOutsideFolder(path)
                                                         : path + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
         m_lock.reset();
         if (heldByAnother) {
-            MsgBox(Lingua::kPandixGiaAperto().arg(shownPath));
+            MsgBox(Lingua::kPandixAlreadyOpen().arg(shownPath));
             return false;
         }
         // No lock can be made where nothing can be written: the steps below say what is wrong.
@@ -351,7 +351,7 @@ bool App::ApriDatabase()
             readOnly = ConnessioneDB.IsReadOnly();
             if (ConnessioneDB.Trouble() == SQLiteDatabase::NoTrouble && kind == FileKind::Foreign) {
                 ConnessioneDB.Close();
-                MsgBox(Lingua::kFileNonPandix().arg(shownPath));
+                MsgBox(Lingua::kFileNotPandix().arg(shownPath));
                 return false;
             }
             // A file that can only be read is shown as it is.
@@ -366,7 +366,7 @@ bool App::ApriDatabase()
         if (!ConnessioneDB.CreateDatabaseFile()) {
             MsgBox(Lingua::kErroreCreazioneDB());
         } else {
-            executeTogether(SchemaTabelle());
+            executeTogether(tableSchema());
             ConnessioneDB.Commit();
             createIndexes();
             ConnessioneDB.Close();
@@ -381,16 +381,16 @@ bool App::ApriDatabase()
     }
     // Said now, once, rather than at the user's first save.
     if (folderReadOnly)
-        MsgBox(Lingua::kCartellaSolaLettura().arg(QDir::toNativeSeparators(folder), shownPath));
+        MsgBox(Lingua::kFolderReadOnly().arg(QDir::toNativeSeparators(folder), shownPath));
     else if (readOnly || ConnessioneDB.IsReadOnly())
-        MsgBox(Lingua::kFileSolaLettura().arg(shownPath));
+        MsgBox(Lingua::kFileReadOnly().arg(shownPath));
     unlock.dismiss();
     return true;
 }
 
-QString App::BloccoFuoriCartella(const QString& fileDati)
+QString App::lockOutsideFolder(const QString& dataFile)
 {
-    const QString file = QFileInfo(fileDati).absoluteFilePath();
+    const QString file = QFileInfo(dataFile).absoluteFilePath();
     const QByteArray hash =
         QCryptographicHash::hash(QFile::encodeName(file), QCryptographicHash::Sha1).toHex();
     return QDir(QDir::tempPath())
@@ -440,7 +440,7 @@ bool App::_ManutenzioneConsolidazone_Action()
     QList<Change> changes;
     for (; !rs->AtEnd(); rs->MoveNext()) {
         const DatabaseField field = rs->IdxField(2);
-        const QString zona = NormalizzaZona(StringaDaCampo(field));
+        const QString zona = normalizedZone(StringaDaCampo(field));
         // A missing zone becomes an empty one.
         if (field.IsNull() || zona != field.StringValue())
             changes.append({rs->IdxField(1).IntegerValue(), zona});

@@ -69,15 +69,15 @@ public:
     // The database steps of Open: the file "pandix_db.sdb" directly in the user's data folder is
     // upgraded, or created with its four tables, and ConnessioneDB is connected for the run. False
     // (with the message shown) when that connection fails.
-    bool ApriDatabase();
+    bool openDatabase();
 
     // The four CREATE TABLE statements of a new file, in their order, and the statements of the
     // lookup indexes that every file gets.
-    static QStringList SchemaTabelle();
-    static QStringList SchemaIndici();
-    // Where the lock of the data file `fileDati` is kept when its own folder cannot be written: in the
+    static QStringList tableSchema();
+    static QStringList indexSchema();
+    // Where the lock of the data file `dataFile` is kept when its own folder cannot be written: in the
     // temporary folder, under a name taken from the file's path.
-    static QString BloccoFuoriCartella(const QString& fileDati);
+    static QString lockOutsideFolder(const QString& dataFile);
 
     ~App() override;
 

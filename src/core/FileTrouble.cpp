@@ -70,7 +70,7 @@ QString FileTrouble::damageMark(const QString& file)
 
 QString FileTrouble::damagedText() const
 {
-    return Lingua::kFileDanneggiato().arg(QDir::toNativeSeparators(m_file));
+    return Lingua::kFileDamaged().arg(QDir::toNativeSeparators(m_file));
 }
 
 void FileTrouble::opening(const QString& file)
@@ -140,7 +140,7 @@ QString FileTrouble::inUseText(sqlite3_stmt* statement) const
 {
     if (startingUpScopes > 0) return Lingua::kFileInUseAtStartUp().arg(QDir::toNativeSeparators(m_file));
     if (readingScopes > 0 && !writes(statement)) return Lingua::kFileInUseForReading();
-    return Lingua::kFileInUso();
+    return Lingua::kFileInUse();
 }
 
 QString FileTrouble::failureText(sqlite3* db, int rc, sqlite3_stmt* statement)

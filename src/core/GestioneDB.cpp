@@ -784,20 +784,20 @@ QString NuovoID(const QString& campo, const QString& tabella)
 {
     // A customer's id lives on in the purchases and default-week rows that name it, also after the
     // customer was deleted: a new customer must not inherit them, so its id is above those too.
-    struct Riferimento {
+    struct Reference {
         const char* tabella;
-        const char* colonna;
+        const char* column;
     };
-    static const Riferimento aiClienti[] = {{"acquisti", "idcli"}, {"giornisettimana", "idcliente"}};
+    static const Reference toCustomers[] = {{"acquisti", "idcli"}, {"giornisettimana", "idcliente"}};
     QString sql = QStringLiteral("select max(") + campo + QStringLiteral(") from ") + tabella;
     if (campo.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 &&
         tabella.compare(QLatin1String("clienti"), Qt::CaseInsensitive) == 0) {
         // An old file may hold an id as text: it counts by its number.
-        QStringList parti{QStringLiteral("select max(cast(id as integer)) as m from clienti")};
-        for (const Riferimento& r : aiClienti)
-            parti << QStringLiteral("select max(cast(%1 as integer)) from %2")
-                         .arg(QLatin1String(r.colonna), QLatin1String(r.tabella));
-        sql = QStringLiteral("select max(m) from (") + parti.join(QStringLiteral(" union all ")) +
+        QStringList parts{QStringLiteral("select max(cast(id as integer)) as m from clienti")};
+        for (const Reference& r : toCustomers)
+            parts << QStringLiteral("select max(cast(%1 as integer)) from %2")
+                         .arg(QLatin1String(r.column), QLatin1String(r.tabella));
+        sql = QStringLiteral("select max(m) from (") + parts.join(QStringLiteral(" union all ")) +
               QLatin1Char(')');
     }
     const auto rs = ConnessioneDB.SQLSelect(sql);
@@ -806,9 +806,9 @@ QString NuovoID(const QString& campo, const QString& tabella)
         return {};
     }
     if (rs->AtEnd()) return QStringLiteral("1");
-    const qint64 massimo = rs->IdxField(1).IntegerValue();
+    const qint64 maximum = rs->IdxField(1).IntegerValue();
     // No id above the largest there is (a damaged file): none to give.
-    if (massimo == std::numeric_limits<qint64>::max()) return {};
-    return QString::number(massimo + 1);
+    if (maximum == std::numeric_limits<qint64>::max()) return {};
+    return QString::number(maximum + 1);
 }
 } // namespace GestioneDB

@@ -16,7 +16,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The database module: the program's one SQLite connection and its query helpers (the fillers of
-// lists and pop-up menus are in controls/RiempiListe.h, beside the controls they fill).
+// lists and pop-up menus are in controls/ListFillers.h, beside the controls they fill).
 //
 // Values never enter SQL text. Every operation that takes SQL also takes a list of values bound, in
 // order, to its "?" placeholders:

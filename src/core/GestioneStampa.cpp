@@ -46,29 +46,29 @@ QByteArray notStored;
 QString notStoredAt; // the file that could not be written; said once
 
 // Writes the whole setup at once: the file is either the old one or the new one, never half.
-bool store(const QByteArray& formato)
+bool store(const QByteArray& setup)
 {
-    const QString path = FileFormatoDiStampa();
+    const QString path = pageSetupFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(formato) == formato.size() && file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(setup) == setup.size() && file.commit()) {
         notStored.clear();
         notStoredAt.clear();
         return true;
     }
-    notStored = formato;
+    notStored = setup;
     // Said once: every later print would meet the same wall.
     if (notStoredAt != path)
-        MsgBox(Lingua::kFormatoNonMemorizzato().arg(QDir::toNativeSeparators(path), file.errorString()));
+        MsgBox(Lingua::kSetupNotStored().arg(QDir::toNativeSeparators(path), file.errorString()));
     notStoredAt = path;
     return false;
 }
 
-bool readStored(QByteArray* formato)
+bool readStored(QByteArray* setup)
 {
-    QFile file(FileFormatoDiStampa());
+    QFile file(pageSetupFile());
     if (!file.open(QIODevice::ReadOnly)) return false;
-    *formato = file.readAll();
+    *setup = file.readAll();
     return true;
 }
 
@@ -79,30 +79,30 @@ bool runDialog(QByteArray* shown)
     QPrinter printer;
     QByteArray stored;
     if (!FormatoDiStampa.isEmpty())
-        ApplicaFormatoDiStampa(FormatoDiStampa, printer);
+        applyPageSetup(FormatoDiStampa, printer);
     else if (readStored(&stored))
-        ApplicaFormatoDiStampa(stored, printer);
+        applyPageSetup(stored, printer);
     const bool confirmed = Seams::current().pageSetup(printer, nullptr);
-    *shown = TestoFormatoDiStampa(printer);
+    *shown = pageSetupText(printer);
     return confirmed;
 }
 
 // A stored setup that cannot be applied (damaged, cut short, of another version, empty) serves
 // no print: it counts as none.
-bool usable(const QByteArray& formato)
+bool usable(const QByteArray& setup)
 {
     QPrinter scratch;
     scratch.setOutputFormat(QPrinter::PdfFormat);
-    return ApplicaFormatoDiStampa(formato, scratch);
+    return applyPageSetup(setup, scratch);
 }
 
 bool storedUsable()
 {
-    QByteArray formato;
-    return readStored(&formato) && usable(formato);
+    QByteArray setup;
+    return readStored(&setup) && usable(setup);
 }
 
-bool imposta(QByteArray* stored)
+bool runSetupDialog(QByteArray* stored)
 {
     QByteArray shown;
     const bool confirmed = runDialog(&shown);
@@ -120,7 +120,7 @@ bool imposta(QByteArray* stored)
 }
 } // namespace
 
-QString FileFormatoDiStampa()
+QString pageSetupFile()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(QStringLiteral("pandixprintprefs"));
@@ -129,22 +129,22 @@ QString FileFormatoDiStampa()
 bool ImpostaFormatoDiStampa()
 {
     QByteArray stored;
-    return imposta(&stored);
+    return runSetupDialog(&stored);
 }
 
 QByteArray CaricaFormatoDiStampa()
 {
-    QByteArray formato;
-    if (readStored(&formato) && usable(formato)) return formato;
-    if (!notStored.isEmpty() && notStoredAt == FileFormatoDiStampa()) return notStored;
+    QByteArray setup;
+    if (readStored(&setup) && usable(setup)) return setup;
+    if (!notStored.isEmpty() && notStoredAt == pageSetupFile()) return notStored;
     QByteArray stored;
-    imposta(&stored);
-    if (readStored(&formato)) return formato;
+    runSetupDialog(&stored);
+    if (readStored(&setup)) return setup;
     // The file could not be written or read back: what the dialog gave still serves this print.
     return stored;
 }
 
-QByteArray TestoFormatoDiStampa(const QPrinter& printer)
+QByteArray pageSetupText(const QPrinter& printer)
 {
     const QPageLayout layout = printer.pageLayout();
     const QPageSize size = layout.pageSize();
@@ -165,11 +165,11 @@ QByteArray TestoFormatoDiStampa(const QPrinter& printer)
     return out;
 }
 
-bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer)
+bool applyPageSetup(const QByteArray& setup, QPrinter& printer)
 {
     // A text cut short lacks its last line end or one of its lines.
-    if (!formato.endsWith('\n')) return false;
-    const QList<QByteArray> lines = formato.chopped(1).split('\n');
+    if (!setup.endsWith('\n')) return false;
+    const QList<QByteArray> lines = setup.chopped(1).split('\n');
     if (lines.isEmpty() || lines.first() != kHeader) return false;
     QHash<QByteArray, QByteArray> values;
     for (const QByteArray& line : lines) {

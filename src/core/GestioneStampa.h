@@ -8,9 +8,9 @@ class QPrinter;
 // The page setup that printing uses: chosen in the page-setup dialog, kept for the run and stored in
 // the file "pandixprintprefs" directly in the user's preferences folder.
 //
-// The setup travels as one opaque text of our own (see TestoFormatoDiStampa): a version line, then
+// The setup travels as one opaque text of our own (see pageSetupText): a version line, then
 // page size, orientation, margins and printer name. Callers hand it back to a printer with
-// ApplicaFormatoDiStampa and never look inside.
+// applyPageSetup and never look inside.
 namespace GestioneStampa
 {
 // The setup confirmed in the dialog during this run; empty at start and never read from the file.
@@ -32,15 +32,15 @@ QByteArray CaricaFormatoDiStampa();
 // whose margins leave nothing of the paper, leaves the printer as it was and answers false. A printer that
 // prints to a file keeps doing so: the stored printer name is chosen only for a printer that prints to a real
 // printer already.
-QByteArray TestoFormatoDiStampa(const QPrinter& printer);
-bool ApplicaFormatoDiStampa(const QByteArray& formato, QPrinter& printer);
+QByteArray pageSetupText(const QPrinter& printer);
+bool applyPageSetup(const QByteArray& setup, QPrinter& printer);
 
 // Where the setup is stored.
-QString FileFormatoDiStampa();
+QString pageSetupFile();
 } // namespace GestioneStampa
 
-using GestioneStampa::ApplicaFormatoDiStampa;
+using GestioneStampa::applyPageSetup;
 using GestioneStampa::CaricaFormatoDiStampa;
 using GestioneStampa::FormatoDiStampa;
 using GestioneStampa::ImpostaFormatoDiStampa;
-using GestioneStampa::TestoFormatoDiStampa;
+using GestioneStampa::pageSetupText;

@@ -84,21 +84,21 @@ QString kElimina(const QString&)
     return lookup("Lingua.kElimina", "Delete");
 }
 
-QString kEliminaClienteDomanda(const QString&)
+QString kDeleteCustomerQuestion(const QString&)
 {
-    return lookup("Lingua.kEliminaClienteDomanda", "Delete the customer \"%1\"?");
+    return lookup("Lingua.kDeleteCustomerQuestion", "Delete the customer \"%1\"?");
 }
 
-QString kEliminaClienteNonPagati(const QString&)
+QString kDeleteCustomerUnpaid(const QString&)
 {
-    return lookup("Lingua.kEliminaClienteNonPagati",
+    return lookup("Lingua.kDeleteCustomerUnpaid",
                   "The customer has %1 unpaid purchases, total %2. They stay in the file, but no list or "
                   "total will show them any more.");
 }
 
-QString kRecordNonPiuPresente(const QString&)
+QString kRecordGone(const QString&)
 {
-    return lookup("Lingua.kRecordNonPiuPresente",
+    return lookup("Lingua.kRecordGone",
                   "This record is no longer in the file (it was deleted meanwhile). Nothing was written.");
 }
 
@@ -234,106 +234,105 @@ QString kPezzi(const QString&)
     return lookup("Lingua.kPezzi", "No.");
 }
 
-QString kNienteDaStampare(const QString&)
+QString kNothingToPrint(const QString&)
 {
-    return lookup("Lingua.kNienteDaStampare", "There is nothing to print.");
+    return lookup("Lingua.kNothingToPrint", "There is nothing to print.");
 }
 
-QString kStampaFileNonScrivibile(const QString&)
+QString kPrintFileNotWritable(const QString&)
 {
-    return lookup("Lingua.kStampaFileNonScrivibile",
-                  "The file \"%1\" cannot be written: nothing was printed.");
+    return lookup("Lingua.kPrintFileNotWritable", "The file \"%1\" cannot be written: nothing was printed.");
 }
 
-QString kStampaNonAvviata(const QString&)
+QString kPrintNotStarted(const QString&)
 {
-    return lookup("Lingua.kStampaNonAvviata", "The printer could not start the print: nothing was printed.");
+    return lookup("Lingua.kPrintNotStarted", "The printer could not start the print: nothing was printed.");
 }
 
-QString kCartaEtichetteA4(const QString&)
+QString kA4LabelPaper(const QString&)
 {
-    return lookup("Lingua.kCartaEtichetteA4",
+    return lookup("Lingua.kA4LabelPaper",
                   "The label sheets are A4, but the page setup is for smaller paper. Choose A4 portrait in "
                   "File > Page Setup, then print the labels again.");
 }
 
-QString kFormatoNonMemorizzato(const QString&)
+QString kSetupNotStored(const QString&)
 {
     return lookup(
-        "Lingua.kFormatoNonMemorizzato",
+        "Lingua.kSetupNotStored",
         "The page setup cannot be stored in \"%1\" (%2). Until the program is closed, the prints use "
         "the setup chosen now.");
 }
 
-QString kCartaEtichettatrice(const QString&)
+QString kLabelPrinterPaper(const QString&)
 {
-    return lookup("Lingua.kCartaEtichettatrice",
+    return lookup("Lingua.kLabelPrinterPaper",
                   "The label printer prints on 89mm x 36mm labels (Dymo 99012), but the page setup is for "
                   "%1 (%2 x %3 mm). Choose the label paper in File > Page Setup, then print the labels "
                   "again. Nothing was printed.");
 }
 
-QString kNessunaPaginaNellIntervallo(const QString&)
+QString kNoPageInRange(const QString&)
 {
-    return lookup("Lingua.kNessunaPaginaNellIntervallo",
+    return lookup("Lingua.kNoPageInRange",
                   "No printed page is in the range %1 to %2 (the print ends at page %3): nothing was "
                   "printed.");
 }
 
-QString kStampanteNonAccetta(const QString&)
+QString kPrinterRefuses(const QString&)
 {
-    return lookup("Lingua.kStampanteNonAccetta",
+    return lookup("Lingua.kPrinterRefuses",
                   "The printer \"%1\" did not take the job (%2): nothing was printed.");
 }
 
-QString kLavoroEtichette(const QString&)
+QString kJobLabels(const QString&)
 {
-    return lookup("Lingua.kLavoroEtichette", "Labels %1");
+    return lookup("Lingua.kJobLabels", "Labels %1");
 }
 
-QString kLavoroElencoGiorno(const QString&)
+QString kJobDayList(const QString&)
 {
-    return lookup("Lingua.kLavoroElencoGiorno", "Delivery list %1");
+    return lookup("Lingua.kJobDayList", "Delivery list %1");
 }
 
-QString kLavoroMese(const QString&)
+QString kJobMonth(const QString&)
 {
-    return lookup("Lingua.kLavoroMese", "Month %1");
+    return lookup("Lingua.kJobMonth", "Month %1");
 }
 
-QString kLavoroMeseCliente(const QString&)
+QString kJobCustomerMonth(const QString&)
 {
-    return lookup("Lingua.kLavoroMeseCliente", "Bill %1");
+    return lookup("Lingua.kJobCustomerMonth", "Bill %1");
 }
 
-QString kLavoroElencoClienti(const QString&)
+QString kJobCustomerList(const QString&)
 {
-    return lookup("Lingua.kLavoroElencoClienti", "Customers");
+    return lookup("Lingua.kJobCustomerList", "Customers");
 }
 
-QString kLavoroSchedeClienti(const QString&)
+QString kJobCustomerCards(const QString&)
 {
-    return lookup("Lingua.kLavoroSchedeClienti", "Customer cards");
+    return lookup("Lingua.kJobCustomerCards", "Customer cards");
 }
 
-QString kLavoroScadenziario(const QString&)
+QString kJobSchedule(const QString&)
 {
-    return lookup("Lingua.kLavoroScadenziario", "Payment schedule");
+    return lookup("Lingua.kJobSchedule", "Payment schedule");
 }
 
-QString kStampaInCorso(const QString&)
+QString kPrinting(const QString&)
 {
-    return lookup("Lingua.kStampaInCorso", "Printing...");
+    return lookup("Lingua.kPrinting", "Printing...");
 }
 
-QString kPagineStampate(const QString&)
+QString kPagesPrinted(const QString&)
 {
-    return lookup("Lingua.kPagineStampate", "Pages printed: %1");
+    return lookup("Lingua.kPagesPrinted", "Pages printed: %1");
 }
 
-QString kAnnulla(const QString&)
+QString kCancel(const QString&)
 {
-    return lookup("Lingua.kAnnulla", "Cancel");
+    return lookup("Lingua.kCancel", "Cancel");
 }
 
 QString kOpzioniStampaEtichetta(const QString&)
@@ -375,14 +374,14 @@ QString kAutoImpostaMeseConferma(const QString&)
                   "Month compiled for every customer. Select a customer to view his month.");
 }
 
-QString kAutoImpostaMeseDomanda(const QString&)
+QString kAutoFillMonthQuestion(const QString&)
 {
-    return lookup("Lingua.kAutoImpostaMeseDomanda", "Fill %1 %2 for all customers from their default weeks?");
+    return lookup("Lingua.kAutoFillMonthQuestion", "Fill %1 %2 for all customers from their default weeks?");
 }
 
-QString kCompila(const QString&)
+QString kFill(const QString&)
 {
-    return lookup("Lingua.kCompila", "Fill");
+    return lookup("Lingua.kFill", "Fill");
 }
 
 QString kAggiungiRigaCalendarioErrore(const QString&)
@@ -463,26 +462,26 @@ QString kErroreCreazioneDB(const QString&)
     return lookup("Lingua.kErroreCreazioneDB", "Can't create the database file");
 }
 
-QString kFileInUso(const QString&)
+QString kFileInUse(const QString&)
 {
-    return lookup("Lingua.kFileInUso", "The data file is in use by another program, so nothing was changed. "
+    return lookup("Lingua.kFileInUse", "The data file is in use by another program, so nothing was changed. "
                                        "Try again when the other program has finished with it.");
 }
 
-QString kPandixGiaAperto(const QString&)
+QString kPandixAlreadyOpen(const QString&)
 {
-    return lookup("Lingua.kPandixGiaAperto", "Pandix is already open on the data file %1.");
+    return lookup("Lingua.kPandixAlreadyOpen", "Pandix is already open on the data file %1.");
 }
 
-QString kFileNonPandix(const QString&)
+QString kFileNotPandix(const QString&)
 {
-    return lookup("Lingua.kFileNonPandix",
+    return lookup("Lingua.kFileNotPandix",
                   "The file %1 is not a Pandix data file. It was left as it is, and Pandix will close.");
 }
 
-QString kFileDanneggiato(const QString&)
+QString kFileDamaged(const QString&)
 {
-    return lookup("Lingua.kFileDanneggiato",
+    return lookup("Lingua.kFileDamaged",
                   "The data file %1 is damaged. Pandix does not work on it and wrote nothing to it.");
 }
 
@@ -507,28 +506,28 @@ QString kDiskFull(const QString&)
                                       "Make room on the disk first, then try again.");
 }
 
-QString kFileSolaLettura(const QString&)
+QString kFileReadOnly(const QString&)
 {
-    return lookup("Lingua.kFileSolaLettura",
+    return lookup("Lingua.kFileReadOnly",
                   "The data file %1 can only be read: Pandix shows its data, but no change can be saved.");
 }
 
-QString kCartellaSolaLettura(const QString&)
+QString kFolderReadOnly(const QString&)
 {
-    return lookup("Lingua.kCartellaSolaLettura",
+    return lookup("Lingua.kFolderReadOnly",
                   "Nothing can be written in the folder %1, so the data file %2 can only be read: Pandix "
                   "shows its data, but no change can be saved.");
 }
 
-QString kAttesaIndici(const QString&)
+QString kWaitingIndexes(const QString&)
 {
-    return lookup("Lingua.kAttesaIndici", "Preparing the data file for faster lists...\nThis is done once; "
-                                          "please wait for a while");
+    return lookup("Lingua.kWaitingIndexes", "Preparing the data file for faster lists...\nThis is done once; "
+                                            "please wait for a while");
 }
 
-QString kAttesa(const QString&)
+QString kWaiting(const QString&)
 {
-    return lookup("Lingua.kAttesa", "Working...\nPlease wait for a while");
+    return lookup("Lingua.kWaiting", "Working...\nPlease wait for a while");
 }
 
 QString kCostoServizioMensile(const QString&)
@@ -646,22 +645,21 @@ QString kContattaci(const QString&)
     return lookup("Lingua.kContattaci", "Contact us");
 }
 
-QString kAnnoNonValido(const QString&)
+QString kYearNotValid(const QString&)
 {
-    return lookup("Lingua.kAnnoNonValido", "Please type the year with four digits, from 1900 to 9999.");
+    return lookup("Lingua.kYearNotValid", "Please type the year with four digits, from 1900 to 9999.");
 }
 
-QString kCampoNonNumerico(const QString&)
+QString kFieldNotNumeric(const QString&)
 {
-    return lookup("Lingua.kCampoNonNumerico",
+    return lookup("Lingua.kFieldNotNumeric",
                   "The field \"%1\" contains \"%2\", which is not a valid number: please correct it.");
 }
 
-QString kCampoOltreLimite(const QString&)
+QString kFieldOverLimit(const QString&)
 {
-    return lookup("Lingua.kCampoOltreLimite",
-                  "The field \"%1\" contains \"%2\", which is beyond the limit: a "
-                  "number here lies between -%3 and %3. Please correct it.");
+    return lookup("Lingua.kFieldOverLimit", "The field \"%1\" contains \"%2\", which is beyond the limit: a "
+                                            "number here lies between -%3 and %3. Please correct it.");
 }
 
 } // namespace Lingua

@@ -68,7 +68,7 @@ void LongWait::progress()
     if (!shown) {
         if (busySince.elapsed() < delayMs) return;
         shown = true;
-        showNotice(currentText.isEmpty() ? Lingua::kAttesa() : currentText);
+        showNotice(currentText.isEmpty() ? Lingua::kWaiting() : currentText);
         paint();
     } else if (lastPaint.elapsed() >= 100) {
         paint();

@@ -97,7 +97,7 @@ public:
             if (m_clock.elapsed() < m_delay) return true;
             m_cursor = std::make_unique<NormalCursor>();
             m_dialog =
-                std::make_unique<QProgressDialog>(m_label, Lingua::kAnnulla(), 0, 0, dialogParent(m_parent));
+                std::make_unique<QProgressDialog>(m_label, Lingua::kCancel(), 0, 0, dialogParent(m_parent));
             m_dialog->setWindowTitle(QApplication::applicationDisplayName());
             m_dialog->setWindowModality(Qt::ApplicationModal);
             m_dialog->setAutoClose(false);
@@ -105,7 +105,7 @@ public:
             m_dialog->setMinimumDuration(0);
             m_dialog->show();
         }
-        m_dialog->setLabelText(m_label + QLatin1Char('\n') + Lingua::kPagineStampate().arg(done));
+        m_dialog->setLabelText(m_label + QLatin1Char('\n') + Lingua::kPagesPrinted().arg(done));
         // The job runs in the handler that started it: this is where Cancel gets its click.
         QCoreApplication::processEvents();
         return !m_dialog->wasCanceled();

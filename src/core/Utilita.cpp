@@ -43,7 +43,7 @@ void SelezionaVocePopup(const QString& testo, QComboBox* popup)
     }
 }
 
-QString TestoPerLike(const QString& testo)
+QString likeEscaped(const QString& testo)
 {
     QString r;
     r.reserve(testo.size());
@@ -54,7 +54,7 @@ QString TestoPerLike(const QString& testo)
     return r;
 }
 
-double LeggiNumero(const QString& testo, bool* ok)
+double readNumber(const QString& testo, bool* ok)
 {
     const QString t = testo.trimmed();
     bool read = true;
@@ -63,36 +63,36 @@ double LeggiNumero(const QString& testo, bool* ok)
         value = QLocale().toDouble(t, &read);
         if (!read) value = QLocale::c().toDouble(t, &read);
         // "nan", "inf" and numbers too large to keep their cents are no amount or quantity.
-        if (read && !(std::fabs(value) < LimiteNumero)) read = false;
+        if (read && !(std::fabs(value) < NumberLimit)) read = false;
         if (!read) value = 0;
     }
     if (ok) *ok = read;
     return value;
 }
 
-bool NumeroOltreLimite(const QString& testo)
+bool numberOverLimit(const QString& testo)
 {
     const QString t = testo.trimmed();
     bool read = false;
     double value = QLocale().toDouble(t, &read);
     if (!read) value = QLocale::c().toDouble(t, &read);
     // Infinity, and a number beyond what a double holds, stay no number at all.
-    return read && std::isfinite(value) && !(std::fabs(value) < LimiteNumero);
+    return read && std::isfinite(value) && !(std::fabs(value) < NumberLimit);
 }
 
-QString TestoNumero(double valore)
+QString numberText(double value)
 {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(valore, 'f', QLocale::FloatingPointShortest);
+    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
-bool AnnoValido(qint64 anno)
+bool isValidYear(qint64 anno)
 {
-    return anno >= PrimoAnno && anno <= UltimoAnno;
+    return anno >= FirstYear && anno <= LastYear;
 }
 
-int LeggiAnno(const QString& testo)
+int readYear(const QString& testo)
 {
     const QString t = testo.trimmed();
     if (t.size() != 4) return 0;
@@ -101,25 +101,25 @@ int LeggiAnno(const QString& testo)
         if (c < u'0' || c > u'9') return 0;
         anno = anno * 10 + (c.unicode() - u'0');
     }
-    return AnnoValido(anno) ? anno : 0;
+    return isValidYear(anno) ? anno : 0;
 }
 
-void SenzaLimiteDiLunghezza(QLineEdit* campo)
+void liftLengthLimit(QLineEdit* campo)
 {
     if (campo) campo->setMaxLength(std::numeric_limits<int>::max());
 }
 
-QString NormalizzaZona(const QString& zona)
+QString normalizedZone(const QString& zona)
 {
     return zona.trimmed().toUpper();
 }
 
-int NumeroGiornoSettimana(const QDate& data)
+int weekdayNumber(const QDate& data)
 {
     return data.dayOfWeek() % 7 + 1;
 }
 
-QString TestoDataBreve(const QDate& data)
+QString shortDateText(const QDate& data)
 {
     if (!data.isValid()) return {};
     const QLocale locale;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/GestioneDB.h"
-#include "grids/GrigliaMese.h"
-#include "products/RicevitoreSelezioneArticolo.h"
+#include "grids/MonthGrid.h"
+#include "products/ProductPickReceiver.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +29,7 @@ class RecordSet;
 //
 // The form's entry fields are CampiPerDataBase controls named like the clienti columns they edit;
 // the zone box and the notes bear their columns' names too and are moved one by one.
-class ContainerClienti : public QWidget, public RicevitoreSelezioneArticolo
+class ContainerClienti : public QWidget, public ProductPickReceiver
 {
     Q_OBJECT
 public:
@@ -104,7 +104,7 @@ public:
     // The main window shows the page: the billing year box lists every year the file holds now,
     // keeping the year shown, and a billing month built before shows the file as it is now, where
     // it stood.
-    void PaginaMostrata();
+    void pageShown();
 
     // --- methods
     void EseguiRicerca();
@@ -128,17 +128,17 @@ public:
                                    const QString& id, ListBox* lista, int riga) override;
 
     // The month list's columns: the month grids' common layout.
-    enum ColonneMese {
-        ColCodice = 0,
-        ColDescrizione = 1,
-        ColPrezzo = 2,
-        ColQuantita = 3,
-        ColTotale = 4,
-        ColConsegnato = 5,
-        ColPagato = 6,
-        ColId = GrigliaMese::ColonnaIdAcquisto,
-        ColIdProdotto = GrigliaMese::ColonnaIdProdotto,
-        ColMarcatore = GrigliaMese::ColonnaMarcatore
+    enum MonthColumns {
+        CodeCol = 0,
+        DescriptionCol = 1,
+        PriceCol = 2,
+        QuantityCol = 3,
+        TotalCol = 4,
+        DeliveredCol = 5,
+        PaidCol = 6,
+        IdCol = MonthGrid::PurchaseIdColumn,
+        ProductIdCol = MonthGrid::ProductIdColumn,
+        MarkerCol = MonthGrid::MarkerColumn
     };
 
 protected:
@@ -153,13 +153,13 @@ private:
     template <typename C> C* add(C* c);
     // The year the month list is built for: the year typed (four digits, 1900 to 9999; 0 for any
     // other text), or the current year when the box is empty.
-    int annoScelto() const;
+    int chosenYear() const;
 
     QList<QWidget*> m_controls;
-    QString m_annoCostruito; // the year box's text at the last build of the month list
-    QString m_meseMostrato;  // customer, month and year the month list was last built for; "": none
+    QString m_builtYear;  // the year box's text at the last build of the month list
+    QString m_shownMonth; // customer, month and year the month list was last built for; "": none
     // Where the file stood when the month list was last built; no mark: the list shows no month.
-    SQLiteDatabase::DataMark m_meseLettoDa;
+    SQLiteDatabase::DataMark m_monthReadAt;
 
     QLabel* m_StaticText1 = nullptr;
     ListBox* m_ElencoClienti = nullptr;

@@ -31,25 +31,25 @@ public:
 
     // The list's columns: on a purchase row the date, description, price, quantity, total, the
     // two boxes and (hidden) the purchase's id.
-    enum Colonne {
-        ColData = 0,
-        ColDescrizione = 1,
-        ColPrezzo = 2,
-        ColQuantita = 3,
-        ColTotale = 4,
-        ColConsegnato = 5,
-        ColPagato = 6,
-        ColId = 7
+    enum Columns {
+        DateCol = 0,
+        DescriptionCol = 1,
+        PriceCol = 2,
+        QuantityCol = 3,
+        TotalCol = 4,
+        DeliveredCol = 5,
+        PaidCol = 6,
+        IdCol = 7
     };
 
 private:
     // Builds the list from scratch; false when a failure left something out.
-    bool ricostruisci();
+    bool rebuild();
 
     // What the list was last built from; the empty mark once anything might differ.
-    SQLiteDatabase::DataMark m_costruitaDa;
-    QString m_localeCostruzione;
-    int m_righeCostruite = -1;
+    SQLiteDatabase::DataMark m_builtBy;
+    QString m_builtLocale;
+    int m_builtRows = -1;
 
     ListBox* m_ListaMese = nullptr;
     QPushButton* m_BevelButton3 = nullptr;

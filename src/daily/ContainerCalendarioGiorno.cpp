@@ -3,16 +3,16 @@
 #include "controls/Anchor.h"
 #include "controls/Canvas.h"
 #include "controls/ListBoxModificabili.h"
-#include "controls/RiempiListe.h"
+#include "controls/ListFillers.h"
 #include "core/FileTrouble.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
-#include "grids/PosizioneElenco.h"
-#include "grids/ScritturaRiga.h"
-#include "grids/TotaleElenco.h"
+#include "grids/ListPosition.h"
+#include "grids/ListTotal.h"
+#include "grids/RowWriter.h"
 #include "grids/TotaleRiga.h"
 #include "printing/ListboxPrinter.h"
 
@@ -29,11 +29,11 @@
 
 namespace
 {
-const QSize dimensioneProgetto(618, 600);
+const QSize designSize(618, 600);
 // The group box of the calendar; its controls are designed in the page's coordinates.
-const QRect rettangoloGruppo(20, 45, 208, 224);
+const QRect groupRect(20, 45, 208, 224);
 
-constexpr Anchor::Locks fermo = Anchor::Left | Anchor::Top;
+constexpr Anchor::Locks still = Anchor::Left | Anchor::Top;
 
 // The label settings above the preview, laid out for our interface font. A closed menu shows the
 // whole of whichever row is chosen, and "One label per product with all products" leaves no room
@@ -44,47 +44,47 @@ constexpr Anchor::Locks fermo = Anchor::Left | Anchor::Top;
 //   pop-up menus 354, 53/79/106:  128 x 20 -> 312, 62/85/108: 146 or more x 20
 //   label stocks 494, 65/88/110:  106 wide -> 242, 131 and 350, 131/153
 //   preview      292, 138 -> 292, 178;  day 242, 249 -> 242, 283;  list 281 -> 307
-constexpr int sinistraDidascalia = 242, larghezzaDidascalia = 66;
-constexpr int sinistraMenu = 312, larghezzaMenu = 146, destraMenu = 610;
-constexpr int rigaEtichette = 62, rigaZona = 85, rigaStile = 108;
-constexpr int rigaStampanti = 131, rigaA5 = 153, altezzaStampante = 22;
-constexpr int sinistraDymo = 242, larghezzaDymo = 104;
-constexpr int sinistraA4 = 350, larghezzaA4 = 142;
-constexpr int cimaAnteprima = 178, cimaData = 283, cimaLista = 307;
-constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
+constexpr int captionLeft = 242, captionWidth = 66;
+constexpr int menuLeft = 312, menuWidth = 146, menuRight = 610;
+constexpr int labelsRow = 62, zoneRow = 85, styleRow = 108;
+constexpr int printersRow = 131, rowA5 = 153, printerRowHeight = 22;
+constexpr int leftDymo = 242, widthDymo = 104;
+constexpr int leftA4 = 350, widthA4 = 142;
+constexpr int previewTop = 178, dateTop = 283, listTop = 307;
+constexpr Anchor::Locks everyone = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
 
 // Places a label-settings menu at its row, wide enough to show its longest row whole (as far as
 // the page's margin allows) and never narrower than designed.
-void allargaMenu(QComboBox* menu, int riga)
+void widenMenu(QComboBox* menu, int riga)
 {
     int testo = 0;
     for (int i = 0; i < menu->count(); ++i)
         testo = std::max(testo, menu->fontMetrics().horizontalAdvance(menu->itemText(i)));
     // What the field takes around the chosen row's text: its frame and arrow, and the style's
     // inset of the text (a pixel inside the field on either side, two more on the left).
-    QStyleOptionComboBox opzioni;
-    opzioni.initFrom(menu);
-    opzioni.rect = QRect(0, 0, larghezzaMenu, 20);
+    QStyleOptionComboBox options;
+    options.initFrom(menu);
+    options.rect = QRect(0, 0, menuWidth, 20);
     const QRect campo =
-        menu->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, menu);
-    const int contorno = larghezzaMenu - campo.width() + 4;
-    const int larghezza = std::clamp(testo + contorno, larghezzaMenu, destraMenu - sinistraMenu);
-    Anchor::lock(menu, QRect(sinistraMenu, riga, larghezza, 20), fermo, dimensioneProgetto);
+        menu->style()->subControlRect(QStyle::CC_ComboBox, &options, QStyle::SC_ComboBoxEditField, menu);
+    const int outline = menuWidth - campo.width() + 4;
+    const int width = std::clamp(testo + outline, menuWidth, menuRight - menuLeft);
+    Anchor::lock(menu, QRect(menuLeft, riga, width, 20), still, designSize);
 }
 
 // The years the calendar offers at least; the current year is always among them.
-constexpr int primoAnnoCalendario = 2010;
-constexpr int ultimoAnnoCalendario = 2039;
+constexpr int firstCalendarYear = 2010;
+constexpr int lastCalendarYear = 2039;
 
 // A control of the calendar group box, placed by its rectangle on the page; nothing in the box moves.
-template <typename Controllo> Controllo* nelGruppo(Controllo* c, const char* nome, const QRect& posizione)
+template <typename ControlType> ControlType* inGroup(ControlType* c, const char* nome, const QRect& position)
 {
     c->setObjectName(nome);
-    c->setGeometry(posizione.translated(-rettangoloGruppo.topLeft()));
+    c->setGeometry(position.translated(-groupRect.topLeft()));
     return c;
 }
 
-QFont carattere10(const QFont& base)
+QFont pointSize10(const QFont& base)
 {
     QFont f = base;
     f.setPointSize(10);
@@ -93,33 +93,33 @@ QFont carattere10(const QFont& base)
 
 // A date from a day that may lie past the end of its month: the extra days roll over into the
 // months that follow (31 April is 1 May).
-QDate normalizzata(int anno, int mese, int giorno)
+QDate normalized(int anno, int mese, int giorno)
 {
     return QDate(anno, mese, 1).addDays(giorno - 1);
 }
 
-QStringList righe(const QString& testo)
+QStringList rows(const QString& testo)
 {
     return testo.split(QLatin1Char('\r'));
 }
 
 // How a purchase row is written back: its cells, in the order of its row tag, and its tick.
-const ScritturaRiga::Formato formato{QStringLiteral("acquisti"),
-                                     ContainerCalendarioGiorno::ColIdAcquisto,
-                                     ScritturaRiga::CelleRiga(),
-                                     ContainerCalendarioGiorno::ColPrezzo,
-                                     ContainerCalendarioGiorno::ColQuantita,
-                                     ContainerCalendarioGiorno::ColTotale,
-                                     {{ContainerCalendarioGiorno::ColConsegnato, "consegnato"}}};
+const RowWriter::Format setup{QStringLiteral("acquisti"),
+                              ContainerCalendarioGiorno::PurchaseIdCol,
+                              RowWriter::rowCells(),
+                              ContainerCalendarioGiorno::PriceCol,
+                              ContainerCalendarioGiorno::QuantityCol,
+                              ContainerCalendarioGiorno::TotalCol,
+                              {{ContainerCalendarioGiorno::DeliveredCol, "consegnato"}}};
 
 } // namespace
 
-ContainerCalendarioGiorno::ElementoBevelButton1::ElementoBevelButton1(qint64 index, QWidget* parent)
+ContainerCalendarioGiorno::BevelButton1Element::BevelButton1Element(qint64 index, QWidget* parent)
     : QPushButton(parent), m_index(index)
 {
 }
 
-ContainerCalendarioGiorno::ElementoStaticText1::ElementoStaticText1(qint64 index, QWidget* parent)
+ContainerCalendarioGiorno::StaticText1Element::StaticText1Element(qint64 index, QWidget* parent)
     : QLabel(parent), m_index(index)
 {
 }
@@ -128,22 +128,22 @@ ContainerCalendarioGiorno::ContainerCalendarioGiorno(QWidget* parent) : QWidget(
 {
     setObjectName("ContainerCalendarioGiorno");
     setFocusPolicy(Qt::NoFocus);
-    resize(dimensioneProgetto);
+    resize(designSize);
     // Every control gets its texts and settings before any handler is attached, so setting the
     // first rows of the pop-up menus runs none of the page's handlers.
-    creaControlli();
-    collegaEventi();
+    createControls();
+    connectEvents();
     Event_Open();
 }
 
 ContainerCalendarioGiorno::~ContainerCalendarioGiorno() = default;
 
-ContainerCalendarioGiorno::ElementoBevelButton1* ContainerCalendarioGiorno::BevelButton1(int index) const
+ContainerCalendarioGiorno::BevelButton1Element* ContainerCalendarioGiorno::BevelButton1(int index) const
 {
     return index >= 0 && index < int(m_BevelButton1.size()) ? m_BevelButton1[size_t(index)] : nullptr;
 }
 
-ContainerCalendarioGiorno::ElementoStaticText1* ContainerCalendarioGiorno::StaticText1(int index) const
+ContainerCalendarioGiorno::StaticText1Element* ContainerCalendarioGiorno::StaticText1(int index) const
 {
     return index >= 0 && index < int(m_StaticText1.size()) ? m_StaticText1[size_t(index)] : nullptr;
 }
@@ -152,97 +152,97 @@ namespace
 {
 // Where each control of the page is designed, in the page's coordinates (also those in the
 // calendar's group box), and the edges it keeps its distances to. The day buttons and the weekday
-// letters stand in a grid of their own (see creaCalendario).
-struct Posto {
+// letters stand in a grid of their own (see createCalendar).
+struct Place {
     const char* nome;
-    QRect rettangolo;
-    Anchor::Locks bordi;
+    QRect rect;
+    Anchor::Locks edges;
 };
-const Posto posti[] = {
+const Place places[] = {
     {"Titolo", {20, 14, 578, 20}, Anchor::Left | Anchor::Top | Anchor::Right},
-    {"GroupBox1", rettangoloGruppo, fermo},
+    {"GroupBox1", groupRect, still},
     // The buttons and menus of the calendar are 20 high rather than 16: a 10-point text with its
     // descenders ("Today", "January") needs that much inside the style's frame.
-    {"PushButton1", {190, 242, 26, 20}, fermo},
-    {"PushButton2", {30, 242, 26, 20}, fermo},
-    {"PushButton3", {84, 242, 78, 20}, fermo},
+    {"PushButton1", {190, 242, 26, 20}, still},
+    {"PushButton2", {30, 242, 26, 20}, still},
+    {"PushButton3", {84, 242, 78, 20}, still},
     // 94 wide rather than 90, so that "September" shows whole in our font.
-    {"PopupMonth", {31, 75, 94, 20}, fermo},
-    {"PopupYear", {129, 75, 79, 20}, fermo},
-    {"ListaGiorno", {20, cimaLista, 578, 554 - cimaLista}, tutti},
-    {"DataSelezionata", {242, cimaData, 356, 20}, fermo},
-    {"CanvasAnteprima", {292, cimaAnteprima, 252, 102}, fermo},
+    {"PopupMonth", {31, 75, 94, 20}, still},
+    {"PopupYear", {129, 75, 79, 20}, still},
+    {"ListaGiorno", {20, listTop, 578, 554 - listTop}, everyone},
+    {"DataSelezionata", {242, dateTop, 356, 20}, still},
+    {"CanvasAnteprima", {292, previewTop, 252, 102}, still},
     {"BevelButton2", {494, 37, 106, 22}, Anchor::Top | Anchor::Right},
-    {"StaticText2", {sinistraDidascalia, rigaEtichette, larghezzaDidascalia, 20}, fermo},
-    {"ImpostazioneEtichetta", {sinistraMenu, rigaEtichette, larghezzaMenu, 20}, fermo},
-    {"Zona", {sinistraMenu, rigaZona, larghezzaMenu, 20}, fermo},
-    {"StaticText3", {sinistraDidascalia, rigaZona, larghezzaDidascalia, 20}, fermo},
-    {"StileEtichetta", {sinistraMenu, rigaStile, larghezzaMenu, 20}, fermo},
-    {"StaticText4", {sinistraDidascalia, rigaStile, larghezzaDidascalia, 20}, fermo},
-    {"RadioDymo", {sinistraDymo, rigaStampanti, larghezzaDymo, altezzaStampante}, fermo},
-    {"RadioA4", {sinistraA4, rigaStampanti, larghezzaA4, altezzaStampante}, fermo},
+    {"StaticText2", {captionLeft, labelsRow, captionWidth, 20}, still},
+    {"ImpostazioneEtichetta", {menuLeft, labelsRow, menuWidth, 20}, still},
+    {"Zona", {menuLeft, zoneRow, menuWidth, 20}, still},
+    {"StaticText3", {captionLeft, zoneRow, captionWidth, 20}, still},
+    {"StileEtichetta", {menuLeft, styleRow, menuWidth, 20}, still},
+    {"StaticText4", {captionLeft, styleRow, captionWidth, 20}, still},
+    {"RadioDymo", {leftDymo, printersRow, widthDymo, printerRowHeight}, still},
+    {"RadioA4", {leftA4, printersRow, widthA4, printerRowHeight}, still},
     {"BevelButton3", {492, 558, 106, 22}, Anchor::Right | Anchor::Bottom},
-    {"RadioA5", {sinistraA4, rigaA5, larghezzaA4, altezzaStampante}, fermo},
+    {"RadioA5", {leftA4, rowA5, widthA4, printerRowHeight}, still},
 };
 
-const Posto& posto(const char* nome)
+const Place& placeOf(const char* nome)
 {
-    for (const Posto& p : posti)
+    for (const Place& p : places)
         if (qstrcmp(p.nome, nome) == 0) return p;
     qFatal("no place for %s", nome);
 }
 
 // A control of the page at its place, kept there as the page changes size.
-template <typename Controllo> Controllo* sullaPagina(Controllo* c, const char* nome)
+template <typename ControlType> ControlType* onPage(ControlType* c, const char* nome)
 {
-    const Posto& p = posto(nome);
-    return Anchor::place(c, QString::fromLatin1(nome), p.rettangolo, p.bordi, dimensioneProgetto);
+    const Place& p = placeOf(nome);
+    return Anchor::place(c, QString::fromLatin1(nome), p.rect, p.edges, designSize);
 }
 
 // A control of the calendar's group box at its place.
-template <typename Controllo> Controllo* nelGruppoAlPosto(Controllo* c, const char* nome)
+template <typename ControlType> ControlType* inGroupAtPlace(ControlType* c, const char* nome)
 {
-    return nelGruppo(c, nome, posto(nome).rettangolo);
+    return inGroup(c, nome, placeOf(nome).rect);
 }
 
-QPushButton* bottoneDiStampa(const QString& testo, QWidget* pagina, const char* nome)
+QPushButton* printButton(const QString& testo, QWidget* page, const char* nome)
 {
-    auto* b = sullaPagina(new QPushButton(testo, pagina), nome);
+    auto* b = onPage(new QPushButton(testo, page), nome);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
     return b;
 }
 } // namespace
 
-void ContainerCalendarioGiorno::creaControlli()
+void ContainerCalendarioGiorno::createControls()
 {
-    const QFont font10 = carattere10(font());
-    m_Titolo = sullaPagina(new QLabel(Lingua::kCalendarioGiornoHead(), this), "Titolo");
+    const QFont font10 = pointSize10(font());
+    m_Titolo = onPage(new QLabel(Lingua::kCalendarioGiornoHead(), this), "Titolo");
     m_Titolo->setAlignment(Qt::AlignCenter);
-    creaCalendario(font10);
-    creaElenco(font10);
-    creaEtichette(font10);
+    createCalendar(font10);
+    createDayList(font10);
+    createLabelControls(font10);
 
     // Tab goes through the fields as the page reads, the calendar's column first and then the
     // label settings beside it, then the day's list below them, then the calendar's buttons from
     // left to right.
-    QWidget* prima = m_PopupMonth;
+    QWidget* first = m_PopupMonth;
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_PopupYear, m_ImpostazioneEtichetta, m_Zona, m_StileEtichetta, m_RadioDymo, m_RadioA4,
              m_RadioA5, m_ListaGiorno, m_PushButton2, m_PushButton3, m_PushButton1}) {
-        setTabOrder(prima, w);
-        prima = w;
+        setTabOrder(first, w);
+        first = w;
     }
 }
 
-void ContainerCalendarioGiorno::creaCalendario(const QFont& font10)
+void ContainerCalendarioGiorno::createCalendar(const QFont& font10)
 {
-    m_GroupBox1 = sullaPagina(new QGroupBox(Lingua::kSelezionaData(), this), "GroupBox1");
+    m_GroupBox1 = onPage(new QGroupBox(Lingua::kSelezionaData(), this), "GroupBox1");
 
     // Seven day buttons to a row, Sunday first.
     for (int i = 0; i < int(m_BevelButton1.size()); ++i) {
-        auto* b = new ElementoBevelButton1(i, m_GroupBox1);
-        nelGruppo(b, "BevelButton1", QRect(30 + 27 * (i % 7), 123 + 19 * (i / 7), 24, 18));
+        auto* b = new BevelButton1Element(i, m_GroupBox1);
+        inGroup(b, "BevelButton1", QRect(30 + 27 * (i % 7), 123 + 19 * (i / 7), 24, 18));
         b->setText(QStringLiteral("1"));
         b->setFont(font10);
         b->setFocusPolicy(Qt::NoFocus);
@@ -250,20 +250,20 @@ void ContainerCalendarioGiorno::creaCalendario(const QFont& font10)
         m_BevelButton1[size_t(i)] = b;
     }
 
-    m_PushButton1 = nelGruppoAlPosto(new QPushButton(QStringLiteral(">"), m_GroupBox1), "PushButton1");
-    m_PushButton2 = nelGruppoAlPosto(new QPushButton(QStringLiteral("<"), m_GroupBox1), "PushButton2");
-    m_PushButton3 = nelGruppoAlPosto(new QPushButton(Lingua::kOggi(), m_GroupBox1), "PushButton3");
+    m_PushButton1 = inGroupAtPlace(new QPushButton(QStringLiteral(">"), m_GroupBox1), "PushButton1");
+    m_PushButton2 = inGroupAtPlace(new QPushButton(QStringLiteral("<"), m_GroupBox1), "PushButton2");
+    m_PushButton3 = inGroupAtPlace(new QPushButton(Lingua::kOggi(), m_GroupBox1), "PushButton3");
     for (QPushButton* b : {m_PushButton1, m_PushButton2, m_PushButton3}) {
         b->setFont(font10);
         b->setAutoDefault(false);
     }
 
     // The weekday letters are not localised; Sunday and Saturday in red, the others in blue.
-    static const char* const lettere[] = {"D", "L", "M", "M", "G", "V", "S"};
+    static const char* const letters[] = {"D", "L", "M", "M", "G", "V", "S"};
     for (int i = 0; i < int(m_StaticText1.size()); ++i) {
-        auto* t = new ElementoStaticText1(i, m_GroupBox1);
-        nelGruppo(t, "StaticText1", QRect(30 + 27 * i, 103, 24, 16));
-        t->setText(QString::fromLatin1(lettere[i]));
+        auto* t = new StaticText1Element(i, m_GroupBox1);
+        inGroup(t, "StaticText1", QRect(30 + 27 * i, 103, 24, 16));
+        t->setText(QString::fromLatin1(letters[i]));
         QFont f = font10;
         f.setBold(true);
         t->setFont(f);
@@ -275,55 +275,55 @@ void ContainerCalendarioGiorno::creaCalendario(const QFont& font10)
         m_StaticText1[size_t(i)] = t;
     }
 
-    m_PopupMonth = nelGruppoAlPosto(new QComboBox(m_GroupBox1), "PopupMonth");
-    m_PopupMonth->addItems(righe(Lingua::kElencoMesi()));
+    m_PopupMonth = inGroupAtPlace(new QComboBox(m_GroupBox1), "PopupMonth");
+    m_PopupMonth->addItems(rows(Lingua::kElencoMesi()));
     m_PopupMonth->setCurrentIndex(0);
     m_PopupMonth->setFont(font10);
-    m_PopupYear = nelGruppoAlPosto(new QComboBox(m_GroupBox1), "PopupYear");
+    m_PopupYear = inGroupAtPlace(new QComboBox(m_GroupBox1), "PopupYear");
     m_PopupYear->setFont(font10);
 }
 
-void ContainerCalendarioGiorno::creaElenco(const QFont& font10)
+void ContainerCalendarioGiorno::createDayList(const QFont& font10)
 {
-    m_ListaGiorno = sullaPagina(new ListBoxModificabili(this), "ListaGiorno");
+    m_ListaGiorno = onPage(new ListBoxModificabili(this), "ListaGiorno");
     m_ListaGiorno->SetColumnCount(6);
     m_ListaGiorno->SetHasHeading(true);
     // Seven headings for six columns: "Paid" has no column here.
     m_ListaGiorno->SetHeadings(Lingua::kProdottiTableHead());
     m_ListaGiorno->SetColumnWidths(QStringLiteral("10%,30%,20%,15%,*,5%"));
-    m_ListaGiorno->SetColumnFit(ColCodice, ListBox::FitWhole);
-    m_ListaGiorno->SetColumnFit(ColDescrizione, ListBox::FitGrows);
+    m_ListaGiorno->SetColumnFit(CodeCol, ListBox::FitWhole);
+    m_ListaGiorno->SetColumnFit(DescriptionCol, ListBox::FitGrows);
     m_ListaGiorno->SetSelectionType(ListBox::SelectionSingle);
     m_ListaGiorno->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ListaGiorno->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ListaGiorno->setFont(font10);
 
-    m_DataSelezionata = sullaPagina(new QLabel(this), "DataSelezionata");
+    m_DataSelezionata = onPage(new QLabel(this), "DataSelezionata");
 }
 
-void ContainerCalendarioGiorno::creaEtichette(const QFont& font10)
+void ContainerCalendarioGiorno::createLabelControls(const QFont& font10)
 {
-    m_CanvasAnteprima = sullaPagina(new Canvas(this), "CanvasAnteprima");
-    m_BevelButton2 = bottoneDiStampa(Lingua::kStampa(), this, "BevelButton2");
+    m_CanvasAnteprima = onPage(new Canvas(this), "CanvasAnteprima");
+    m_BevelButton2 = printButton(Lingua::kStampa(), this, "BevelButton2");
 
-    m_StaticText2 = sullaPagina(new QLabel(Lingua::kEtichette(), this), "StaticText2");
-    m_ImpostazioneEtichetta = sullaPagina(new QComboBox(this), "ImpostazioneEtichetta");
-    m_ImpostazioneEtichetta->addItems(righe(Lingua::kOpzioniStampaEtichetta()));
+    m_StaticText2 = onPage(new QLabel(Lingua::kEtichette(), this), "StaticText2");
+    m_ImpostazioneEtichetta = onPage(new QComboBox(this), "ImpostazioneEtichetta");
+    m_ImpostazioneEtichetta->addItems(rows(Lingua::kOpzioniStampaEtichetta()));
     m_ImpostazioneEtichetta->setCurrentIndex(0);
-    allargaMenu(m_ImpostazioneEtichetta, rigaEtichette);
-    m_Zona = sullaPagina(new QComboBox(this), "Zona");
-    m_StaticText3 = sullaPagina(new QLabel(Lingua::kZona(), this), "StaticText3");
-    m_StileEtichetta = sullaPagina(new QComboBox(this), "StileEtichetta");
-    m_StileEtichetta->addItems(righe(Lingua::kStileEtichettaElenco()));
+    widenMenu(m_ImpostazioneEtichetta, labelsRow);
+    m_Zona = onPage(new QComboBox(this), "Zona");
+    m_StaticText3 = onPage(new QLabel(Lingua::kZona(), this), "StaticText3");
+    m_StileEtichetta = onPage(new QComboBox(this), "StileEtichetta");
+    m_StileEtichetta->addItems(rows(Lingua::kStileEtichettaElenco()));
     m_StileEtichetta->setCurrentIndex(0);
-    allargaMenu(m_StileEtichetta, rigaStile);
-    m_StaticText4 = sullaPagina(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4");
+    widenMenu(m_StileEtichetta, styleRow);
+    m_StaticText4 = onPage(new QLabel(Lingua::kStileEtichetta(), this), "StaticText4");
 
-    m_RadioDymo = sullaPagina(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo");
-    m_RadioA4 = sullaPagina(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4");
+    m_RadioDymo = onPage(new QRadioButton(QStringLiteral("Dymo 99012"), this), "RadioDymo");
+    m_RadioA4 = onPage(new QRadioButton(Lingua::kEtichetteA4(), this), "RadioA4");
     // The list's print button comes here, so that the page's controls stand in their designed order.
-    m_BevelButton3 = bottoneDiStampa(Lingua::kStampaLista(), this, "BevelButton3");
-    m_RadioA5 = sullaPagina(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5");
+    m_BevelButton3 = printButton(Lingua::kStampaLista(), this, "BevelButton3");
+    m_RadioA5 = onPage(new QRadioButton(Lingua::kEtichetteA4NEW(), this), "RadioA5");
     // The three label stocks: exactly one is chosen.
     auto* stock = new QButtonGroup(this);
     stock->setExclusive(true);
@@ -346,9 +346,9 @@ void ContainerCalendarioGiorno::creaEtichette(const QFont& font10)
         b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void ContainerCalendarioGiorno::collegaEventi()
+void ContainerCalendarioGiorno::connectEvents()
 {
-    for (ElementoBevelButton1* b : m_BevelButton1)
+    for (BevelButton1Element* b : m_BevelButton1)
         connect(b, &QPushButton::clicked, this, [this, b] { BevelButton1_Action(b); });
     connect(m_PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(m_PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
@@ -378,38 +378,38 @@ void ContainerCalendarioGiorno::collegaEventi()
 void ContainerCalendarioGiorno::Event_Open()
 {
     m_ListaGiorno->SettaggioParametri(QString(), QStringLiteral("4,5"));
-    m_ListaGiorno->SetColumnType(ColConsegnato, ListBox::TypeCheckbox);
+    m_ListaGiorno->SetColumnType(DeliveredCol, ListBox::TypeCheckbox);
 
     // The years from 2010 to 2039, stretched to the current year when the clock lies outside them.
-    const QDate oggi = Seams::current().today();
+    const QDate today = Seams::current().today();
     {
-        const QSignalBlocker blocco(m_PopupYear);
+        const QSignalBlocker block(m_PopupYear);
         m_PopupYear->clear();
-        const int ultimo = std::max(ultimoAnnoCalendario, oggi.year());
-        for (int anno = std::min(primoAnnoCalendario, oggi.year()); anno <= ultimo; ++anno)
+        const int last = std::max(lastCalendarYear, today.year());
+        for (int anno = std::min(firstCalendarYear, today.year()); anno <= last; ++anno)
             m_PopupYear->addItem(QString::number(anno));
         m_PopupYear->setCurrentIndex(-1);
     }
 
-    whichDate = oggi;
+    whichDate = today;
     update();
     RigeneraElencoGiorno();
     RigeneraMenuZona();
     AzzeraAnteprima();
 }
 
-int ContainerCalendarioGiorno::primoAnno() const
+int ContainerCalendarioGiorno::firstYear() const
 {
-    return m_PopupYear->count() > 0 ? m_PopupYear->itemText(0).toInt() : primoAnnoCalendario;
+    return m_PopupYear->count() > 0 ? m_PopupYear->itemText(0).toInt() : firstCalendarYear;
 }
 
-int ContainerCalendarioGiorno::ultimoAnno() const
+int ContainerCalendarioGiorno::lastYear() const
 {
     return m_PopupYear->count() > 0 ? m_PopupYear->itemText(m_PopupYear->count() - 1).toInt()
-                                    : ultimoAnnoCalendario;
+                                    : lastCalendarYear;
 }
 
-int ContainerCalendarioGiorno::annoSelezionato() const
+int ContainerCalendarioGiorno::selectedYear() const
 {
     return m_PopupYear->currentText().toInt();
 }
@@ -418,21 +418,21 @@ void ContainerCalendarioGiorno::update()
 {
     if (!whichDate.isValid()) return;
     // A Today pressed in a later year than the menu holds adds the years up to it.
-    if (whichDate.year() > ultimoAnno()) {
-        const QSignalBlocker blocco(m_PopupYear);
-        for (int anno = ultimoAnno() + 1; anno <= whichDate.year(); ++anno)
+    if (whichDate.year() > lastYear()) {
+        const QSignalBlocker block(m_PopupYear);
+        for (int anno = lastYear() + 1; anno <= whichDate.year(); ++anno)
             m_PopupYear->addItem(QString::number(anno));
     }
     // Selecting another row runs that pop-up's handler, which lays the same month out again.
     m_PopupMonth->setCurrentIndex(whichDate.month() - 1);
-    m_PopupYear->setCurrentIndex(whichDate.year() - primoAnno());
+    m_PopupYear->setCurrentIndex(whichDate.year() - firstYear());
 
-    const int lunghezza = whichDate.daysInMonth();
-    const int primo = NumeroGiornoSettimana(QDate(whichDate.year(), whichDate.month(), 1));
+    const int length = whichDate.daysInMonth();
+    const int firstOne = weekdayNumber(QDate(whichDate.year(), whichDate.month(), 1));
     for (int i = 0; i < int(m_BevelButton1.size()); ++i) {
-        ElementoBevelButton1* b = m_BevelButton1[size_t(i)];
-        const int giorno = i - primo + 2;
-        if (giorno >= 1 && giorno <= lunghezza) {
+        BevelButton1Element* b = m_BevelButton1[size_t(i)];
+        const int giorno = i - firstOne + 2;
+        if (giorno >= 1 && giorno <= length) {
             b->setText(QString::number(giorno));
             b->show();
         } else {
@@ -441,10 +441,10 @@ void ContainerCalendarioGiorno::update()
     }
 }
 
-void ContainerCalendarioGiorno::BevelButton1_Action(ElementoBevelButton1* button)
+void ContainerCalendarioGiorno::BevelButton1_Action(BevelButton1Element* button)
 {
     if (!whichDate.isValid() || !button) return;
-    whichDate = normalizzata(whichDate.year(), whichDate.month(), button->text().toInt());
+    whichDate = normalized(whichDate.year(), whichDate.month(), button->text().toInt());
     RigeneraElencoGiorno();
 }
 
@@ -452,16 +452,16 @@ void ContainerCalendarioGiorno::PopupMonth_Change()
 {
     const int riga = m_PopupMonth->currentIndex();
     if (!whichDate.isValid() || riga < 0) return;
-    whichDate = normalizzata(whichDate.year(), riga + 1, whichDate.day());
+    whichDate = normalized(whichDate.year(), riga + 1, whichDate.day());
     update();
 }
 
 void ContainerCalendarioGiorno::PopupYear_Change()
 {
     // Only a year of four digits moves the calendar (the same rule as every year typed).
-    const int anno = LeggiAnno(m_PopupYear->currentText());
+    const int anno = readYear(m_PopupYear->currentText());
     if (!whichDate.isValid() || anno == 0) return;
-    whichDate = normalizzata(anno, whichDate.month(), whichDate.day());
+    whichDate = normalized(anno, whichDate.month(), whichDate.day());
     update();
 }
 
@@ -470,8 +470,8 @@ void ContainerCalendarioGiorno::PushButton1_Action()
     // Only the pop-ups are moved; their handlers move whichDate and the buttons. Across a year
     // the year goes first, so the calendar passes through December of the new year.
     const int mese = m_PopupMonth->currentIndex() + 1;
-    const int anno = annoSelezionato();
-    if (mese == 12 && anno < ultimoAnno()) {
+    const int anno = selectedYear();
+    if (mese == 12 && anno < lastYear()) {
         m_PopupYear->setCurrentIndex(m_PopupYear->currentIndex() + 1);
         m_PopupMonth->setCurrentIndex(0);
     } else if (mese >= 1 && mese < 12) {
@@ -482,8 +482,8 @@ void ContainerCalendarioGiorno::PushButton1_Action()
 void ContainerCalendarioGiorno::PushButton2_Action()
 {
     const int mese = m_PopupMonth->currentIndex() + 1;
-    const int anno = annoSelezionato();
-    if (mese == 1 && anno > primoAnno()) {
+    const int anno = selectedYear();
+    if (mese == 1 && anno > firstYear()) {
         m_PopupYear->setCurrentIndex(m_PopupYear->currentIndex() - 1);
         m_PopupMonth->setCurrentIndex(11);
     } else if (mese > 1) {
@@ -500,16 +500,16 @@ void ContainerCalendarioGiorno::PushButton3_Action()
 
 // --- the day list
 
-bool ContainerCalendarioGiorno::rigaAcquisto(int row) const
+bool ContainerCalendarioGiorno::purchaseRow(int row) const
 {
-    return !m_ListaGiorno->Cell(row, ColIdAcquisto).isEmpty();
+    return !m_ListaGiorno->Cell(row, PurchaseIdCol).isEmpty();
 }
 
 void ContainerCalendarioGiorno::RigeneraElencoGiorno()
 {
     if (!whichDate.isValid()) return;
     // A file held by another program says the data could not be read now.
-    const FileTrouble::Reading soloLettura;
+    const FileTrouble::Reading reading;
     m_DataSelezionata->setText(QLocale().toString(whichDate, QLocale::LongFormat));
     // An open editor is written back before the day is read again.
     m_ListaGiorno->CommitEdit();
@@ -517,15 +517,15 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
     // Every customer, or the customers of the chosen zone: "Select all" and a zone row without
     // text both mean every customer.
     const QString zona = m_Zona->currentText();
-    const bool tutti = zona.isEmpty() || zona == Lingua::kSelezionaTutti();
-    const QString zonaElenco = tutti ? QString() : zona;
+    const bool everyone = zona.isEmpty() || zona == Lingua::kSelezionaTutti();
+    const QString listZone = everyone ? QString() : zona;
     // A selection goes with the rows.
-    const auto svuota = [this, zonaElenco] {
-        const bool selezione = m_ListaGiorno->ListIndex() >= 0;
+    const auto clear = [this, listZone] {
+        const bool selection = m_ListaGiorno->ListIndex() >= 0;
         m_ListaGiorno->DeleteAllRows();
-        m_giornoElenco = whichDate;
-        m_zonaElenco = zonaElenco;
-        if (selezione || !IdRigaGiorno.isEmpty()) ListaGiorno_Change();
+        m_listDay = whichDate;
+        m_listZone = listZone;
+        if (selection || !IdRigaGiorno.isEmpty()) ListaGiorno_Change();
     };
 
     // One query over the day's purchases (it runs on the index by year, month and day), in the
@@ -533,73 +533,73 @@ void ContainerCalendarioGiorno::RigeneraElencoGiorno()
     QString sql = QStringLiteral(
         "select c.id,c.nome,a.codice,a.descrizione,a.prezzo,a.quantita,a.totale,a.consegnato,a.id "
         "from acquisti a join clienti c on c.id=a.idcli where a.anno=? and a.mese=? and a.giorno=?");
-    QVariantList valori{whichDate.year(), whichDate.month(), whichDate.day()};
-    if (!tutti) {
+    QVariantList values{whichDate.year(), whichDate.month(), whichDate.day()};
+    if (!everyone) {
         sql += QStringLiteral(" and c.zona=?");
-        valori << zona;
+        values << zona;
     }
     sql += QStringLiteral(" order by c.nome,c.id,a.id");
-    const auto rs = ConnessioneDB.SQLSelect(sql, valori);
+    const auto rs = ConnessioneDB.SQLSelect(sql, values);
     if (!rs) {
         MsgBox(ConnessioneDB.ErrorMessage(), this);
         // The day and zone shown keep their rows; another day's rows never stand under this day.
-        if (m_giornoElenco != whichDate || m_zonaElenco != zonaElenco) svuota();
+        if (m_listDay != whichDate || m_listZone != listZone) clear();
         return;
     }
-    svuota();
+    clear();
 
-    auto rigaChiusura = [this](const QString& testo) {
+    auto closingRow = [this](const QString& testo) {
         m_ListaGiorno->AddRow(
             {QString(), QString(), QString(), QString(), testo, QString(), QString(), QString()});
         const int r = m_ListaGiorno->LastIndex();
-        m_ListaGiorno->SetCellBold(r, ColTotale, true);
-        m_ListaGiorno->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
+        m_ListaGiorno->SetCellBold(r, TotalCol, true);
+        m_ListaGiorno->SetCellType(r, DeliveredCol, ListBox::TypeNormal);
     };
 
-    double totaleGiorno = 0;
-    QString clientePrecedente;
+    double dayTotal = 0;
+    QString previousCustomer;
     for (; !rs->AtEnd(); rs->MoveNext()) {
-        const QString idCliente = rs->IdxField(1).StringValue();
-        if (m_ListaGiorno->ListCount() == 0 || idCliente != clientePrecedente) {
+        const QString customerId = rs->IdxField(1).StringValue();
+        if (m_ListaGiorno->ListCount() == 0 || customerId != previousCustomer) {
             m_ListaGiorno->AddRow({QString(), StringaDaCampo(rs->IdxField(2)), QString(), QString(),
                                    QString(), QString(), QString(), QString()});
             const int r = m_ListaGiorno->LastIndex();
-            m_ListaGiorno->SetCellBold(r, ColDescrizione, true);
-            m_ListaGiorno->SetCellType(r, ColConsegnato, ListBox::TypeNormal);
-            clientePrecedente = idCliente;
+            m_ListaGiorno->SetCellBold(r, DescriptionCol, true);
+            m_ListaGiorno->SetCellType(r, DeliveredCol, ListBox::TypeNormal);
+            previousCustomer = customerId;
         }
         const double totale = rs->IdxDouble(7);
         m_ListaGiorno->AddRow({StringaDaCampo(rs->IdxField(3)), StringaDaCampo(rs->IdxField(4)),
                                FormattaNumero(rs->IdxDouble(5)), FormattaNumero(rs->IdxDouble(6)),
-                               FormattaNumero(totale), QString(), rs->IdxField(9).StringValue(), idCliente});
+                               FormattaNumero(totale), QString(), rs->IdxField(9).StringValue(), customerId});
         const int r = m_ListaGiorno->LastIndex();
-        m_ListaGiorno->SetCellCheck(r, ColConsegnato, rs->IdxField(8).BooleanValue());
+        m_ListaGiorno->SetCellCheck(r, DeliveredCol, rs->IdxField(8).BooleanValue());
         // What the row showed when it was loaded: a cell the user leaves alone is never written.
-        ScritturaRiga::Ricorda(*m_ListaGiorno, r, formato);
-        TotaleElenco::Ricorda(*m_ListaGiorno, r, ColTotale, totale);
-        totaleGiorno += totale;
+        RowWriter::remember(*m_ListaGiorno, r, setup);
+        ListTotal::remember(*m_ListaGiorno, r, TotalCol, totale);
+        dayTotal += totale;
     }
     if (rs->Failed()) {
         // The record set has shown the database's message; a list read halfway would mislead.
         m_ListaGiorno->DeleteAllRows();
         return;
     }
-    if (totaleGiorno > 0) {
-        rigaChiusura(QStringLiteral("-------"));
-        rigaChiusura(FormattaNumero(totaleGiorno));
+    if (dayTotal > 0) {
+        closingRow(QStringLiteral("-------"));
+        closingRow(FormattaNumero(dayTotal));
     }
 }
 
 void ContainerCalendarioGiorno::RigeneraMenuZona()
 {
-    const FileTrouble::Reading soloLettura;
+    const FileTrouble::Reading reading;
     // The list is read again, as the file is now; the purchase selected stays selected where it is
     // still listed, and the list scrolled where it was.
-    const PosizioneElenco posizione(*m_ListaGiorno, ColIdAcquisto);
+    const ListPosition position(*m_ListaGiorno, PurchaseIdCol);
     {
         // The menu is refilled quietly; the list is rebuilt once, for every customer, below. A menu
         // that could not be read keeps its rows, "Select all" among them.
-        const QSignalBlocker blocco(m_Zona);
+        const QSignalBlocker block(m_Zona);
         if (RiempiPopupDaDB(QStringLiteral("zona"), QStringLiteral("clienti"),
                             QStringLiteral("id>0 group by zona order by zona"), m_Zona) ||
             m_Zona->findText(Lingua::kSelezionaTutti()) < 0) {
@@ -608,9 +608,9 @@ void ContainerCalendarioGiorno::RigeneraMenuZona()
         }
         m_Zona->setCurrentIndex(m_Zona->count() - 1);
     }
-    allargaMenu(m_Zona, rigaZona);
+    widenMenu(m_Zona, zoneRow);
     Zona_Change();
-    posizione.Ripristina(*m_ListaGiorno);
+    position.restore(*m_ListaGiorno);
 }
 
 QString ContainerCalendarioGiorno::TotaleRiga(const QString& prezzo, const QString& quantita) const
@@ -621,8 +621,8 @@ QString ContainerCalendarioGiorno::TotaleRiga(const QString& prezzo, const QStri
 void ContainerCalendarioGiorno::ListaGiorno_Change()
 {
     const int riga = m_ListaGiorno->ListIndex();
-    if (riga >= 0 && m_ListaGiorno->Selected(riga) && rigaAcquisto(riga)) {
-        IdRigaGiorno = m_ListaGiorno->Cell(riga, ColIdAcquisto);
+    if (riga >= 0 && m_ListaGiorno->Selected(riga) && purchaseRow(riga)) {
+        IdRigaGiorno = m_ListaGiorno->Cell(riga, PurchaseIdCol);
         RidisegnaAnteprima();
     } else {
         IdRigaGiorno.clear();
@@ -632,42 +632,42 @@ void ContainerCalendarioGiorno::ListaGiorno_Change()
 
 void ContainerCalendarioGiorno::ListaGiorno_CellAction(int row, int column)
 {
-    if (column != ColConsegnato || !rigaAcquisto(row)) return;
-    ScritturaRiga::ScriviSpunta(*m_ListaGiorno, row, column, formato, QStringLiteral("consegnato"));
+    if (column != DeliveredCol || !purchaseRow(row)) return;
+    RowWriter::writeTick(*m_ListaGiorno, row, column, setup, QStringLiteral("consegnato"));
     // The row may now show what changed in the file meanwhile: the day's total follows.
-    aggiornaTotaleGiorno();
+    updateDayTotal();
 }
 
 bool ContainerCalendarioGiorno::ListaGiorno_CellKeyDown2(int row, int, const QString&)
 {
     // Name, separator and total rows take no typing.
-    return !rigaAcquisto(row);
+    return !purchaseRow(row);
 }
 
 void ContainerCalendarioGiorno::ListaGiorno_CellLostFocus(int row, int)
 {
     // The row whose editor closed is written, into its own purchase, whichever row is selected.
-    if (row < 0 || row >= m_ListaGiorno->ListCount() || !rigaAcquisto(row)) return;
-    ScritturaRiga::Scrivi(*m_ListaGiorno, row, formato);
+    if (row < 0 || row >= m_ListaGiorno->ListCount() || !purchaseRow(row)) return;
+    RowWriter::write(*m_ListaGiorno, row, setup);
     // A refused or failed write, or Escape, may have put the row back: the day's total follows.
-    aggiornaTotaleGiorno();
+    updateDayTotal();
 }
 
 void ContainerCalendarioGiorno::ListaGiorno_CellTextChange(int row, int)
 {
-    if (!rigaAcquisto(row)) return;
+    if (!purchaseRow(row)) return;
     // A stored total (a discount) stays until price or quantity changes.
-    ScritturaRiga::AggiornaTotale(*m_ListaGiorno, row, formato);
-    aggiornaTotaleGiorno();
+    RowWriter::updateTotal(*m_ListaGiorno, row, setup);
+    updateDayTotal();
 }
 
-void ContainerCalendarioGiorno::aggiornaTotaleGiorno()
+void ContainerCalendarioGiorno::updateDayTotal()
 {
-    TotaleElenco::Chiusura chiusura;
-    chiusura.colonna = ColTotale;
-    chiusura.modello = QStringList(ColIdCliente + 1);
-    chiusura.senzaCasella = {ColConsegnato};
-    TotaleElenco::Aggiorna(*m_ListaGiorno, chiusura, [this](int r) { return rigaAcquisto(r); });
+    ListTotal::Closing closing;
+    closing.column = TotalCol;
+    closing.pattern = QStringList(CustomerIdCol + 1);
+    closing.withoutBox = {DeliveredCol};
+    ListTotal::refresh(*m_ListaGiorno, closing, [this](int r) { return purchaseRow(r); });
 }
 
 bool ContainerCalendarioGiorno::ListaGiorno_HeaderPressed(int)
@@ -704,15 +704,15 @@ void ContainerCalendarioGiorno::BevelButton3_Action()
 {
     // Code, description, price, quantity and total, stretched over the page, at size 10, under the
     // day and zone the list shows: a driver's list must say which round it is.
-    ListboxPrinter stampa;
-    stampa.constructor();
-    if (m_giornoElenco.isValid()) {
-        const QString giorno = QLocale().toString(m_giornoElenco, QLocale::LongFormat);
-        stampa.StringaIntestazione =
-            m_zonaElenco.isEmpty() ? giorno : giorno + QStringLiteral(" - ") + m_zonaElenco;
-        const QString giornoLavoro = m_giornoElenco.toString(Qt::ISODate);
-        stampa.jobName = Lingua::kLavoroElencoGiorno().arg(
-            m_zonaElenco.isEmpty() ? giornoLavoro : giornoLavoro + QStringLiteral(" - ") + m_zonaElenco);
+    ListboxPrinter listPrinter;
+    listPrinter.constructor();
+    if (m_listDay.isValid()) {
+        const QString giorno = QLocale().toString(m_listDay, QLocale::LongFormat);
+        listPrinter.StringaIntestazione =
+            m_listZone.isEmpty() ? giorno : giorno + QStringLiteral(" - ") + m_listZone;
+        const QString jobDay = m_listDay.toString(Qt::ISODate);
+        listPrinter.jobName = Lingua::kJobDayList().arg(
+            m_listZone.isEmpty() ? jobDay : jobDay + QStringLiteral(" - ") + m_listZone);
     }
-    stampa.printColonne(*m_ListaGiorno, true, ColTotale, 10);
+    listPrinter.printColonne(*m_ListaGiorno, true, TotalCol, 10);
 }

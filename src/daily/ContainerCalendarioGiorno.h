@@ -10,7 +10,7 @@
 #include <array>
 
 class Canvas;
-class FoglioEtichette;
+class LabelSheet;
 class ListBoxModificabili;
 class QComboBox;
 class QGroupBox;
@@ -30,19 +30,19 @@ class ContainerCalendarioGiorno : public QWidget
 public:
     // The elements of the two control arrays: a day button and a weekday heading, each with its
     // index in the array.
-    class ElementoBevelButton1 : public QPushButton
+    class BevelButton1Element : public QPushButton
     {
     public:
-        ElementoBevelButton1(qint64 index, QWidget* parent);
+        BevelButton1Element(qint64 index, QWidget* parent);
         qint64 Index() const { return m_index; }
 
     private:
         qint64 m_index;
     };
-    class ElementoStaticText1 : public QLabel
+    class StaticText1Element : public QLabel
     {
     public:
-        ElementoStaticText1(qint64 index, QWidget* parent);
+        StaticText1Element(qint64 index, QWidget* parent);
         qint64 Index() const { return m_index; }
 
     private:
@@ -50,15 +50,15 @@ public:
     };
 
     // The columns of ListaGiorno: six shown, then the two hidden cells of a purchase row.
-    enum Colonne {
-        ColCodice = 0,
-        ColDescrizione = 1,
-        ColPrezzo = 2,
-        ColQuantita = 3,
-        ColTotale = 4,
-        ColConsegnato = 5,
-        ColIdAcquisto = 6,
-        ColIdCliente = 7
+    enum Columns {
+        CodeCol = 0,
+        DescriptionCol = 1,
+        PriceCol = 2,
+        QuantityCol = 3,
+        TotalCol = 4,
+        DeliveredCol = 5,
+        PurchaseIdCol = 6,
+        CustomerIdCol = 7
     };
 
     explicit ContainerCalendarioGiorno(QWidget* parent = nullptr);
@@ -77,12 +77,12 @@ public:
     QLabel* Titolo() const { return m_Titolo; }
     QGroupBox* GroupBox1() const { return m_GroupBox1; }
     // Day button `index` (0..36), seven to a row, Sunday first; nullptr outside the array.
-    ElementoBevelButton1* BevelButton1(int index) const;
+    BevelButton1Element* BevelButton1(int index) const;
     QPushButton* PushButton1() const { return m_PushButton1; } // ">"
     QPushButton* PushButton2() const { return m_PushButton2; } // "<"
     QPushButton* PushButton3() const { return m_PushButton3; } // "Today"
     // Weekday heading `index` (0 Sunday .. 6 Saturday); nullptr outside the array.
-    ElementoStaticText1* StaticText1(int index) const;
+    StaticText1Element* StaticText1(int index) const;
     QComboBox* PopupMonth() const { return m_PopupMonth; }
     QComboBox* PopupYear() const { return m_PopupYear; }
     ListBoxModificabili* ListaGiorno() const { return m_ListaGiorno; }
@@ -101,7 +101,7 @@ public:
     QRadioButton* RadioA5() const { return m_RadioA5; }
 
     // --- the day calendar
-    void BevelButton1_Action(ElementoBevelButton1* button);
+    void BevelButton1_Action(BevelButton1Element* button);
     void PushButton1_Action(); // next month
     void PushButton2_Action(); // previous month
     void PushButton3_Action(); // today
@@ -130,7 +130,7 @@ public:
     void RigeneraMenuZona();
     QString TotaleRiga(const QString& prezzo, const QString& quantita) const;
 
-    // --- the delivery labels (labels/ContainerCalendarioGiornoEtichette.cpp)
+    // --- the delivery labels (ContainerCalendarioGiornoLabels.cpp)
     // The blank label in the preview.
     void AzzeraAnteprima();
     // The selected purchase row's label in the preview; nothing while IdRigaGiorno is empty.
@@ -140,39 +140,39 @@ public:
     // The same on A4 sheets of 89 x 36 mm labels (14 to a page) and of 70 x 36 mm labels (24).
     void StampaEtichetteA4();
     void StampaEtichetteA4NEW();
-    // The origin of label position `indice` (from 1) of either sheet into xEtichettaA4 and
+    // The origin of label position `index` (from 1) of either sheet into xEtichettaA4 and
     // yEtichettaA4; a position the sheet does not have changes nothing.
-    void ImpostaPosizioneEtichettaA4(qint64 indice);
-    void ImpostaPosizioneEtichettaA4NEW(qint64 indice);
+    void ImpostaPosizioneEtichettaA4(qint64 index);
+    void ImpostaPosizioneEtichettaA4NEW(qint64 index);
     QString TroncaRigaPerStampa(const QString& riga) const;
 
     // The day the list was last filled for: the labels print the products of that day, which is
     // the day the list shows, also after the calendar has moved to another month.
-    QDate GiornoElenco() const { return m_giornoElenco; }
+    QDate listDay() const { return m_listDay; }
 
 private:
-    void creaControlli();
+    void createControls();
     // The calendar in its group box, the day's list and its date, the label controls.
-    void creaCalendario(const QFont& font10);
-    void creaElenco(const QFont& font10);
-    void creaEtichette(const QFont& font10);
-    void collegaEventi();
+    void createCalendar(const QFont& font10);
+    void createDayList(const QFont& font10);
+    void createLabelControls(const QFont& font10);
+    void connectEvents();
     // Whether a row is one purchase (it has its acquisti id).
-    bool rigaAcquisto(int row) const;
+    bool purchaseRow(int row) const;
     // The day's total rows as the purchase rows' totals now add up.
-    void aggiornaTotaleGiorno();
-    int primoAnno() const;
-    int ultimoAnno() const;
-    int annoSelezionato() const;
-    void stampaEtichette(const FoglioEtichette* foglio, void (ContainerCalendarioGiorno::*posiziona)(qint64));
+    void updateDayTotal();
+    int firstYear() const;
+    int lastYear() const;
+    int selectedYear() const;
+    void printLabels(const LabelSheet* sheet, void (ContainerCalendarioGiorno::*placer)(qint64));
 
     QLabel* m_Titolo = nullptr;
     QGroupBox* m_GroupBox1 = nullptr;
-    std::array<ElementoBevelButton1*, 37> m_BevelButton1{};
+    std::array<BevelButton1Element*, 37> m_BevelButton1{};
     QPushButton* m_PushButton1 = nullptr;
     QPushButton* m_PushButton2 = nullptr;
     QPushButton* m_PushButton3 = nullptr;
-    std::array<ElementoStaticText1*, 7> m_StaticText1{};
+    std::array<StaticText1Element*, 7> m_StaticText1{};
     QComboBox* m_PopupMonth = nullptr;
     QComboBox* m_PopupYear = nullptr;
     ListBoxModificabili* m_ListaGiorno = nullptr;
@@ -190,6 +190,6 @@ private:
     QPushButton* m_BevelButton3 = nullptr;
     QRadioButton* m_RadioA5 = nullptr;
 
-    QDate m_giornoElenco;
-    QString m_zonaElenco; // the zone the list was last filled for; empty: every customer
+    QDate m_listDay;
+    QString m_listZone; // the zone the list was last filled for; empty: every customer
 };

@@ -5,16 +5,16 @@
 
 QString TotaleRiga(const QString& prezzo, const QString& quantita)
 {
-    // LeggiNumero gives 0 for a text that is no number, which is what a total shows for it.
-    return FormattaNumero(LeggiNumero(prezzo) * LeggiNumero(quantita));
+    // readNumber gives 0 for a text that is no number, which is what a total shows for it.
+    return FormattaNumero(readNumber(prezzo) * readNumber(quantita));
 }
 
-QString TotaleRiga(const CellaNumerica& prezzo, const CellaNumerica& quantita, const QString& totaleSalvato)
+QString TotaleRiga(const NumericCell& prezzo, const NumericCell& quantita, const QString& storedTotal)
 {
-    if (prezzo.testo == prezzo.salvato && quantita.testo == quantita.salvato) return totaleSalvato;
-    const auto valore = [](const CellaNumerica& c) {
-        if (c.testo == c.salvato && c.numero.isValid()) return c.numero.toDouble();
-        return LeggiNumero(c.testo);
+    if (prezzo.testo == prezzo.stored && quantita.testo == quantita.stored) return storedTotal;
+    const auto value = [](const NumericCell& c) {
+        if (c.testo == c.stored && c.number.isValid()) return c.number.toDouble();
+        return readNumber(c.testo);
     };
-    return FormattaNumero(valore(prezzo) * valore(quantita));
+    return FormattaNumero(value(prezzo) * value(quantita));
 }

@@ -17,14 +17,14 @@ QString TotaleRiga(const QString& prezzo, const QString& quantita);
 // A price or quantity cell of a row that shows a stored record: the text it shows now, the text
 // it showed when it was loaded or last written, and the number stored (left invalid when only
 // the text is known).
-struct CellaNumerica {
+struct NumericCell {
     QString testo;
-    QString salvato;
-    QVariant numero = {};
+    QString stored;
+    QVariant number = {};
 };
 
 // The total of such a row while it is edited, one rule for every grid: the stored total
-// `totaleSalvato` as long as neither price nor quantity differs from what is stored (a discounted
+// `storedTotal` as long as neither price nor quantity differs from what is stored (a discounted
 // total survives an edit of the description); otherwise price times quantity, through
 // FormattaNumero, an untouched one taken at its stored number when it is known.
-QString TotaleRiga(const CellaNumerica& prezzo, const CellaNumerica& quantita, const QString& totaleSalvato);
+QString TotaleRiga(const NumericCell& prezzo, const NumericCell& quantita, const QString& storedTotal);

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/Lingua.h"
 #include "core/Seams.h"
-#include "mainwindow/Produttore.h"
+#include "mainwindow/Maker.h"
 #include "mainwindow/WindowControls.h"
 
 #include <QLabel>
@@ -54,12 +54,12 @@ void FinestraInfo::Event_Open()
 
 void FinestraInfo::BevelButton2_Action()
 {
-    Seams::current().openUrl(Produttore::LinkContatto());
+    Seams::current().openUrl(Maker::contactLink());
 }
 
 void FinestraInfo::BevelButton3_Action()
 {
-    Seams::current().openUrl(Produttore::SitoWeb());
+    Seams::current().openUrl(Maker::webSite());
 }
 
 void FinestraInfo::BevelButton4_Action()

@@ -24,7 +24,7 @@ FinestraWait::FinestraWait(QWidget* parent) : QDialog(parent, WindowControls::kF
     show();
 }
 
-FinestraWait* FinestraWaitAperta()
+FinestraWait* openWaitWindow()
 {
     // A closed window deletes itself later; it no longer counts as open.
     return openWait && openWait->isVisible() ? openWait.data() : nullptr;
@@ -32,7 +32,7 @@ FinestraWait* FinestraWaitAperta()
 
 FinestraWait* IstanzaFinestraWait()
 {
-    if (FinestraWait* w = FinestraWaitAperta()) return w;
+    if (FinestraWait* w = openWaitWindow()) return w;
     openWait = new FinestraWait();
     return openWait;
 }

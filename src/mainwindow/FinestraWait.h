@@ -22,4 +22,4 @@ private:
 // The open wait window, or a new one.
 FinestraWait* IstanzaFinestraWait();
 // The open wait window, or nullptr.
-FinestraWait* FinestraWaitAperta();
+FinestraWait* openWaitWindow();

@@ -17,7 +17,7 @@ void installWindows(App& app)
         wait->raise();
     };
     windows.hideWait = [] {
-        if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+        if (FinestraWait* wait = openWaitWindow()) wait->close();
     };
     app.SetWindows(std::move(windows));
 }

@@ -2,7 +2,7 @@
 
 #include "core/MenuBar1.h"
 #include "core/Seams.h"
-#include "mainwindow/Produttore.h"
+#include "mainwindow/Maker.h"
 
 #include <QLayout>
 
@@ -41,7 +41,7 @@ VisoreFilmato::VisoreFilmato(QWidget* parent)
     // the first view.
     sandboxOffForRoot();
 #endif
-    m_HTMLViewer1 = new VisoreWeb(this);
+    m_HTMLViewer1 = new WebView(this);
     m_HTMLViewer1->setObjectName("HTMLViewer1");
     m_HTMLViewer1->setFixedSize(960, 560);
     m_HTMLViewer1->setFocusPolicy(Qt::StrongFocus);
@@ -91,15 +91,14 @@ VisoreFilmato::VisoreFilmato(QWidget* parent)
     show();
 }
 
-QUrl VisoreFilmato::IndirizzoEmbed(const QString& idVideo)
+QUrl VisoreFilmato::embedAddress(const QString& idVideo)
 {
     // The host and the id come from the settings: each stays in its own part of the address, so
     // neither can turn it into another scheme, host or path.
     QUrl url;
     url.setScheme("https");
-    url.setHost(Produttore::HostVideo());
-    if (!url.isValid() || url.host().isEmpty())
-        url.setHost(QString::fromLatin1(Produttore::kHostVideoPredefinito));
+    url.setHost(Maker::HostVideo());
+    if (!url.isValid() || url.host().isEmpty()) url.setHost(QString::fromLatin1(Maker::kDefaultVideoHost));
     url.setPath("/embed/" + QString::fromLatin1(QUrl::toPercentEncoding(idVideo)), QUrl::StrictMode);
     url.setQuery("rel=0&autoplay=1");
     return url;
@@ -107,7 +106,7 @@ QUrl VisoreFilmato::IndirizzoEmbed(const QString& idVideo)
 
 void VisoreFilmato::Run(const QString& idVideo)
 {
-    LoadURL(IndirizzoEmbed(idVideo));
+    LoadURL(embedAddress(idVideo));
 }
 
 void VisoreFilmato::LoadURL(const QUrl& url)

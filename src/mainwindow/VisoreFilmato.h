@@ -5,10 +5,10 @@
 
 #ifdef PANDIX_HAVE_WEBENGINE
 class QWebEngineView;
-using VisoreWeb = QWebEngineView;
+using WebView = QWebEngineView;
 #else
 class QTextBrowser;
-using VisoreWeb = QTextBrowser;
+using WebView = QTextBrowser;
 #endif
 
 // The video window: a fixed 960 x 560 window whose whole content is a web view that plays the
@@ -27,15 +27,15 @@ public:
     // Loads the embed page of the video `idVideo`; the player starts by itself.
     void Run(const QString& idVideo);
 
-    VisoreWeb* HTMLViewer1() const { return m_HTMLViewer1; }
+    WebView* HTMLViewer1() const { return m_HTMLViewer1; }
 
     // https://<video host>/embed/<id>?rel=0&autoplay=1
-    static QUrl IndirizzoEmbed(const QString& idVideo);
+    static QUrl embedAddress(const QString& idVideo);
 
 private:
     void LoadURL(const QUrl& url);
 
-    VisoreWeb* m_HTMLViewer1 = nullptr;
+    WebView* m_HTMLViewer1 = nullptr;
 };
 
 // Call before the application object exists. Chromium refuses to start as root with its sandbox on,

@@ -15,7 +15,7 @@
 #include "mainwindow/FinestraInfo.h"
 #include "mainwindow/FinestraWait.h"
 #include "mainwindow/HTTPSocket.h"
-#include "mainwindow/Produttore.h"
+#include "mainwindow/Maker.h"
 #include "mainwindow/VisoreFilmato.h"
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/WindowTexts.h"
@@ -80,7 +80,7 @@ Window1::~Window1()
 void Window1::createControls()
 {
     auto* content = new QWidget(this);
-    content->setObjectName("Contenuto");
+    content->setObjectName("Content");
     content->setMinimumSize(kWidth, kHeight);
     content->setMaximumSize(32000, 32000);
     setCentralWidget(content);
@@ -97,7 +97,7 @@ void Window1::createControls()
                  Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom, designed);
     for (int i = 0; i < 7; ++i) {
         auto* page = new QWidget(m_PannelloPrincipale);
-        page->setObjectName(QStringLiteral("Pagina%1").arg(i));
+        page->setObjectName(QStringLiteral("Page%1").arg(i));
         m_PannelloPrincipale->addWidget(page);
     }
     m_PannelloPrincipale->setCurrentIndex(0);
@@ -191,21 +191,21 @@ void Window1::Event_Open()
 
 void Window1::PannelloPrincipale_Change()
 {
-    const int pagina = m_PannelloPrincipale->currentIndex();
-    if (pagina == 6 && myccContainerScadenziario) myccContainerScadenziario->RecuperadatidadbElencoMese();
+    const int page = m_PannelloPrincipale->currentIndex();
+    if (page == 6 && myccContainerScadenziario) myccContainerScadenziario->RecuperadatidadbElencoMese();
     // Lists another page may have changed meanwhile show the file as it is.
-    if (pagina == 2 && myccContainerClienti) myccContainerClienti->PaginaMostrata();
-    if (pagina == 3 && myccContainerCalendario) myccContainerCalendario->PaginaMostrata();
+    if (page == 2 && myccContainerClienti) myccContainerClienti->pageShown();
+    if (page == 3 && myccContainerCalendario) myccContainerCalendario->pageShown();
 }
 
 void Window1::BevelButton2_Action()
 {
-    Seams::current().openUrl(Produttore::SitoWeb());
+    Seams::current().openUrl(Maker::webSite());
 }
 
 void Window1::BevelButton1_Action()
 {
-    Seams::current().openUrl(Produttore::LinkContatto());
+    Seams::current().openUrl(Maker::contactLink());
 }
 
 void Window1::MenuPrincipale_Open()
@@ -215,39 +215,39 @@ void Window1::MenuPrincipale_Open()
     SL_AggiungiVideo();
 }
 
-void Window1::aggiungiVoce(const QString& sezione, const QString& nome, int codice)
+void Window1::addItem(const QString& section, const QString& nome, int codice)
 {
     auto item = std::make_shared<OrviSourceListItem>();
     item->Name = nome;
     item->Icon = books();
     item->Tag = codice;
-    m_MenuPrincipale->AppendItem(item, sezione, -1, -1);
+    m_MenuPrincipale->AppendItem(item, section, -1, -1);
 }
 
 void Window1::SL_AggiungiPrincipale()
 {
-    const QString sezione = QStringLiteral("Pandix ") + WindowControls::versionText();
-    m_MenuPrincipale->AppendSection(sezione, false, false);
-    aggiungiVoce(sezione, Lingua::kMenuManuale(), CodiceManuale);
-    aggiungiVoce(sezione, Lingua::kMenuSito(), CodiceSitoWeb);
-    aggiungiVoce(sezione, "Quit", CodiceEsci);
+    const QString section = QStringLiteral("Pandix ") + WindowControls::versionText();
+    m_MenuPrincipale->AppendSection(section, false, false);
+    addItem(section, Lingua::kMenuManuale(), ManualTag);
+    addItem(section, Lingua::kMenuSito(), WebSiteTag);
+    addItem(section, "Quit", QuitTag);
 }
 
 void Window1::SL_AggiungiFunzioni()
 {
-    const QString sezione = Lingua::kMenuFunzioni();
-    m_MenuPrincipale->AppendSection(sezione, false, false);
-    aggiungiVoce(sezione, Lingua::kClientiHead(), 2);
-    aggiungiVoce(sezione, Lingua::kProdottiHead(), 4);
-    aggiungiVoce(sezione, Lingua::kCalendarioHead(), 3);
-    aggiungiVoce(sezione, Lingua::kCalendarioGiornoHead(), 5);
-    aggiungiVoce(sezione, Lingua::kScadenziarioHead(), 6);
+    const QString section = Lingua::kMenuFunzioni();
+    m_MenuPrincipale->AppendSection(section, false, false);
+    addItem(section, Lingua::kClientiHead(), 2);
+    addItem(section, Lingua::kProdottiHead(), 4);
+    addItem(section, Lingua::kCalendarioHead(), 3);
+    addItem(section, Lingua::kCalendarioGiornoHead(), 5);
+    addItem(section, Lingua::kScadenziarioHead(), 6);
 }
 
 void Window1::SL_AggiungiVideo()
 {
     m_MenuPrincipale->AppendSection("Video", false, false);
-    aggiungiVoce("Video", "Video", CodiceVideo);
+    addItem("Video", "Video", VideoTag);
 }
 
 void Window1::MenuPrincipale_SelectedItem(const OrviSourceListItemPtr& item)
@@ -255,19 +255,19 @@ void Window1::MenuPrincipale_SelectedItem(const OrviSourceListItemPtr& item)
     if (!item) return;
     const int codice = item->Tag.toInt();
     switch (codice) {
-    case CodiceSitoWeb:
-        Seams::current().openUrl(Produttore::SitoWeb());
+    case WebSiteTag:
+        Seams::current().openUrl(Maker::webSite());
         return;
-    case CodiceEsci:
+    case QuitTag:
         // The quit reaches this window as a close request, which asks first.
         requestQuit();
         return;
-    case CodiceManuale:
+    case ManualTag:
         ApriManuale();
         return;
-    case CodiceVideo: {
+    case VideoTag: {
         auto* video = new VisoreFilmato;
-        video->Run(Produttore::IdVideo());
+        video->Run(Maker::IdVideo());
         return;
     }
     default:
@@ -301,13 +301,13 @@ void Window1::MySocket_Connected()
 
 void Window1::MySocket_Error(int)
 {
-    if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+    if (FinestraWait* wait = openWaitWindow()) wait->close();
     MsgBox("Error");
 }
 
 void Window1::MySocket_DownloadComplete(const QString&, int, const QStringList&, const QString&)
 {
-    if (FinestraWait* wait = FinestraWaitAperta()) wait->close();
+    if (FinestraWait* wait = openWaitWindow()) wait->close();
     const QString file = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                          QLatin1Char('/') + NomeFileManuale();
     if (!QFileInfo(file).isFile()) {
@@ -414,7 +414,7 @@ Window1* IstanzaWindow1()
     return openWindow;
 }
 
-Window1* Window1Aperta()
+Window1* openWindow1()
 {
     return openWindow;
 }

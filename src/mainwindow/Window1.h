@@ -91,11 +91,11 @@ public:
     static QString NomeFileManualeRemoto();
 
     // The navigation codes of the list's items.
-    enum Codici {
-        CodiceManuale = 99997,
-        CodiceSitoWeb = 99998,
-        CodiceEsci = 99999,
-        CodiceVideo = 88887,
+    enum Tags {
+        ManualTag = 99997,
+        WebSiteTag = 99998,
+        QuitTag = 99999,
+        VideoTag = 88887,
     };
 
 protected:
@@ -105,7 +105,7 @@ protected:
 private:
     void createControls();
     void createNavigation(QWidget* content);
-    void aggiungiVoce(const QString& sezione, const QString& nome, int codice);
+    void addItem(const QString& section, const QString& nome, int codice);
 
     QLabel* m_Canvas1 = nullptr;
     QStackedWidget* m_PannelloPrincipale = nullptr;
@@ -126,4 +126,4 @@ private:
 Window1* IstanzaWindow1();
 // The open main window, or nullptr; never creates one (for windows that outlive it while the program
 // ends).
-Window1* Window1Aperta();
+Window1* openWindow1();

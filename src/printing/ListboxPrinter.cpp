@@ -84,7 +84,7 @@ bool cancelled(DynaPDFGraphics&)
 bool nothingToPrint(const PrintableList& list)
 {
     if (list.ListCount() > 0) return false;
-    MsgBox(Lingua::kNienteDaStampare());
+    MsgBox(Lingua::kNothingToPrint());
     return true;
 }
 

@@ -56,7 +56,7 @@ PrinterGraphics::PrinterGraphics(QPrinter& printer, std::optional<Queue> queue)
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
     width_ = printable.width();
     height_ = printable.height();
-    progress_ = Seams::current().progress(Lingua::kStampaInCorso(), nullptr);
+    progress_ = Seams::current().progress(Lingua::kPrinting(), nullptr);
 
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         from_ = printer.fromPage();
@@ -83,8 +83,7 @@ PrinterGraphics::~PrinterGraphics()
     if (cancelled_ || failed()) return;
     if (!painted_) {
         // Drawn, but on no page of the range: the user is told why nothing came out.
-        if (asked_)
-            MsgBox(Lingua::kNessunaPaginaNellIntervallo().arg(from_).arg(to_ > 0 ? to_ : from_).arg(page_));
+        if (asked_) MsgBox(Lingua::kNoPageInRange().arg(from_).arg(to_ > 0 ? to_ : from_).arg(page_));
         return;
     }
     if (queue_) sendToQueue();
@@ -95,7 +94,7 @@ void PrinterGraphics::sendToQueue()
     const Seams::PrintJob job{queue_->printer, printer_.outputFileName(), printer_.docName(), queueOptions()};
     QString why;
     if (!Seams::current().sendToPrinter(job, &why))
-        MsgBox(Lingua::kStampanteNonAccetta().arg(queue_->printer, why));
+        MsgBox(Lingua::kPrinterRefuses().arg(queue_->printer, why));
 }
 
 QList<QPair<QByteArray, QByteArray>> PrinterGraphics::queueOptions() const
@@ -297,9 +296,9 @@ void PrinterGraphics::started()
 void PrinterGraphics::startFailed()
 {
     if (!queue_ && printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-        MsgBox(Lingua::kStampaFileNonScrivibile().arg(QDir::toNativeSeparators(printer_.outputFileName())));
+        MsgBox(Lingua::kPrintFileNotWritable().arg(QDir::toNativeSeparators(printer_.outputFileName())));
     else
-        MsgBox(Lingua::kStampaNonAvviata());
+        MsgBox(Lingua::kPrintNotStarted());
 }
 
 std::shared_ptr<Graphics> OpenPrinterGraphics(QPrinter& printer)

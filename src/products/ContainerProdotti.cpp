@@ -3,7 +3,7 @@
 #include "controls/Anchor.h"
 #include "controls/CampiPerDataBase.h"
 #include "controls/ListBox.h"
-#include "controls/RiempiListe.h"
+#include "controls/ListFillers.h"
 #include "core/FileTrouble.h"
 #include "core/GestioneDB.h"
 #include "core/Lingua.h"
@@ -16,30 +16,30 @@
 
 namespace
 {
-const QSize dimensioneProgetto(618, 600);
+const QSize designSize(618, 600);
 
-QLabel* etichetta(QWidget* pagina, const char* nome, const QRect& posizione, Anchor::Locks bordi,
-                  const QString& testo)
+QLabel* label(QWidget* page, const char* nome, const QRect& position, Anchor::Locks edges,
+              const QString& testo)
 {
-    return Anchor::place(new QLabel(testo, pagina), nome, posizione, bordi, dimensioneProgetto);
+    return Anchor::place(new QLabel(testo, page), nome, position, edges, designSize);
 }
 
-QPushButton* bottone(QWidget* pagina, const char* nome, const QRect& posizione, Anchor::Locks bordi,
-                     const QString& testo)
+QPushButton* button(QWidget* page, const char* nome, const QRect& position, Anchor::Locks edges,
+                    const QString& testo)
 {
-    auto* b = Anchor::place(new QPushButton(testo, pagina), nome, posizione, bordi, dimensioneProgetto);
+    auto* b = Anchor::place(new QPushButton(testo, page), nome, position, edges, designSize);
     b->setAutoDefault(false);
     return b;
 }
 
-CampiPerDataBase* campo(QWidget* pagina, const char* colonna, const QRect& posizione, Anchor::Locks bordi)
+CampiPerDataBase* campo(QWidget* page, const char* column, const QRect& position, Anchor::Locks edges)
 {
-    return Anchor::place(new CampiPerDataBase(pagina), colonna, posizione, bordi, dimensioneProgetto);
+    return Anchor::place(new CampiPerDataBase(page), column, position, edges, designSize);
 }
 
-constexpr Anchor::Locks tutti = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
-constexpr Anchor::Locks largoInBasso = Anchor::Left | Anchor::Right | Anchor::Bottom;
-constexpr Anchor::Locks destraInBasso = Anchor::Right | Anchor::Bottom;
+constexpr Anchor::Locks everyone = Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom;
+constexpr Anchor::Locks wideAtBottom = Anchor::Left | Anchor::Right | Anchor::Bottom;
+constexpr Anchor::Locks rightBottom = Anchor::Right | Anchor::Bottom;
 } // namespace
 
 ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
@@ -48,12 +48,12 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     resize(618, 600);
 
     // Created in this order, which is also the order in which the field loops visit them.
-    m_StaticText1 = etichetta(this, "StaticText1", {20, 14, 578, 20},
-                              Anchor::Left | Anchor::Top | Anchor::Right, Lingua::kProdottiHead());
+    m_StaticText1 = label(this, "StaticText1", {20, 14, 578, 20}, Anchor::Left | Anchor::Top | Anchor::Right,
+                          Lingua::kProdottiHead());
     m_StaticText1->setAlignment(Qt::AlignCenter);
 
     m_ElencoProdotti =
-        Anchor::place(new ListBox(this), "ElencoProdotti", {20, 46, 578, 138}, tutti, dimensioneProgetto);
+        Anchor::place(new ListBox(this), "ElencoProdotti", {20, 46, 578, 138}, everyone, designSize);
     m_ElencoProdotti->SetColumnCount(3);
     m_ElencoProdotti->SetHasHeading(true);
     m_ElencoProdotti->SetHeadings(Lingua::kProdottiTableHead());
@@ -64,28 +64,27 @@ ContainerProdotti::ContainerProdotti(QWidget* parent) : QWidget(parent)
     m_ElencoProdotti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ElencoProdotti->Change = [this] { ElencoProdotti_Change(); };
 
-    m_CampoRicerca = Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, largoInBasso,
-                                   dimensioneProgetto);
+    m_CampoRicerca =
+        Anchor::place(new QLineEdit(this), "CampoRicerca", {20, 188, 472, 22}, wideAtBottom, designSize);
     m_CampoRicerca->installEventFilter(this);
-    SenzaLimiteDiLunghezza(m_CampoRicerca);
+    liftLengthLimit(m_CampoRicerca);
 
-    m_BevelButton1 =
-        bottone(this, "BevelButton1", {495, 188, 103, 22}, destraInBasso, Lingua::kCercaBottone());
-    m_codice = campo(this, "codice", {20, 262, 209, 22}, largoInBasso);
-    m_StaticText2 = etichetta(this, "StaticText2", {20, 236, 191, 20}, largoInBasso, Lingua::kCodice());
-    m_descrizione = campo(this, "descrizione", {20, 313, 578, 22}, largoInBasso);
-    m_prezzo = campo(this, "prezzo", {421, 262, 177, 22}, destraInBasso);
-    m_StaticText3 = etichetta(this, "StaticText3", {20, 290, 191, 20}, largoInBasso, Lingua::kDescrizione());
+    m_BevelButton1 = button(this, "BevelButton1", {495, 188, 103, 22}, rightBottom, Lingua::kCercaBottone());
+    m_codice = campo(this, "codice", {20, 262, 209, 22}, wideAtBottom);
+    m_StaticText2 = label(this, "StaticText2", {20, 236, 191, 20}, wideAtBottom, Lingua::kCodice());
+    m_descrizione = campo(this, "descrizione", {20, 313, 578, 22}, wideAtBottom);
+    m_prezzo = campo(this, "prezzo", {421, 262, 177, 22}, rightBottom);
+    m_StaticText3 = label(this, "StaticText3", {20, 290, 191, 20}, wideAtBottom, Lingua::kDescrizione());
     // The price's caption moves with its field at the right.
-    m_StaticText4 = etichetta(this, "StaticText4", {421, 239, 87, 20}, destraInBasso, Lingua::kPrezzo());
+    m_StaticText4 = label(this, "StaticText4", {421, 239, 87, 20}, rightBottom, Lingua::kPrezzo());
     // Each caption names its field, also in the messages about it.
     m_StaticText2->setBuddy(m_codice);
     m_StaticText3->setBuddy(m_descrizione);
     m_StaticText4->setBuddy(m_prezzo);
     m_BevelButton2 =
-        bottone(this, "BevelButton2", {20, 555, 170, 22}, Anchor::Left | Anchor::Bottom, Lingua::kAzzera());
-    m_BevelButton3 = bottone(this, "BevelButton3", {223, 555, 170, 22}, largoInBasso, Lingua::kElimina());
-    m_BevelButton4 = bottone(this, "BevelButton4", {428, 555, 170, 22}, destraInBasso, Lingua::kConferma());
+        button(this, "BevelButton2", {20, 555, 170, 22}, Anchor::Left | Anchor::Bottom, Lingua::kAzzera());
+    m_BevelButton3 = button(this, "BevelButton3", {223, 555, 170, 22}, wideAtBottom, Lingua::kElimina());
+    m_BevelButton4 = button(this, "BevelButton4", {428, 555, 170, 22}, rightBottom, Lingua::kConferma());
 
     connect(m_BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
     connect(m_BevelButton2, &QPushButton::clicked, this, [this] { BevelButton2_Action(); });
@@ -119,11 +118,11 @@ void ContainerProdotti::ElencoProdotti_Change()
         return;
     }
     // The id sits in the hidden cell just past the visible columns.
-    const QString precedente = IdProdottoSelezionato;
+    const QString previous = IdProdottoSelezionato;
     IdProdottoSelezionato = m_ElencoProdotti->Cell(riga, m_ElencoProdotti->ColumnCount());
     // When the product cannot be loaded the fields still show the previous one: keep its id, so
     // that "Confirm" never writes one product's fields over another.
-    if (!RecuperaDatiDaDB()) IdProdottoSelezionato = precedente;
+    if (!RecuperaDatiDaDB()) IdProdottoSelezionato = previous;
 }
 
 bool ContainerProdotti::CampoRicerca_KeyDown(const QString& key)
@@ -168,10 +167,10 @@ void ContainerProdotti::BevelButton4_Action()
 {
     // A price that is no number, or a failed write, has shown its message; what was typed stays
     // in the fields.
-    const bool scritto = IdProdottoSelezionato.isEmpty()
-                             ? CampiPerDataBase::InsertRecord(this, "prodotti")
-                             : CampiPerDataBase::UpdateRecord(this, "prodotti", IdProdottoSelezionato);
-    if (!scritto) return;
+    const bool writtenText = IdProdottoSelezionato.isEmpty()
+                                 ? CampiPerDataBase::InsertRecord(this, "prodotti")
+                                 : CampiPerDataBase::UpdateRecord(this, "prodotti", IdProdottoSelezionato);
+    if (!writtenText) return;
     AzzeraCampi();
     EseguiRicerca();
 }
@@ -179,13 +178,13 @@ void ContainerProdotti::BevelButton4_Action()
 void ContainerProdotti::EseguiRicerca()
 {
     // A file held by another program leaves the list as it was, and says the data could not be read.
-    const FileTrouble::Reading soloLettura;
+    const FileTrouble::Reading reading;
     // The typed text is bound, its LIKE wildcards escaped, so "50%", "B&B" or "D'Amico" find
     // exactly themselves. Refilling the list leaves IdProdottoSelezionato alone.
-    const QString modello = "%" + TestoPerLike(m_CampoRicerca->text()) + "%";
+    const QString pattern = "%" + likeEscaped(m_CampoRicerca->text()) + "%";
     RiempiListaDaDB("codice,descrizione,prezzo,id", "prodotti",
                     "codice like ? escape '\\' or descrizione like ? escape '\\'", m_ElencoProdotti,
-                    {modello, modello});
+                    {pattern, pattern});
 }
 
 void ContainerProdotti::AzzeraCampi()

@@ -2,8 +2,8 @@
 
 #include "controls/Anchor.h"
 #include "core/GestioneDB.h"
+#include "core/LeadingNumber.h"
 #include "core/Lingua.h"
-#include "core/NumeroIniziale.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
@@ -18,7 +18,7 @@
 
 namespace
 {
-QPointer<FinestraSelezionaGIorno> finestraAperta;
+QPointer<FinestraSelezionaGIorno> openWindow;
 }
 
 FinestraSelezionaGIorno::FinestraSelezionaGIorno(QWidget* parent)
@@ -60,25 +60,25 @@ FinestraSelezionaGIorno::FinestraSelezionaGIorno(QWidget* parent)
     connect(m_BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
 }
 
-void FinestraSelezionaGIorno::ComposizioneMenuGIorno(qint64 mese, qint64 anno, const QString& idCliente)
+void FinestraSelezionaGIorno::ComposizioneMenuGIorno(qint64 mese, qint64 anno, const QString& customerId)
 {
-    IdClienteSelezionato = idCliente;
+    IdClienteSelezionato = customerId;
     AnnoSelezionato = anno;
     MeseSelezionato = mese;
 
     // A month that is no calendar month (a month 13, a year not of four digits) has no days to
     // offer.
-    const QDate primo = AnnoValido(anno) ? QDate(int(anno), int(mese), 1) : QDate();
-    const int giorni = primo.isValid() ? primo.daysInMonth() : 0;
-    for (int i = 1; i <= giorni; ++i)
+    const QDate firstOne = isValidYear(anno) ? QDate(int(anno), int(mese), 1) : QDate();
+    const int days = firstOne.isValid() ? firstOne.daysInMonth() : 0;
+    for (int i = 1; i <= days; ++i)
         m_MenuGiorno->addItem(QString::number(i));
     if (m_MenuGiorno->count() > 0) m_MenuGiorno->setCurrentIndex(0);
 }
 
 void FinestraSelezionaGIorno::BevelButton1_Action()
 {
-    const qint64 giorno = NumeroIniziale(m_MenuGiorno->currentText());
-    const QDate data = AnnoValido(AnnoSelezionato)
+    const qint64 giorno = leadingNumber(m_MenuGiorno->currentText());
+    const QDate data = isValidYear(AnnoSelezionato)
                            ? QDate(int(AnnoSelezionato), int(MeseSelezionato), int(giorno))
                            : QDate();
     if (!data.isValid()) {
@@ -95,19 +95,19 @@ void FinestraSelezionaGIorno::BevelButton1_Action()
     record.IntegerColumn("mese", data.month());
     record.IntegerColumn("anno", data.year());
     record.Column("descrizione", Lingua::kNuovaRiga());
-    record.IntegerColumn("idcli", NumeroIniziale(IdClienteSelezionato));
+    record.IntegerColumn("idcli", leadingNumber(IdClienteSelezionato));
     // A failed insert shows the database's message; the month page's reload then simply lacks
     // the row, so closing hides nothing.
     if (ConnessioneDB.InsertRecord("acquisti", record)) ConnessioneDB.Commit();
     accept();
 }
 
-FinestraSelezionaGIorno* IstanzaFinestraSelezionaGIorno(QWidget* finestra)
+FinestraSelezionaGIorno* IstanzaFinestraSelezionaGIorno(QWidget* window)
 {
-    if (!finestraAperta) {
-        if (!finestra) finestra = QApplication::activeWindow();
-        finestraAperta = new FinestraSelezionaGIorno(finestra);
-        finestraAperta->show();
+    if (!openWindow) {
+        if (!window) window = QApplication::activeWindow();
+        openWindow = new FinestraSelezionaGIorno(window);
+        openWindow->show();
     }
-    return finestraAperta;
+    return openWindow;
 }

@@ -31,7 +31,7 @@ public:
     void BevelButton1_Action();
     // Keeps month, year and customer, and appends the days 1..n of that month to the day menu,
     // day 1 selected.
-    void ComposizioneMenuGIorno(qint64 mese, qint64 anno, const QString& idCliente);
+    void ComposizioneMenuGIorno(qint64 mese, qint64 anno, const QString& customerId);
 
 private:
     QLabel* m_StaticText1 = nullptr;
@@ -39,6 +39,6 @@ private:
     QPushButton* m_BevelButton1 = nullptr;
 };
 
-// The open day picker, or a new one, shown at once, modal within `finestra` (the active window
+// The open day picker, or a new one, shown at once, modal within `window` (the active window
 // when none is given).
-FinestraSelezionaGIorno* IstanzaFinestraSelezionaGIorno(QWidget* finestra = nullptr);
+FinestraSelezionaGIorno* IstanzaFinestraSelezionaGIorno(QWidget* window = nullptr);

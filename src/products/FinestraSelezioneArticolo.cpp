@@ -4,8 +4,8 @@
 #include "controls/ListBox.h"
 #include "core/FormattaNumero.h"
 #include "core/GestioneDB.h"
+#include "core/LeadingNumber.h"
 #include "core/Lingua.h"
-#include "core/NumeroIniziale.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 
@@ -13,12 +13,12 @@
 
 namespace
 {
-QPointer<FinestraSelezioneArticolo> finestraAperta;
+QPointer<FinestraSelezioneArticolo> openWindow;
 
-QFont fontDi(const QWidget* w, int punti)
+QFont fontOf(const QWidget* w, int points)
 {
     QFont f = w->font();
-    f.setPointSize(punti);
+    f.setPointSize(points);
     return f;
 }
 } // namespace
@@ -37,7 +37,7 @@ FinestraSelezioneArticolo::FinestraSelezioneArticolo(QWidget* parent)
     m_ElencoArticoli->setGeometry(20, 42, 360, 238);
     Anchor::lock(m_ElencoArticoli, {20, 42, 360, 238},
                  Anchor::Left | Anchor::Top | Anchor::Right | Anchor::Bottom, {400, 300});
-    m_ElencoArticoli->setFont(fontDi(m_ElencoArticoli, 12));
+    m_ElencoArticoli->setFont(fontOf(m_ElencoArticoli, 12));
     m_ElencoArticoli->SetColumnCount(3);
     m_ElencoArticoli->SetHasHeading(true);
     m_ElencoArticoli->SetHeadings(Lingua::kProdottiTableHead());
@@ -51,7 +51,7 @@ FinestraSelezioneArticolo::FinestraSelezioneArticolo(QWidget* parent)
     m_BottoneSeleziona->setObjectName("BottoneSeleziona");
     m_BottoneSeleziona->setGeometry(302, 9, 78, 24);
     Anchor::lock(m_BottoneSeleziona, {302, 9, 78, 24}, Anchor::Top | Anchor::Right, {400, 300});
-    m_BottoneSeleziona->setFont(fontDi(m_BottoneSeleziona, 10));
+    m_BottoneSeleziona->setFont(fontOf(m_BottoneSeleziona, 10));
     m_BottoneSeleziona->setEnabled(false);
     m_BottoneSeleziona->setAutoDefault(false);
     connect(m_BottoneSeleziona, &QPushButton::clicked, this, [this] { BottoneSeleziona_Action(); });
@@ -59,7 +59,7 @@ FinestraSelezioneArticolo::FinestraSelezioneArticolo(QWidget* parent)
     m_PushButton2 = new QPushButton("Cancel", this);
     m_PushButton2->setObjectName("PushButton2");
     m_PushButton2->setGeometry(20, 9, 69, 24);
-    m_PushButton2->setFont(fontDi(m_PushButton2, 10));
+    m_PushButton2->setFont(fontOf(m_PushButton2, 10));
     m_PushButton2->setAutoDefault(false);
     connect(m_PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
@@ -81,7 +81,7 @@ void FinestraSelezioneArticolo::ElencoArticoli_Change()
 {
     const int riga = m_ElencoArticoli->ListIndex();
     if (riga >= 0 && m_ElencoArticoli->Selected(riga)) {
-        idArticoloSelezionato = NumeroIniziale(m_ElencoArticoli->Cell(riga, 3));
+        idArticoloSelezionato = leadingNumber(m_ElencoArticoli->Cell(riga, 3));
         m_BottoneSeleziona->setEnabled(true);
         CodiceArticoloDaInviare = m_ElencoArticoli->Cell(riga, 0);
         DescrizioneArticoloDaInviare = m_ElencoArticoli->Cell(riga, 1);
@@ -111,37 +111,34 @@ void FinestraSelezioneArticolo::PushButton2_Action()
     close();
 }
 
-void FinestraSelezioneArticolo::RicercaCodice(const QString& testo, qint64 statoFinestra,
-                                              qint64 indiceTabellaRitorno,
-                                              const DestinazioneSelezioneArticolo& destinazione)
+void FinestraSelezioneArticolo::RicercaCodice(const QString& testo, qint64 windowState,
+                                              qint64 returnTableIndex, const PickTarget& target)
 {
-    ricerca("codice", testo, statoFinestra, indiceTabellaRitorno, destinazione);
+    search("codice", testo, windowState, returnTableIndex, target);
 }
 
-void FinestraSelezioneArticolo::RicercaDescrizione(const QString& testo, qint64 statoFinestra,
-                                                   qint64 indiceTabellaRitorno,
-                                                   const DestinazioneSelezioneArticolo& destinazione)
+void FinestraSelezioneArticolo::RicercaDescrizione(const QString& testo, qint64 windowState,
+                                                   qint64 returnTableIndex, const PickTarget& target)
 {
-    ricerca("descrizione", testo, statoFinestra, indiceTabellaRitorno, destinazione);
+    search("descrizione", testo, windowState, returnTableIndex, target);
 }
 
-void FinestraSelezioneArticolo::ricerca(const QString& colonna, const QString& testo, qint64 statoFinestra,
-                                        qint64 indiceTabellaRitorno,
-                                        const DestinazioneSelezioneArticolo& destinazione)
+void FinestraSelezioneArticolo::search(const QString& column, const QString& testo, qint64 windowState,
+                                       qint64 returnTableIndex, const PickTarget& target)
 {
-    IndiceTabellaRitorno = indiceTabellaRitorno;
-    m_pagina = destinazione.pagina;
-    m_paginaViva = dynamic_cast<QObject*>(destinazione.pagina);
-    m_paginaOggetto = m_paginaViva != nullptr;
-    m_lista = destinazione.lista;
-    m_colonnaId = destinazione.colonnaId;
-    m_idRiga = destinazione.idRiga;
+    IndiceTabellaRitorno = returnTableIndex;
+    m_page = target.page;
+    m_pageAlive = dynamic_cast<QObject*>(target.page);
+    m_pageObject = m_pageAlive != nullptr;
+    m_list = target.lista;
+    m_idColumn = target.idColumn;
+    m_rowId = target.rowId;
 
     // The typed text is bound, with the LIKE wildcards in it escaped, so "50%" or "D'Amico"
     // find exactly themselves.
     const auto rs = ConnessioneDB.SQLSelect("select codice,descrizione,prezzo,id from prodotti where " +
-                                                colonna + " like ? escape '\\' order by descrizione",
-                                            {"%" + TestoPerLike(testo) + "%"});
+                                                column + " like ? escape '\\' order by descrizione",
+                                            {"%" + likeEscaped(testo) + "%"});
     m_ElencoArticoli->DeleteAllRows();
     // Emptying the list raises no selection change: forget the previous choice here, so "Select"
     // cannot send a product of the previous search.
@@ -156,7 +153,7 @@ void FinestraSelezioneArticolo::ricerca(const QString& colonna, const QString& t
             ElencoArticoli_Change();
         }
     }
-    StatoFinestra = statoFinestra;
+    StatoFinestra = windowState;
     ControlloSeUno();
 }
 
@@ -200,10 +197,10 @@ void FinestraSelezioneArticolo::InviaDati()
     // The row that asked for the product, found again by its record id: the user may have moved
     // to another row, list or customer while the window was open.
     int riga = -1;
-    const bool paginaPresente = m_pagina && (m_paginaViva || !m_paginaOggetto);
-    if (paginaPresente && m_lista && m_colonnaId >= 0 && !m_idRiga.isEmpty()) {
-        for (int r = 0; r < m_lista->ListCount(); ++r) {
-            if (m_lista->Cell(r, m_colonnaId) == m_idRiga) {
+    const bool pagePresent = m_page && (m_pageAlive || !m_pageObject);
+    if (pagePresent && m_list && m_idColumn >= 0 && !m_rowId.isEmpty()) {
+        for (int r = 0; r < m_list->ListCount(); ++r) {
+            if (m_list->Cell(r, m_idColumn) == m_rowId) {
                 riga = r;
                 break;
             }
@@ -213,20 +210,20 @@ void FinestraSelezioneArticolo::InviaDati()
         // That row is gone: the product has nowhere to go, and no other row may receive it.
         Beep();
     } else if (IndiceTabellaRitorno < 0) {
-        m_pagina->InserisciSelezioneArtMese(CodiceArticoloDaInviare, DescrizioneArticoloDaInviare,
-                                            PrezzoArticoloDaInviare, id, m_lista, riga);
+        m_page->InserisciSelezioneArtMese(CodiceArticoloDaInviare, DescrizioneArticoloDaInviare,
+                                          PrezzoArticoloDaInviare, id, m_list, riga);
     } else {
-        m_pagina->InserisciSelezioneArt(CodiceArticoloDaInviare, DescrizioneArticoloDaInviare,
-                                        PrezzoArticoloDaInviare, id, m_lista, riga);
+        m_page->InserisciSelezioneArt(CodiceArticoloDaInviare, DescrizioneArticoloDaInviare,
+                                      PrezzoArticoloDaInviare, id, m_list, riga);
     }
     close();
 }
 
 FinestraSelezioneArticolo* IstanzaFinestraSelezioneArticolo()
 {
-    if (!finestraAperta) {
-        finestraAperta = new FinestraSelezioneArticolo;
-        finestraAperta->show();
+    if (!openWindow) {
+        openWindow = new FinestraSelezioneArticolo;
+        openWindow->show();
     }
-    return finestraAperta;
+    return openWindow;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/RicevitoreSelezioneArticolo.h"
+#include "products/ProductPickReceiver.h"
 
 #include <QPointer>
 #include <QString>
@@ -47,11 +47,11 @@ public:
     void Event_Open();
 
     // Lists the products whose code (description) contains `testo`, ordered by description, for
-    // the row named by `destinazione`; a single hit is sent at once.
-    void RicercaCodice(const QString& testo, qint64 statoFinestra, qint64 indiceTabellaRitorno,
-                       const DestinazioneSelezioneArticolo& destinazione);
-    void RicercaDescrizione(const QString& testo, qint64 statoFinestra, qint64 indiceTabellaRitorno,
-                            const DestinazioneSelezioneArticolo& destinazione);
+    // the row named by `target`; a single hit is sent at once.
+    void RicercaCodice(const QString& testo, qint64 windowState, qint64 returnTableIndex,
+                       const PickTarget& target);
+    void RicercaDescrizione(const QString& testo, qint64 windowState, qint64 returnTableIndex,
+                            const PickTarget& target);
     void ControlloSeUno();
     void InviaDati();
     // Add one row per record, from the current one to the last: code, description, price as
@@ -60,21 +60,21 @@ public:
     void PopolalistaLOCCliente(RecordSet* rs, ListBox* lista);
 
 private:
-    void ricerca(const QString& colonna, const QString& testo, qint64 statoFinestra,
-                 qint64 indiceTabellaRitorno, const DestinazioneSelezioneArticolo& destinazione);
+    void search(const QString& column, const QString& testo, qint64 windowState, qint64 returnTableIndex,
+                const PickTarget& target);
 
     ListBox* m_ElencoArticoli = nullptr;
     QPushButton* m_BottoneSeleziona = nullptr;
     QPushButton* m_PushButton2 = nullptr;
 
     // Where the product goes, as given with the last search.
-    RicevitoreSelezioneArticolo* m_pagina = nullptr;
+    ProductPickReceiver* m_page = nullptr;
     // A page that is a QObject is watched, so a page destroyed meanwhile receives nothing.
-    QPointer<QObject> m_paginaViva;
-    bool m_paginaOggetto = false;
-    QPointer<ListBox> m_lista;
-    int m_colonnaId = -1;
-    QString m_idRiga;
+    QPointer<QObject> m_pageAlive;
+    bool m_pageObject = false;
+    QPointer<ListBox> m_list;
+    int m_idColumn = -1;
+    QString m_rowId;
 };
 
 // The open picker, or a new one, shown at once.

@@ -1,4 +1,4 @@
-#include "AltraConnessione.h"
+#include "OtherConnection.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -184,7 +184,7 @@ private slots:
         f.descrizione->setText("Pane nero");
         f.prezzo->setText("4.75");
 
-        AltraConnessione other(db.path());
+        OtherConnection other(db.path());
         QVERIFY(other.isOpen());
         if (obstacle == "writer") QVERIFY(other.lockForWriting());
         if (obstacle == "reader") QVERIFY(other.lockForReading());
@@ -221,7 +221,7 @@ private slots:
         ProductForm f;
         QVERIFY(CampiPerDataBase::LoadRecord(&f.page, "prodotti", QString::number(TestDb::Pane)));
         f.descrizione->setText("Pane nero");
-        AltraConnessione other(db.path());
+        OtherConnection other(db.path());
         QVERIFY(other.lockForWriting());
         other.releaseAfter(200);
         QVERIFY(CampiPerDataBase::UpdateRecord(&f.page, "prodotti", QString::number(TestDb::Pane)));
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!CampiPerDataBase::UpdateRecord(&f.page, "prodotti", "99"));
         QCOMPARE(db.count("prodotti"), 3);
         QCOMPARE(db.count("prodotti", "codice=?", {"typed"}), 0);
-        QCOMPARE(seams.messages.last(), Lingua::kRecordNonPiuPresente());
+        QCOMPARE(seams.messages.last(), Lingua::kRecordGone());
         QCOMPARE(f.codice->text(), QString("typed"));
     }
 

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(IstanzaApp()->Event_Open());
         QVERIFY(ConnessioneDB.IsConnected());
         QVERIFY(IstanzaApp()->AllowAutoQuit());
-        Window1* window = Window1Aperta();
+        Window1* window = openWindow1();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         // The default-window step asks again and gets the same window.
@@ -116,7 +116,7 @@ private slots:
             db.SetDatabaseFile(path);
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
             QVERIFY(db.CreateDatabaseFile());
-            for (const QString& sql : App::SchemaTabelle())
+            for (const QString& sql : App::tableSchema())
                 QVERIFY(db.SQLExecute(sql));
             QVERIFY(db.SQLExecute("insert into clienti (id, nome, zona) values (7, 'Rossi', ' nord '), "
                                   "(3, 'Bianchi', 'sud')"));
@@ -127,7 +127,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             // Whatever happens here, the run ends.
             const auto quit = qScopeGuard([] { requestQuit(); });
-            Window1* window = Window1Aperta();
+            Window1* window = openWindow1();
             QVERIFY(window && window->isVisible());
             QAction* item = nullptr;
             for (QAction* menu : window->menuBar()->actions())
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(seams.messages, QStringList{"Zone consolidate"});
         QCOMPARE(seams.questions.size(), 1);
         QVERIFY(!ConnessioneDB.IsConnected());
-        QVERIFY(!Window1Aperta());
+        QVERIFY(!openWindow1());
 
         SQLiteDatabase db;
         db.SetDatabaseFile(path);

@@ -1,6 +1,6 @@
-#include "../calendar/CalendarioFixture.h"
-#include "AltraConnessione.h"
-#include "DialogoModale.h"
+#include "../calendar/CalendarFixture.h"
+#include "ModalDialog.h"
+#include "OtherConnection.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, place);
         TestDb db;
         RecordingSeams seams;
-        AltraConnessione other(db.path());
+        OtherConnection other(db.path());
         QVERIFY(other.isOpen());
         Meanwhile seen;
         const auto meanwhile = [&] {
@@ -102,13 +102,13 @@ private slots:
         } else if (place == "autocompile question" || place.startsWith("month sheet") ||
                    place == "day picker") {
             ContainerCalendario p;
-            Calendario::selezionaCliente(p, TestDb::DAmico);
-            Calendario::mostraMese(p, 11, 2022);
+            CalendarFixture::selectCustomer(p, TestDb::DAmico);
+            CalendarFixture::showMonth(p, 11, 2022);
             QVERIFY(p.ListaMese()->ListCount() > 0);
             if (place == "autocompile question") p.BevelButton10_Action(p.BevelButton10());
             if (place.startsWith("month sheet")) p.BevelButton13_Action(p.BevelButton13());
             if (place == "day picker") {
-                QuandoSiApre([&](QWidget* dialog) {
+                whenOpened([&](QWidget* dialog) {
                     meanwhile();
                     if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
                 });

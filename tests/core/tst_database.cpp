@@ -1,4 +1,4 @@
-#include "AltraConnessione.h"
+#include "OtherConnection.h"
 #include "RecordingSeams.h"
 #include "TestMain.h"
 
@@ -95,7 +95,7 @@ private slots:
     {
         RecordingSeams seams;
         QVERIFY(!QFile::exists(dbPath()));
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QCOMPARE(seams.messages, QStringList());
         QVERIFY(ConnessioneDB.IsConnected());
         QCOMPARE(QFileInfo(ConnessioneDB.DatabaseFile()), QFileInfo(dbPath()));
@@ -105,7 +105,7 @@ private slots:
 
     void lookupIndexesAreThere()
     {
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         const QStringList expected = {"acquisti(idcli,anno,mese,giorno)", "acquisti(anno,mese,giorno)",
                                       "giornisettimana(idcliente,giornosett)", "acquisti(data)"};
         QStringList have;
@@ -138,7 +138,7 @@ private slots:
     {
         qputenv("XDG_DATA_HOME", m_home->filePath("new/deeper").toUtf8());
         RecordingSeams seams;
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QVERIFY(QFile::exists(m_home->filePath("new/deeper/pandix_db.sdb")));
         QCOMPARE(seams.messages, QStringList());
     }
@@ -152,7 +152,7 @@ private slots:
                   kTables[2], kTables[3],
                   "insert into clienti (id, nome, zona) values (1, 'D''Amico', 'NORD'), (2, 'Città', NULL)"});
         RecordingSeams seams;
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QCOMPARE(seams.messages, QStringList());
         QCOMPARE(column("select name || ' ' || type from pragma_table_info('clienti')").last(),
                  QString("costoservizio double"));
@@ -167,12 +167,12 @@ private slots:
 
     void upToDateFileIsLeftUnchanged()
     {
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (nome, costoservizio) values ('Rossi', 2.5)"));
         ConnessioneDB.Close();
         const QByteArray before = digest(dbPath());
         RecordingSeams seams;
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         IstanzaApp()->Event_Close();
         QCOMPARE(digest(dbPath()), before);
         QCOMPARE(seams.messages, QStringList());
@@ -199,7 +199,7 @@ private slots:
             makeFile(dbPath(), statements);
         }
         RecordingSeams seams;
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QCOMPARE(seams.messages, QStringList());
         // A repaired file is like a new one.
         QCOMPARE(column("select sql from sqlite_master where type='table' order by name"),
@@ -216,7 +216,7 @@ private slots:
         f.close();
         const QByteArray before = digest(dbPath());
         RecordingSeams seams;
-        QVERIFY(!IstanzaApp()->ApriDatabase());
+        QVERIFY(!IstanzaApp()->openDatabase());
         QCOMPARE(seams.messages, QStringList{kConnectionMessage});
         QVERIFY(!ConnessioneDB.IsConnected());
         QCOMPARE(digest(dbPath()), before);
@@ -237,13 +237,13 @@ private slots:
         QCOMPARE(seams.messages, (QStringList{"Can't create the database file", kConnectionMessage}));
         QVERIFY(!ConnessioneDB.IsConnected());
         // No window was built.
-        QVERIFY(!Window1Aperta());
+        QVERIFY(!openWindow1());
         IstanzaApp()->Event_Close();
     }
 
     void closeRunsOncePerRun()
     {
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         IstanzaApp()->Event_Close();
         QVERIFY(!ConnessioneDB.IsConnected());
         // A second close of the same run does nothing, not even to a connection made since.
@@ -319,7 +319,7 @@ private slots:
                 kind == "foreign virtual clienti")
                 statements.last() = "insert into prodotti (codice) values ('PAN01')";
             makeFile(dbPath(), statements);
-            expected = Lingua::kFileNonPandix().arg(shown);
+            expected = Lingua::kFileNotPandix().arg(shown);
         } else if (kind == "read while indexing") {
             // Indexes bigger than the page cache (ten pages here, kept in the file), as those of years
             // of purchases are bigger than the usual one.
@@ -333,7 +333,7 @@ private slots:
             expected = Lingua::kFileInUseAtStartUp().arg(shown);
         } else {
             // A Pandix file of some size, with its indexes.
-            QStringList statements = kTables + App::SchemaIndici();
+            QStringList statements = kTables + App::indexSchema();
             statements
                 << "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
                    "insert into clienti (nome, zona) select 'Cliente ' || i || ' con un nome lungo', 'NORD' "
@@ -341,7 +341,7 @@ private slots:
             makeFile(dbPath(), statements);
         }
         SQLiteDatabase other;
-        AltraConnessione reader(dbPath());
+        OtherConnection reader(dbPath());
         QLockFile pandix(dbPath() + ".lock");
         QProcess chattr;
         if (kind == "damaged") {
@@ -352,7 +352,7 @@ private slots:
             QVERIFY(f.seek(4096));
             f.write(QByteArray(int(f.size()) - 4096, char(0x5a)));
             f.close();
-            expected = Lingua::kFileDanneggiato().arg(shown);
+            expected = Lingua::kFileDamaged().arg(shown);
         } else if (kind == "held") {
             other.SetDatabaseFile(dbPath());
             QVERIFY(other.Connect());
@@ -363,7 +363,7 @@ private slots:
             reader.releaseAfter(3000);
         } else if (kind == "locked") {
             QVERIFY(pandix.tryLock(0));
-            expected = Lingua::kPandixGiaAperto().arg(shown);
+            expected = Lingua::kPandixAlreadyOpen().arg(shown);
         } else if (kind == "read-only") {
             QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::ReadGroup);
             if (QFileInfo(dbPath()).isWritable()) {
@@ -372,13 +372,13 @@ private slots:
                 if (!chattr.waitForFinished() || chattr.exitCode() != 0)
                     QSKIP("no way to make a read-only file here");
             }
-            expected = Lingua::kFileSolaLettura().arg(shown);
+            expected = Lingua::kFileReadOnly().arg(shown);
         } else if (kind == "read-only folder") {
             chattr.start("chattr", {"+i", dataFolder()});
             if (!chattr.waitForFinished() || chattr.exitCode() != 0)
                 QSKIP("no way to make a read-only folder here");
             QVERIFY(QFileInfo(dbPath()).isWritable());
-            expected = Lingua::kCartellaSolaLettura().arg(QDir::toNativeSeparators(dataFolder()), shown);
+            expected = Lingua::kFolderReadOnly().arg(QDir::toNativeSeparators(dataFolder()), shown);
         }
         const QByteArray before = digest(dbPath());
 
@@ -386,10 +386,10 @@ private slots:
         const bool opened = IstanzaApp()->Event_Open();
         const QStringList messages = seams.messages;
         const bool connected = ConnessioneDB.IsConnected();
-        const bool window = Window1Aperta() != nullptr;
+        const bool window = openWindow1() != nullptr;
         int customers = -1;
         if (opened) customers = column("select count(*) from clienti").value(0).toInt();
-        delete Window1Aperta();
+        delete openWindow1();
         IstanzaApp()->Event_Close();
         if (kind == "held") other.Close();
         reader.release();
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(digest(dbPath()), before);
         // No lock is left behind by a start-up that ended, nor by the run.
         if (kind != "locked") QVERIFY(!QFile::exists(dbPath() + ".lock"));
-        QVERIFY(!QFile::exists(App::BloccoFuoriCartella(dbPath())));
+        QVERIFY(!QFile::exists(App::lockOutsideFolder(dbPath())));
     }
 
     // What the user added to a Pandix file with another tool is theirs: the file opens as it would
@@ -414,11 +414,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("ours");
         QTest::addColumn<QStringList>("added");
-        const QStringList oldClienti = {kTables[0],
-                                        "CREATE TABLE clienti (id integer, nome text, indirizzo text, cap "
-                                        "varchar, comune varchar, prov varchar, tel varchar, note text, zona "
-                                        "varchar, PRIMARY KEY(id))",
-                                        kTables[2], kTables[3]};
+        const QStringList oldCustomers = {
+            kTables[0],
+            "CREATE TABLE clienti (id integer, nome text, indirizzo text, cap "
+            "varchar, comune varchar, prov varchar, tel varchar, note text, zona "
+            "varchar, PRIMARY KEY(id))",
+            kTables[2], kTables[3]};
         QTest::newRow("a table of their own") << kTables << QStringList{"create table appunti (testo text)"};
         QTest::newRow("a table, an index and a trigger of their own")
             << kTables
@@ -431,7 +432,7 @@ private slots:
             << QStringList{"alter table clienti add sconto double", "create table appunti (testo text)"};
         // No table beside ours: the upgrade writes only into our own tables.
         QTest::newRow("an index and a view of their own on an old file")
-            << oldClienti
+            << oldCustomers
             << QStringList{"create index clienti_nome on clienti (nome)",
                            "create view elenco as select nome from clienti"};
     }
@@ -468,8 +469,8 @@ private slots:
         RecordingSeams seams;
         QVERIFY(IstanzaApp()->Event_Open());
         QCOMPARE(seams.messages, QStringList());
-        QVERIFY(Window1Aperta());
-        delete Window1Aperta();
+        QVERIFY(openWindow1());
+        delete openWindow1();
         QCOMPARE(theirs(), before);
         QCOMPARE(column("select nome from clienti"), QStringList{"Rossi"});
         if (ownTable) QVERIFY(column("select testo from appunti").contains("Chiamare prima delle 8"));
@@ -509,15 +510,15 @@ private slots:
             loop.exec();
         };
         RecordingSeams seams;
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QCOMPARE(column("select count(*) from sqlite_master where type='index'"), QStringList{"4"});
-        QCOMPARE(shown, QStringList{Lingua::kAttesaIndici()});
+        QCOMPARE(shown, QStringList{Lingua::kWaitingIndexes()});
         QCOMPARE(hidden, 0);
         backToTheEventLoop();
         QCOMPARE(hidden, 1);
 
         QCOMPARE(column("select sum(giorno) from acquisti where mese > 0").size(), 1);
-        QCOMPARE(shown, (QStringList{Lingua::kAttesaIndici(), Lingua::kAttesa()}));
+        QCOMPARE(shown, (QStringList{Lingua::kWaitingIndexes(), Lingua::kWaiting()}));
         backToTheEventLoop();
         QCOMPARE(hidden, 2);
         QCOMPARE(seams.messages, QStringList());
@@ -525,7 +526,7 @@ private slots:
 
     void consolidationTidiesEveryZone()
     {
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         const QVariantList zones = {" nord ", "Nord", "NORD\t", QVariant(), "città", "", "  Sud\n"};
         for (const QVariant& z : zones)
             QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (nome, zona) values ('x', ?)", {z}));
@@ -538,7 +539,7 @@ private slots:
 
     void consolidationWithoutCustomers()
     {
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         RecordingSeams seams;
         QVERIFY(IstanzaApp()->_ManutenzioneConsolidazone_Action());
         QCOMPARE(seams.messages, QStringList{"Zone consolidate"});
@@ -546,7 +547,7 @@ private slots:
 
     void consolidationThatFailsSaysSoOnly()
     {
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QVERIFY(ConnessioneDB.SQLExecute(
             "insert into clienti (id, nome, zona) values (1, 'a', ' nord'), (2, 'b', "
             "'sud '), (3, 'c', 'est')"));
@@ -556,7 +557,7 @@ private slots:
         RecordingSeams seams;
         // The failure is said once the job has let go of the file: meanwhile another program reads it
         // and writes to it.
-        AltraConnessione other(dbPath());
+        OtherConnection other(dbPath());
         QStringList meanwhile;
         seams.whileMessage = [&](const QString&) {
             meanwhile << other.value("select zona from clienti where id=1").toString();
@@ -591,7 +592,7 @@ private slots:
     void consolidationThatCannotFinishWritesNothing()
     {
         QFETCH(QString, obstacle);
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QStringList before = {" nord", "sud ", "est"};
         QVERIFY(ConnessioneDB.SQLExecute(
             "insert into clienti (id, nome, zona) values (1, 'a', ' nord'), (2, 'b', "
@@ -611,7 +612,7 @@ private slots:
                                          "tabella set zona=new.zona where id=old.id; end"));
             QVERIFY(ConnessioneDB.SQLExecute("update tabella set n=0 where id<3"));
         }
-        AltraConnessione other(dbPath());
+        OtherConnection other(dbPath());
         QVERIFY(other.isOpen());
         if (obstacle == "reader") QVERIFY(other.lockForReading());
         if (obstacle == "writer") QVERIFY(other.lockForWriting());
@@ -633,9 +634,9 @@ private slots:
     void consolidationWaitsForABriefLock()
     {
         // Another program's short write is waited for, not reported as a failure.
-        QVERIFY(IstanzaApp()->ApriDatabase());
+        QVERIFY(IstanzaApp()->openDatabase());
         QVERIFY(ConnessioneDB.SQLExecute("insert into clienti (id, nome, zona) values (1, 'a', ' nord')"));
-        AltraConnessione other(dbPath());
+        OtherConnection other(dbPath());
         QVERIFY(other.lockForWriting());
         other.releaseAfter(200);
         RecordingSeams seams;

@@ -537,7 +537,7 @@ private slots:
                                               "no such table: nessuna", "no such column: nessuna"}));
     }
 
-    void nuovoIdIsTheLargestPlusOne()
+    void newIdIsTheLargestPlusOne()
     {
         TestDb db(TestDb::NoSample);
         QCOMPARE(NuovoID("id", "giornisettimana"), QString("1"));
@@ -545,11 +545,11 @@ private slots:
         QCOMPARE(NuovoID("id", "giornisettimana"), QString("42"));
     }
 
-    void nuovoIdOfACustomerIsAboveEveryIdNamingOne_data()
+    void newIdOfACustomerIsAboveEveryIdNamingOne_data()
     {
-        QTest::addColumn<QString>("righe");
-        QTest::addColumn<QString>("atteso");
-        QTest::addColumn<QString>("settimana"); // the next default-week id, by its own rule
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("week"); // the next default-week id, by its own rule
         QTest::newRow("empty file") << ""
                                     << "1"
                                     << "1";
@@ -572,17 +572,17 @@ private slots:
             << "3"
             << "96";
     }
-    void nuovoIdOfACustomerIsAboveEveryIdNamingOne()
+    void newIdOfACustomerIsAboveEveryIdNamingOne()
     {
-        QFETCH(QString, righe);
-        QFETCH(QString, atteso);
-        QFETCH(QString, settimana);
+        QFETCH(QString, rows);
+        QFETCH(QString, expected);
+        QFETCH(QString, week);
         TestDb db(TestDb::NoSample);
-        for (const QString& sql : righe.split(';', Qt::SkipEmptyParts))
+        for (const QString& sql : rows.split(';', Qt::SkipEmptyParts))
             QVERIFY(db.exec(sql));
-        QCOMPARE(NuovoID("id", "clienti"), atteso);
+        QCOMPARE(NuovoID("id", "clienti"), expected);
         // Other tables keep their own rule.
-        QCOMPARE(NuovoID("id", "giornisettimana"), settimana);
+        QCOMPARE(NuovoID("id", "giornisettimana"), week);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "DialogoModale.h"
+#include "ModalDialog.h"
 #include "RecordingSeams.h"
 #include "TestMain.h"
 
@@ -156,14 +156,14 @@ private slots:
         QPrinter a;
         pdfPrinter(a, m_home->path());
         QVERIFY(a.setPageLayout(layout));
-        const QByteArray text = TestoFormatoDiStampa(a);
+        const QByteArray text = pageSetupText(a);
         QPrinter b;
         pdfPrinter(b, m_home->path());
-        QVERIFY(ApplicaFormatoDiStampa(text, b));
+        QVERIFY(applyPageSetup(text, b));
         QVERIFY2(b.pageLayout().isEquivalentTo(layout), text.constData());
         QCOMPARE(b.pageLayout().pageSize().name(), layout.pageSize().name());
         QCOMPARE(b.pageLayout().margins(), layout.margins());
-        QCOMPARE(TestoFormatoDiStampa(b), text);
+        QCOMPARE(pageSetupText(b), text);
         // Applying never turns a file printer into a real one.
         QCOMPARE(b.outputFormat(), QPrinter::PdfFormat);
     }
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(a.setPageLayout(label));
         NoNarrowMarginsPrinter printer;
         QVERIFY(!printer.setPageLayout(label)); // the printer refuses this layout whole
-        QVERIFY(ApplicaFormatoDiStampa(TestoFormatoDiStampa(a), printer));
+        QVERIFY(applyPageSetup(pageSetupText(a), printer));
         const QPageLayout after = printer.pageLayout();
         QCOMPARE(after.pageSize().size(QPageSize::Millimeter), QSizeF(89, 36));
         QCOMPARE(after.pageSize().name(), QString("Dymo 99012"));
@@ -215,15 +215,15 @@ private slots:
         QPrinter a;
         pdfPrinter(a, m_home->path());
         QVERIFY(a.setPageLayout(layout));
-        const QString file = GestioneStampa::FileFormatoDiStampa();
+        const QString file = GestioneStampa::pageSetupFile();
         QDir().mkpath(QFileInfo(file).absolutePath());
-        writeFile(file, TestoFormatoDiStampa(a));
+        writeFile(file, pageSetupText(a));
 
         QString paper;
         QSizeF size;
         QPageLayout::Unit unit = QPageLayout::Millimeter;
         bool closed = false;
-        QuandoSiApre([&](QWidget* dialog) {
+        whenOpened([&](QWidget* dialog) {
             if (auto* sizes = dialog->findChild<QComboBox*>("pageSizeCombo")) paper = sizes->currentText();
             auto* w = dialog->findChild<QDoubleSpinBox*>("pageWidth");
             auto* h = dialog->findChild<QDoubleSpinBox*>("pageHeight");
@@ -248,7 +248,7 @@ private slots:
 
         QPrinter b;
         pdfPrinter(b, m_home->path());
-        QVERIFY(ApplicaFormatoDiStampa(readFile(file), b));
+        QVERIFY(applyPageSetup(readFile(file), b));
         const QPageLayout stored = b.pageLayout();
         QVERIFY2(stored.isEquivalentTo(layout), readFile(file).constData());
         QCOMPARE(stored.pageSize().name(), layout.pageSize().name());
@@ -263,13 +263,13 @@ private slots:
         QPrinter a;
         pdfPrinter(a, m_home->path());
         QVERIFY(a.setPageLayout(a5Landscape()));
-        const QByteArray text = TestoFormatoDiStampa(a);
+        const QByteArray text = pageSetupText(a);
         QVERIFY2(text.contains("\nsizeKey=A5\n"), text.constData());
         QByteArray old = text;
         old.remove(old.indexOf("sizeKey="), QByteArray("sizeKey=A5\n").size());
         QPrinter b;
         pdfPrinter(b, m_home->path());
-        QVERIFY(ApplicaFormatoDiStampa(old, b));
+        QVERIFY(applyPageSetup(old, b));
         QVERIFY(b.pageLayout().isEquivalentTo(a5Landscape()));
     }
 
@@ -292,7 +292,7 @@ private slots:
         QPrinter p;
         pdfPrinter(p, m_home->path());
         QVERIFY(p.setPageLayout(a5Landscape()));
-        QVERIFY(!ApplicaFormatoDiStampa(text, p));
+        QVERIFY(!applyPageSetup(text, p));
         QVERIFY(p.pageLayout().isEquivalentTo(a5Landscape()));
     }
 
@@ -304,15 +304,15 @@ private slots:
         QCOMPARE(seams.pageSetups, 1);
         QVERIFY(!first.isEmpty());
         QCOMPARE(FormatoDiStampa, first);
-        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), first);
-        QCOMPARE(QFileInfo(GestioneStampa::FileFormatoDiStampa()).absolutePath(),
+        QCOMPARE(readFile(GestioneStampa::pageSetupFile()), first);
+        QCOMPARE(QFileInfo(GestioneStampa::pageSetupFile()).absolutePath(),
                  QFileInfo(m_home->filePath("config")).absoluteFilePath());
 
         QCOMPARE(CaricaFormatoDiStampa(), first);
         QCOMPARE(seams.pageSetups, 1);
         QPrinter p;
         pdfPrinter(p, m_home->path());
-        QVERIFY(ApplicaFormatoDiStampa(first, p));
+        QVERIFY(applyPageSetup(first, p));
         QVERIFY(p.pageLayout().isEquivalentTo(a5Landscape()));
         QCOMPARE(seams.messages, QStringList());
     }
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(seams.pageSetups, 1);
         QPrinter fresh;
         pdfPrinter(fresh, m_home->path());
-        QCOMPARE(stored, TestoFormatoDiStampa(fresh));
+        QCOMPARE(stored, pageSetupText(fresh));
         QVERIFY(FormatoDiStampa.isEmpty());
         QCOMPARE(CaricaFormatoDiStampa(), stored);
         QCOMPARE(seams.pageSetups, 1);
@@ -336,13 +336,13 @@ private slots:
         QPrinter earlier;
         pdfPrinter(earlier, m_home->path());
         QVERIFY(earlier.setPageLayout(a5Landscape()));
-        const QByteArray stored = TestoFormatoDiStampa(earlier);
+        const QByteArray stored = pageSetupText(earlier);
         QDir().mkpath(m_home->filePath("config"));
-        writeFile(GestioneStampa::FileFormatoDiStampa(), stored);
+        writeFile(GestioneStampa::pageSetupFile(), stored);
         RecordingSeams seams;
         seams.onPageSetup = cancel;
         QVERIFY(!ImpostaFormatoDiStampa());
-        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), stored);
+        QCOMPARE(readFile(GestioneStampa::pageSetupFile()), stored);
         QVERIFY(FormatoDiStampa.isEmpty());
 
         // The same with a setup chosen earlier in this run.
@@ -355,7 +355,7 @@ private slots:
         };
         QVERIFY(!ImpostaFormatoDiStampa());
         QCOMPARE(FormatoDiStampa, chosen);
-        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), chosen);
+        QCOMPARE(readFile(GestioneStampa::pageSetupFile()), chosen);
     }
 
     void dialogOpensOnTheSetupOfTheRun()
@@ -376,7 +376,7 @@ private slots:
         QVERIFY(ImpostaFormatoDiStampa());
         QVERIFY(seen.isEquivalentTo(a5Landscape()));
         // Without one stored, on the default.
-        QFile::remove(GestioneStampa::FileFormatoDiStampa());
+        QFile::remove(GestioneStampa::pageSetupFile());
         FormatoDiStampa.clear();
         QVERIFY(ImpostaFormatoDiStampa());
         QVERIFY(!seen.isEquivalentTo(a5Landscape()));
@@ -390,13 +390,13 @@ private slots:
         QPrinter a4;
         a4.setOutputFormat(QPrinter::PdfFormat);
         a4.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        const QByteArray whole = TestoFormatoDiStampa(a4);
+        const QByteArray whole = pageSetupText(a4);
         QTest::newRow("not text") << QByteArray("A\0\xff\xfe\r\n", 6);
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("cut short") << whole.left(whole.size() - 3);
         QTest::newRow("cut at a line") << whole.left(whole.indexOf("orientation="));
         a4.setPageMargins(QMarginsF(10, 10, 10, 12), QPageLayout::Point);
-        const QByteArray margins = TestoFormatoDiStampa(a4);
+        const QByteArray margins = pageSetupText(a4);
         QVERIFY(margins.endsWith("margins=10,10,10,12\n"));
         QTest::newRow("cut inside the last number") << margins.left(margins.size() - 2);
         QTest::newRow("other version") << QByteArray(whole).replace("PandixPageSetup 1", "PandixPageSetup 2");
@@ -411,16 +411,16 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QDir().mkpath(m_home->filePath("config"));
-        writeFile(GestioneStampa::FileFormatoDiStampa(), bytes);
+        writeFile(GestioneStampa::pageSetupFile(), bytes);
         RecordingSeams seams;
         seams.onPageSetup = cancel;
         const QByteArray got = CaricaFormatoDiStampa();
         QCOMPARE(seams.pageSetups, 1);
         QVERIFY(got != bytes);
-        QCOMPARE(readFile(GestioneStampa::FileFormatoDiStampa()), got);
+        QCOMPARE(readFile(GestioneStampa::pageSetupFile()), got);
         QPrinter p;
         pdfPrinter(p, m_home->path());
-        QVERIFY(ApplicaFormatoDiStampa(got, p));
+        QVERIFY(applyPageSetup(got, p));
         // Rewritten: the next print asks nothing.
         QCOMPARE(CaricaFormatoDiStampa(), got);
         QCOMPARE(seams.pageSetups, 1);
@@ -432,9 +432,9 @@ private slots:
         QPrinter p;
         pdfPrinter(p, m_home->path());
         QVERIFY(p.setPageLayout(a5Landscape()));
-        const QByteArray stored = TestoFormatoDiStampa(p);
+        const QByteArray stored = pageSetupText(p);
         QDir().mkpath(m_home->filePath("config"));
-        writeFile(GestioneStampa::FileFormatoDiStampa(), stored);
+        writeFile(GestioneStampa::pageSetupFile(), stored);
         RecordingSeams seams;
         QCOMPARE(CaricaFormatoDiStampa(), stored);
         QCOMPARE(seams.pageSetups, 0);
@@ -466,13 +466,13 @@ private slots:
         // Said once, and the chosen setup still serves the print that asked.
         QCOMPARE(seams.pageSetups, 1);
         QCOMPARE(seams.messages.size(), 1);
-        QVERIFY2(seams.messages[0].contains(QDir::toNativeSeparators(GestioneStampa::FileFormatoDiStampa())),
+        QVERIFY2(seams.messages[0].contains(QDir::toNativeSeparators(GestioneStampa::pageSetupFile())),
                  qPrintable(seams.messages[0]));
         QCOMPARE(got, FormatoDiStampa);
         QVERIFY(!got.isEmpty());
         QPrinter printer;
         pdfPrinter(printer, m_home->path());
-        QVERIFY(ApplicaFormatoDiStampa(got, printer));
+        QVERIFY(applyPageSetup(got, printer));
         QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A5);
         // The next prints of the run: the same setup, no dialog, nothing more said.
         for (int print = 2; print <= 3; ++print) {

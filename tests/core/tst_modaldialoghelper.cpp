@@ -1,4 +1,4 @@
-#include "DialogoModale.h"
+#include "ModalDialog.h"
 #include "TestMain.h"
 
 #include "core/Seams.h"
@@ -24,20 +24,20 @@ private slots:
     void answered()
     {
         bool closed = false;
-        QuandoSiApre([&](QWidget* dialog) { closed = PremiTasto(dialog, Qt::Key_Return); });
+        whenOpened([&](QWidget* dialog) { closed = pressKey(dialog, Qt::Key_Return); });
         MsgBox("answered");
         QVERIFY(closed);
     }
 
     void leftOpen()
     {
-        QuandoSiApre([](QWidget*) {});
+        whenOpened([](QWidget*) {});
         MsgBox("left open");
     }
 
     void leftOpenWhileTheAnswerLives()
     {
-        const RispostaModale answer([](QWidget*) {});
+        const ModalAnswer answer([](QWidget*) {});
         MsgBox("left open while the answer lives");
     }
 
@@ -46,7 +46,7 @@ private slots:
     {
         QDialog dialog;
         dialog.setWindowModality(Qt::ApplicationModal);
-        QuandoSiApre([](QWidget*) {});
+        whenOpened([](QWidget*) {});
         dialog.show();
         QTest::qWait(200);
     }

@@ -1,4 +1,4 @@
-#include "DialogoModale.h"
+#include "ModalDialog.h"
 #include "RecordingSeams.h"
 #include "TestMain.h"
 
@@ -67,7 +67,7 @@ private slots:
         QStringList captions;
         int seenIcon = -1;
         bool closed = false;
-        QuandoSiApre([&](QWidget* dialog) {
+        whenOpened([&](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box) return;
             text = box->text();
@@ -78,12 +78,12 @@ private slots:
             if (box->defaultButton()) defaultText = box->defaultButton()->text();
             if (box->escapeButton()) escapeText = box->escapeButton()->text();
             if (action == "Return")
-                closed = PremiTasto(box, Qt::Key_Return);
+                closed = pressKey(box, Qt::Key_Return);
             else if (action == "Escape")
-                closed = PremiTasto(box, Qt::Key_Escape);
+                closed = pressKey(box, Qt::Key_Escape);
             else if (action == "close")
                 closed = box->close();
-            else if (QAbstractButton* b = Pulsante(box, action)) {
+            else if (QAbstractButton* b = buttonReading(box, action)) {
                 QTest::mouseClick(b, Qt::LeftButton);
                 closed = !box->isVisible();
             }
@@ -114,13 +114,13 @@ private slots:
         QString text;
         QStringList captions;
         bool closed = false;
-        QuandoSiApre([&](QWidget* dialog) {
+        whenOpened([&](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box) return;
             text = box->text();
             for (QAbstractButton* b : box->buttons())
                 captions << b->text();
-            closed = PremiTasto(box, Qt::Key(key));
+            closed = pressKey(box, Qt::Key(key));
         });
         MsgBox("Zone consolidate");
         QCOMPARE(text, QString("Zone consolidate"));
@@ -148,12 +148,12 @@ private slots:
         printer.setPageOrientation(QPageLayout::Portrait);
 
         bool found = false, closed = false;
-        QuandoSiApre([&](QWidget* dialog) {
+        whenOpened([&](QWidget* dialog) {
             found = qobject_cast<QPageSetupDialog*>(dialog) != nullptr;
             // The user turns the page, then answers with the key.
             for (QRadioButton* r : dialog->findChildren<QRadioButton*>())
                 if (r->text().remove('&') == "Landscape") r->click();
-            closed = PremiTasto(dialog, Qt::Key(key));
+            closed = pressKey(dialog, Qt::Key(key));
         });
         QTest::ignoreMessage(QtWarningMsg, "QPageSetupDialog: Cannot be used on non-native printers");
         QCOMPARE(Seams::current().pageSetup(printer, nullptr), confirmed);

@@ -19,7 +19,7 @@ class TstUtilita : public QObject
 private slots:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void formattaNumero_data()
+    void formatNumber_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QVariant>("value");
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("text") << "en_US" << QVariant("abc") << "abc";
     }
 
-    void formattaNumero()
+    void formatNumber()
     {
         QFETCH(QString, locale);
         QFETCH(QVariant, value);
@@ -99,14 +99,14 @@ private slots:
         QStringList found;
         const auto rs =
             ConnessioneDB.SQLSelect("select nome from clienti where nome like ? escape '\\' order by id",
-                                    {"%" + TestoPerLike(typed) + "%"});
+                                    {"%" + likeEscaped(typed) + "%"});
         QVERIFY(rs);
         for (; !rs->AtEnd(); rs->MoveNext())
             found << rs->IdxField(1).StringValue();
         QTEST(found, "found");
     }
 
-    void stringaDaCampo()
+    void fieldText()
     {
         TestDb db;
         const auto rs = ConnessioneDB.SQLSelect("select nome, tel, costoservizio from clienti where id=?",
@@ -134,7 +134,7 @@ private slots:
         SelezionaVocePopup("nord", nullptr);
     }
 
-    void leggiNumero_data()
+    void readsNumber_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
@@ -179,14 +179,14 @@ private slots:
                                                      << "-9999999999999" << true << -9999999999999.0;
     }
 
-    void leggiNumero()
+    void readsNumber()
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
         withLocale(locale);
         QFETCH(bool, ok);
         bool read = !ok; // the reader must set it either way
-        const double value = LeggiNumero(text, &read);
+        const double value = readNumber(text, &read);
         QCOMPARE(read, ok);
         QTEST(value, "value");
     }
@@ -208,13 +208,13 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(double, value);
         withLocale(locale);
-        const QString shown = TestoNumero(value);
+        const QString shown = numberText(value);
         bool ok = false;
-        QCOMPARE(LeggiNumero(shown, &ok), value);
+        QCOMPARE(readNumber(shown, &ok), value);
         QVERIFY(ok);
     }
 
-    void leggiAnno_data()
+    void readsYear_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("year");
@@ -235,10 +235,10 @@ private slots:
         QTest::newRow("empty") << "" << 0;
     }
 
-    void leggiAnno()
+    void readsYear()
     {
         QFETCH(QString, text);
-        QTEST(LeggiAnno(text), "year");
+        QTEST(readYear(text), "year");
     }
 
     void zones_data()
@@ -262,7 +262,7 @@ private slots:
     void zones()
     {
         QFETCH(QString, zone);
-        QTEST(NormalizzaZona(zone), "stored");
+        QTEST(normalizedZone(zone), "stored");
     }
 
     // The lists and default weeks count the weekdays from Sunday, not from Qt's Monday.
@@ -280,7 +280,7 @@ private slots:
     void weekdayNumbers()
     {
         QFETCH(QDate, date);
-        QTEST(NumeroGiornoSettimana(date), "number");
+        QTEST(weekdayNumber(date), "number");
     }
 };
 

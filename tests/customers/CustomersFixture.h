@@ -10,17 +10,17 @@
 #include "core/GestioneStampa.h"
 #include "core/HeldFile.h"
 #include "customers/ContainerClienti.h"
-#include "customers/SchedeClienti.h"
+#include "customers/CustomerCards.h"
 #include "printing/RecordingGraphics.h"
 #include "products/FinestraSelezioneArticolo.h"
 
-#include "AltraConnessione.h"
-#include "DialogoStampa.h"
-#include "Digita.h"
+#include "OtherConnection.h"
+#include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "RecordingSeams.h"
-#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,24 +41,24 @@
 namespace CustomersFixture
 {
 
-inline QStringList colonna(const ListBox* l, int col)
+inline QStringList column(const ListBox* l, int col)
 {
-    QStringList testi;
+    QStringList texts;
     for (int r = 0; r < l->ListCount(); ++r)
-        testi << l->Cell(r, col);
-    return testi;
+        texts << l->Cell(r, col);
+    return texts;
 }
 
-inline void seleziona(ContainerClienti& p, const QString& nome)
+inline void pick(ContainerClienti& p, const QString& nome)
 {
-    const int riga = RigaCon(p.ElencoClienti(), 0, nome);
+    const int riga = rowWith(p.ElencoClienti(), 0, nome);
     QVERIFY2(riga >= 0, qPrintable(nome));
     p.ElencoClienti()->SetListIndex(riga);
 }
 
 // Shows the month and year on the billing tab the way the user picks them: the year typed, then
 // the month chosen, which builds the list.
-inline void mostraMese(ContainerClienti& p, int mese, int anno)
+inline void showMonth(ContainerClienti& p, int mese, int anno)
 {
     p.MenuAnno()->setEditText(QString::number(anno));
     if (p.MenuMese()->currentIndex() == mese - 1)
@@ -68,7 +68,7 @@ inline void mostraMese(ContainerClienti& p, int mese, int anno)
 }
 
 // The rows of the month list that follow the given day's row, up to the next day row.
-inline QList<int> acquistiDelGiorno(const ListBox* l, int giorno)
+inline QList<int> purchasesOfDay(const ListBox* l, int giorno)
 {
     int dayRows = 0;
     QList<int> out;
@@ -84,7 +84,7 @@ inline QList<int> acquistiDelGiorno(const ListBox* l, int giorno)
 
 // The printable area of an A4 page, in points from the paper's corner, as the printer dialog's
 // printer gives it.
-inline QRectF areaStampabile()
+inline QRectF printableArea()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -92,32 +92,30 @@ inline QRectF areaStampabile()
     return printer.pageLayout().paintRectPoints();
 }
 
-// The first word `testo` on page `pagina` (on the line whose top is `riga`, when given); a null
+// The first word `testo` on page `page` (on the line whose top is `riga`, when given); a null
 // box when there is none.
-QRectF parola(const QList<StrumentiPdf::Parola>& parole, const QString& testo, int pagina = 1,
-              double riga = -1)
+QRectF word(const QList<PdfTools::Word>& words, const QString& testo, int page = 1, double riga = -1)
 {
-    for (const StrumentiPdf::Parola& p : parole)
-        if (p.pagina == pagina && p.testo == testo && (riga < 0 || qAbs(p.box.top() - riga) < 1))
-            return p.box;
+    for (const PdfTools::Word& p : words)
+        if (p.page == page && p.testo == testo && (riga < 0 || qAbs(p.box.top() - riga) < 1)) return p.box;
     return {};
 }
 
-qint64 nuovoAcquisto(TestDb& db, qint64 cliente, const QDate& giorno, double prezzo, double quantita,
-                     double totale, const QVariant& consegnato, const QVariant& pagato,
-                     const QVariant& prodotto = 1)
+qint64 newPurchase(TestDb& db, qint64 customer, const QDate& giorno, double prezzo, double quantita,
+                   double totale, const QVariant& consegnato, const QVariant& pagato,
+                   const QVariant& product = 1)
 {
     db.exec("insert into acquisti (idcli, idprodotto, data, giorno, mese, anno, codice, descrizione, prezzo, "
             "quantita, totale, consegnato, pagato) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
-            {cliente, prodotto, giorno.toString("yyyy-MM-dd 00:00:00"), giorno.day(), giorno.month(),
+            {customer, product, giorno.toString("yyyy-MM-dd 00:00:00"), giorno.day(), giorno.month(),
              giorno.year(), "PAN01", "Pane comune", prezzo, quantita, totale, consegnato, pagato});
     return db.value("select max(id) from acquisti").toLongLong();
 }
 
-inline void tieni(QWidget& w, const QString& nome)
+inline void keep(QWidget& w, const QString& nome)
 {
-    const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
-    if (!cartella.isEmpty()) w.grab().save(cartella + "/" + nome);
+    const QString folder = qEnvironmentVariable("PANDIX_SHOTS");
+    if (!folder.isEmpty()) w.grab().save(folder + "/" + nome);
 }
 
 } // namespace CustomersFixture

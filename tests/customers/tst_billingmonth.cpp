@@ -23,7 +23,7 @@ private slots:
     {
         QTest::addColumn<int>("mese");
         QTest::addColumn<int>("anno");
-        QTest::addColumn<int>("giorni");
+        QTest::addColumn<int>("days");
         QTest::newRow("February 2024") << 2 << 2024 << 29;
         QTest::newRow("February 2023") << 2 << 2023 << 28;
         QTest::newRow("April") << 4 << 2024 << 30;
@@ -35,15 +35,15 @@ private slots:
     {
         QFETCH(int, mese);
         QFETCH(int, anno);
-        QFETCH(int, giorni);
+        QFETCH(int, days);
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        mostraMese(p, mese, anno);
+        showMonth(p, mese, anno);
         const ListBox* l = p.ListaMese();
         // No customer selected: the days and nothing else.
-        QCOMPARE(l->ListCount(), giorni);
-        for (int r = 0; r < giorni; ++r) {
+        QCOMPARE(l->ListCount(), days);
+        for (int r = 0; r < days; ++r) {
             const QDate d(anno, mese, r + 1);
             QCOMPARE(l->Cell(r, 1), QLocale().toString(d, QLocale::LongFormat));
             QCOMPARE(l->Cell(r, 10), QString::number(d.dayOfWeek() % 7 + 1));
@@ -58,7 +58,7 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        mostraMese(p, 3, 2024);
+        showMonth(p, 3, 2024);
         QCOMPARE(p.ListaMese()->Cell(2, 10), QString("1")); // Sunday 3 March 2024
         QCOMPARE(p.ListaMese()->Cell(1, 10), QString("7")); // Saturday 2 March 2024
         QCOMPARE(p.ListaMese()->Cell(3, 10), QString("2"));
@@ -90,17 +90,17 @@ private slots:
         ContainerClienti p;
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        seleziona(p, "D'Amico & Figli 10%");
+        pick(p, "D'Amico & Figli 10%");
         p.TabPanel1()->setCurrentIndex(1);
         p.MenuMese()->setCurrentIndex(10);
         const ListBox* l = p.ListaMese();
         QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(2024, 11, 1), QLocale::LongFormat));
         for (const char* testo : {"2021", "2022"}) {
-            ScriviAnno(p.MenuAnno(), testo);
+            typeYear(p.MenuAnno(), testo);
             const int a = QString(testo).toInt();
             QCOMPARE(l->Cell(0, 1), QLocale().toString(QDate(a, 11, 1), QLocale::LongFormat));
             // The sample's two unpaid purchases of November 2022; none in 2021.
-            QCOMPARE(colonna(l, 7).filter(QRegularExpression("^\\d+$")),
+            QCOMPARE(column(l, 7).filter(QRegularExpression("^\\d+$")),
                      a == 2022 ? QStringList({"1", "2"}) : QStringList());
         }
         QCOMPARE(p.MenuMese()->currentText(), QString("11"));
@@ -111,21 +111,21 @@ private slots:
     {
         TestDb db;
         RecordingSeams seams;
-        const qint64 a = nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 3), 1.5, 2, 3, 1, 0, 2);
+        const qint64 a = newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 3), 1.5, 2, 3, 1, 0, 2);
         const qint64 b =
-            nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 3), 2, 1, 2, QVariant(), QVariant());
-        nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 3), 9, 1, 9, 1, 1); // paid
-        const qint64 c = nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 10), 4, 1, 4, 0, QVariant());
-        nuovoAcquisto(db, TestDb::Rossi, QDate(2024, 3, 3), 7, 1, 7, 0, 0);       // another customer
-        nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 4, 3), 7, 1, 7, 0, 0); // another month
+            newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 3), 2, 1, 2, QVariant(), QVariant());
+        newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 3), 9, 1, 9, 1, 1); // paid
+        const qint64 c = newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 10), 4, 1, 4, 0, QVariant());
+        newPurchase(db, TestDb::Rossi, QDate(2024, 3, 3), 7, 1, 7, 0, 0);       // another customer
+        newPurchase(db, TestDb::CittaBianca, QDate(2024, 4, 3), 7, 1, 7, 0, 0); // another month
         ContainerClienti p;
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         const ListBox* l = p.ListaMese();
 
         QCOMPARE(l->ListCount(), 31 + 3 + 3);
-        QCOMPARE(acquistiDelGiorno(l, 3), QList<int>({3, 4}));
-        QCOMPARE(acquistiDelGiorno(l, 10), QList<int>({12}));
+        QCOMPARE(purchasesOfDay(l, 3), QList<int>({3, 4}));
+        QCOMPARE(purchasesOfDay(l, 10), QList<int>({12}));
         QCOMPARE(l->Cell(3, 0), QString("PAN01"));
         QCOMPARE(l->Cell(3, 1), QString("Pane comune"));
         QCOMPARE(l->Cell(3, 2), QString("1.50"));
@@ -140,25 +140,25 @@ private slots:
         QVERIFY(!l->CellCheck(3, 6));
         QCOMPARE(l->EffectiveCellType(3, 6), int(ListBox::TypeCheckbox));
 
-        const int costo = l->ListCount() - 3;
-        QCOMPARE(l->Cell(costo, 1), QString("Monthly service cost:"));
-        QCOMPARE(l->Cell(costo, 4), QString("12.50"));
-        QCOMPARE(l->Cell(costo + 1, 4), QString("-------"));
-        QCOMPARE(l->Cell(costo + 2, 4), QString("21.50"));
-        for (int r = costo; r < l->ListCount(); ++r) {
+        const int cost = l->ListCount() - 3;
+        QCOMPARE(l->Cell(cost, 1), QString("Monthly service cost:"));
+        QCOMPARE(l->Cell(cost, 4), QString("12.50"));
+        QCOMPARE(l->Cell(cost + 1, 4), QString("-------"));
+        QCOMPARE(l->Cell(cost + 2, 4), QString("21.50"));
+        for (int r = cost; r < l->ListCount(); ++r) {
             QCOMPARE(l->Cell(r, 10), QString("999"));
             QCOMPARE(l->EffectiveCellType(r, 5), int(ListBox::TypeNormal));
         }
-        QVERIFY(!l->CellBold(costo, 4));
-        QVERIFY(l->CellBold(costo + 2, 4));
+        QVERIFY(!l->CellBold(cost, 4));
+        QVERIFY(l->CellBold(cost + 2, 4));
         QVERIFY(seams.messages.isEmpty());
     }
 
     void monthClosingRows_data()
     {
-        QTest::addColumn<QVariant>("costo");
-        QTest::addColumn<QList<double>>("totali");
-        QTest::addColumn<QStringList>("chiusura");
+        QTest::addColumn<QVariant>("cost");
+        QTest::addColumn<QList<double>>("totals");
+        QTest::addColumn<QStringList>("closing");
         QTest::newRow("no cost, no purchases") << QVariant() << QList<double>{} << QStringList{};
         QTest::newRow("cost 0") << QVariant(0.0) << QList<double>{} << QStringList{};
         QTest::newRow("cost only") << QVariant(12.5) << QList<double>{}
@@ -172,33 +172,33 @@ private slots:
 
     void monthClosingRows()
     {
-        QFETCH(QVariant, costo);
-        QFETCH(QList<double>, totali);
-        QFETCH(QStringList, chiusura);
+        QFETCH(QVariant, cost);
+        QFETCH(QList<double>, totals);
+        QFETCH(QStringList, closing);
         TestDb db;
         RecordingSeams seams;
-        db.exec("update clienti set costoservizio=? where id=?", {costo, TestDb::Bianchi});
-        for (double t : totali)
-            nuovoAcquisto(db, TestDb::Bianchi, QDate(2024, 4, 5), t, 1, t, 0, 0);
+        db.exec("update clienti set costoservizio=? where id=?", {cost, TestDb::Bianchi});
+        for (double t : totals)
+            newPurchase(db, TestDb::Bianchi, QDate(2024, 4, 5), t, 1, t, 0, 0);
         ContainerClienti p;
-        seleziona(p, "Bianchi Luca");
-        mostraMese(p, 4, 2024);
+        pick(p, "Bianchi Luca");
+        showMonth(p, 4, 2024);
         const ListBox* l = p.ListaMese();
         QStringList fine;
         for (int r = 0; r < l->ListCount(); ++r)
             if (l->Cell(r, 10) == "999") fine << l->Cell(r, 4);
-        QCOMPARE(fine, chiusura);
-        QCOMPARE(l->ListCount(), 30 + int(totali.size()) + int(chiusura.size()));
+        QCOMPARE(fine, closing);
+        QCOMPARE(l->ListCount(), 30 + int(totals.size()) + int(closing.size()));
     }
 
     void selectionNamesOnlyPurchaseRows()
     {
         TestDb db;
         RecordingSeams seams;
-        const qint64 a = nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 1), 1, 1, 1, 0, 0);
+        const qint64 a = newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 1), 1, 1, 1, 0, 0);
         ContainerClienti p;
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         p.ListaMese()->SetListIndex(1);
         QCOMPARE(p.IdRigaMese, QString::number(a));
         p.ListaMese()->SetListIndex(0);
@@ -216,58 +216,58 @@ private slots:
     {
         TestDb db;
         RecordingSeams seams;
-        nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1, 1, 1, 0, 0);
+        newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1, 1, 1, 0, 0);
         ContainerClienti p;
         p.resize(618, 800);
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         p.TabPanel1()->setCurrentIndex(1);
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         ListBox* l = p.ListaMese();
         // Rows: 0 Fri 1, 1 Sat 2, 2 Sun 3, 3 Mon 4, 4 its purchase, 5 Tue 5 ...
-        const auto colore = [l](int row, int col) {
+        const auto colour = [l](int row, int col) {
             l->FlushRows();
             l->viewport()->repaint();
             const QImage img = l->viewport()->grab().toImage();
-            const QRect cella = l->CellRect(row, col);
-            return QColor(img.pixel(cella.topLeft() + QPoint(2, 2))).rgb();
+            const QRect cell = l->CellRect(row, col);
+            return QColor(img.pixel(cell.topLeft() + QPoint(2, 2))).rgb();
         };
-        const QRgb bianco = qRgb(255, 255, 255), grigio = qRgb(102, 102, 102);
-        const QRgb domenica = qRgb(255, 136, 136), sabato = qRgb(136, 136, 255);
-        QCOMPARE(colore(2, 0), domenica);
-        QCOMPARE(colore(1, 6), sabato);
-        QCOMPARE(colore(3, 0), bianco);
-        QCOMPARE(colore(4, 3), bianco);
+        const QRgb white = qRgb(255, 255, 255), grey = qRgb(102, 102, 102);
+        const QRgb sunday = qRgb(255, 136, 136), saturday = qRgb(136, 136, 255);
+        QCOMPARE(colour(2, 0), sunday);
+        QCOMPARE(colour(1, 6), saturday);
+        QCOMPARE(colour(3, 0), white);
+        QCOMPARE(colour(4, 3), white);
         l->SetListIndex(4);
-        QCOMPARE(colore(4, 3), grigio);
+        QCOMPARE(colour(4, 3), grey);
         l->SetListIndex(2);
-        QCOMPARE(colore(2, 0), domenica);
+        QCOMPARE(colour(2, 0), sunday);
         l->SetListIndex(3);
-        QCOMPARE(colore(3, 6), grigio);
+        QCOMPARE(colour(3, 6), grey);
         // Clicking a heading leaves the order as it is.
-        const QStringList prima = colonna(l, 1);
+        const QStringList first = column(l, 1);
         QTest::mouseClick(l->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(l->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
-        QCOMPARE(colonna(l, 1), prima);
+        QCOMPARE(column(l, 1), first);
     }
 
     void editingARowWritesItsOwnPurchase()
     {
         TestDb db;
         RecordingSeams seams;
-        const qint64 a = nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.499, 1, 1.499, 0, 0, 2);
-        const qint64 b = nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 5), 2, 1, 2, 0, 0, 3);
+        const qint64 a = newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.499, 1, 1.499, 0, 0, 2);
+        const qint64 b = newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 5), 2, 1, 2, 0, 0, 3);
         ContainerClienti p;
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         ListBox* l = p.ListaMese();
-        const int ra = acquistiDelGiorno(l, 4).value(0), rb = acquistiDelGiorno(l, 5).value(0);
+        const int ra = purchasesOfDay(l, 4).value(0), rb = purchasesOfDay(l, 5).value(0);
         QCOMPARE(l->Cell(ra, 7), QString::number(a));
 
         // The total follows the typing; nothing is stored until the editor closes.
         l->SetListIndex(rb);
-        ScriviNellaCella(l, ra, 3, "2");
+        typeInCell(l, ra, 3, "2");
         QCOMPARE(l->Cell(ra, 4), QString("3.00"));
         QCOMPARE(db.value("select quantita from acquisti where id=?", {a}).toDouble(), 1.0);
         l->CommitEdit();
@@ -281,7 +281,7 @@ private slots:
         // The month's total follows: 16.00 with 1.499 for this row, now 3.00.
         QCOMPARE(l->Cell(l->ListCount() - 1, 4), QString("17.50"));
 
-        ScriviNellaCella(l, ra, 0, "NEW");
+        typeInCell(l, ra, 0, "NEW");
         l->CommitEdit();
         QCOMPARE(db.value("select codice from acquisti where id=?", {a}).toString(), QString("NEW"));
         QCOMPARE(db.value("select quantita from acquisti where id=?", {a}).toDouble(), 2.0);
@@ -293,13 +293,13 @@ private slots:
     {
         TestDb db;
         RecordingSeams seams;
-        const qint64 a = nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.5, 1, 1.5, 0, 0);
+        const qint64 a = newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.5, 1, 1.5, 0, 0);
         ContainerClienti p;
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         ListBox* l = p.ListaMese();
-        const int r = acquistiDelGiorno(l, 4).value(0);
-        ScriviNellaCella(l, r, 3, "due");
+        const int r = purchasesOfDay(l, 4).value(0);
+        typeInCell(l, r, 3, "due");
         QCOMPARE(l->Cell(r, 4), QString("0.00"));
         l->CommitEdit();
         QCOMPARE(seams.beeps, 1);
@@ -313,10 +313,10 @@ private slots:
     {
         TestDb db;
         RecordingSeams seams;
-        nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.5, 1, 1.5, 0, 0);
+        newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.5, 1, 1.5, 0, 0);
         ContainerClienti p;
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         ListBox* l = p.ListaMese();
         const QString giorno = l->Cell(0, 1);
         l->EditCell(0, 1);
@@ -348,20 +348,20 @@ private slots:
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         p.TabPanel1()->setCurrentIndex(1);
-        seleziona(p, "D'Amico & Figli 10%");
-        mostraMese(p, 11, 2022);
+        pick(p, "D'Amico & Figli 10%");
+        showMonth(p, 11, 2022);
         ListBox* l = p.ListaMese();
-        QCOMPARE(l->Cell(acquistiDelGiorno(l, 1).value(0), 7), QString("1"));
+        QCOMPARE(l->Cell(purchasesOfDay(l, 1).value(0), 7), QString("1"));
 
         // Another customer: its own month, from the same month and year boxes.
-        seleziona(p, "Rossi Mario");
+        pick(p, "Rossi Mario");
         l->FlushRows();
-        QCOMPARE(acquistiDelGiorno(l, 1), QList<int>{});
-        const QList<int> righe = acquistiDelGiorno(l, 3);
-        QCOMPARE(righe.size(), 1);
-        QCOMPARE(l->Cell(righe[0], 7), QString("4"));
+        QCOMPARE(purchasesOfDay(l, 1), QList<int>{});
+        const QList<int> rows = purchasesOfDay(l, 3);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(l->Cell(rows[0], 7), QString("4"));
         // Ticking there reaches that customer's purchase and leaves the first customer's alone.
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(righe[0], 6).center());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(rows[0], 6).center());
         QCOMPARE(db.value("select pagato from acquisti where id=4").toInt(), 1);
         QCOMPARE(db.value("select pagato from acquisti where id=1").toInt(), 0);
         QVERIFY(db.value("select pagato from acquisti where id=2").isNull());
@@ -389,50 +389,50 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         const qint64 a =
-            nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.5, 1, 1.5, QVariant(), QVariant());
+            newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 4), 1.5, 1, 1.5, QVariant(), QVariant());
         ContainerClienti p;
         p.resize(618, 800);
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         p.TabPanel1()->setCurrentIndex(1);
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         ListBox* l = p.ListaMese();
         l->FlushRows();
-        const int r = acquistiDelGiorno(l, 4).value(0);
-        const auto clic = [&] {
+        const int r = purchasesOfDay(l, 4).value(0);
+        const auto click = [&] {
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(r, col).center());
         };
-        const auto valore = [&] { return db.value("select " + campo + " from acquisti where id=?", {a}); };
-        const auto tipo = [&] {
+        const auto value = [&] { return db.value("select " + campo + " from acquisti where id=?", {a}); };
+        const auto kind = [&] {
             return db.value("select typeof(" + campo + ") from acquisti where id=?", {a}).toString();
         };
 
-        clic();
+        click();
         QVERIFY(l->CellCheck(r, col));
-        QCOMPARE(valore().toInt(), 1);
-        QCOMPARE(tipo(), QString("integer"));
-        clic();
+        QCOMPARE(value().toInt(), 1);
+        QCOMPARE(kind(), QString("integer"));
+        click();
         QVERIFY(!l->CellCheck(r, col));
-        QCOMPARE(valore().toInt(), 0);
-        QCOMPARE(tipo(), QString("integer"));
+        QCOMPARE(value().toInt(), 0);
+        QCOMPARE(kind(), QString("integer"));
         // The row stays until the next build; a paid purchase then goes.
-        clic();
+        click();
         QCOMPARE(l->Cell(r, 7), QString::number(a));
         p.RecuperadatidadbElencoMese();
-        QCOMPARE(acquistiDelGiorno(l, 4).size(), col == 6 ? 0 : 1);
+        QCOMPARE(purchasesOfDay(l, 4).size(), col == 6 ? 0 : 1);
 
         // A tick the file does not take goes back.
         if (col == 5) {
             QVERIFY(db.exec("pragma query_only = 1"));
             l->FlushRows();
-            const int r2 = acquistiDelGiorno(l, 4).value(0);
+            const int r2 = purchasesOfDay(l, 4).value(0);
             QVERIFY(l->CellCheck(r2, col));
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->CellRect(r2, col).center());
             QVERIFY(db.exec("pragma query_only = 0"));
             QCOMPARE(seams.messages, QStringList{"attempt to write a readonly database"});
             QVERIFY(l->CellCheck(r2, col));
-            QCOMPARE(valore().toInt(), 1);
+            QCOMPARE(value().toInt(), 1);
         }
     }
 
@@ -440,14 +440,14 @@ private slots:
     {
         TestDb db;
         RecordingSeams seams;
-        const qint64 a = nuovoAcquisto(db, TestDb::CittaBianca, QDate(2024, 3, 4), 2.5, 3, 7.5, 0, 0, 1);
+        const qint64 a = newPurchase(db, TestDb::CittaBianca, QDate(2024, 3, 4), 2.5, 3, 7.5, 0, 0, 1);
         ContainerClienti p;
-        seleziona(p, "Città Bianca Srl");
-        mostraMese(p, 3, 2024);
+        pick(p, "Città Bianca Srl");
+        showMonth(p, 3, 2024);
         ListBox* l = p.ListaMese();
-        const int r = acquistiDelGiorno(l, 4).value(0);
+        const int r = purchasesOfDay(l, 4).value(0);
         // One product matches the typed code: it comes at once into the row where Return was pressed.
-        ScriviNellaCella(l, r, 0, "CRO");
+        typeInCell(l, r, 0, "CRO");
         QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
         QCOMPARE(l->Cell(r, 0), QString("CRO03"));
         QCOMPARE(l->Cell(r, 1), QString("Croissant"));
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(l->EditRow(), r);
 
         // Return in the description searches descriptions with the description's text.
-        ScriviNellaCella(l, r, 1, "focaccia");
+        typeInCell(l, r, 1, "focaccia");
         QTest::keyClick(l->ActiveCell(), Qt::Key_Return);
         QCOMPARE(l->Cell(r, 0), QString("FOC02"));
         QCOMPARE(db.value("select idprodotto from acquisti where id=?", {a}).toLongLong(), TestDb::Focaccia);

@@ -92,11 +92,10 @@ private slots:
         QCOMPARE(p.ListaMese()->ColumnCount(), 12);
         QCOMPARE(p.ListaMese()->Heading(6), QString("Paid"));
 
-        QStringList suggerimenti;
+        QStringList tips;
         for (QWidget* c : p.Controls())
-            if (!c->toolTip().isEmpty()) suggerimenti << c->objectName() + "=" + c->toolTip();
-        QCOMPARE(suggerimenti,
-                 QStringList({"BevelButton5=Print cust. list", "BevelButton6=Print  Cust. Detail"}));
+            if (!c->toolTip().isEmpty()) tips << c->objectName() + "=" + c->toolTip();
+        QCOMPARE(tips, QStringList({"BevelButton5=Print cust. list", "BevelButton6=Print  Cust. Detail"}));
         QVERIFY(seams.messages.isEmpty());
     }
 
@@ -104,17 +103,17 @@ private slots:
     {
         TestDb db;
         RecordingSeams seams;
-        nuovoAcquisto(db, TestDb::Rossi, QDate(2024, 3, 1), 1, 1, 1, 0, 0);
-        nuovoAcquisto(db, TestDb::Rossi, QDate(2023, 3, 1), 1, 1, 1, 0, 0);
+        newPurchase(db, TestDb::Rossi, QDate(2024, 3, 1), 1, 1, 1, 0, 0);
+        newPurchase(db, TestDb::Rossi, QDate(2023, 3, 1), 1, 1, 1, 0, 0);
         ContainerClienti p;
-        QCOMPARE(VociMenu(p.MenuAnno()), QStringList({"2024", "2023", "2022"}));
+        QCOMPARE(menuItems(p.MenuAnno()), QStringList({"2024", "2023", "2022"}));
         QCOMPARE(p.MenuAnno()->currentIndex(), -1);
         QVERIFY(p.MenuAnno()->currentText().isEmpty());
         QCOMPARE(p.ListaMese()->ListCount(), 0);
         // Both zone boxes hold the stored zones (the empty row is the customer without one) and
         // show none of them.
-        QCOMPARE(VociMenu(p.zona()), QStringList({"", "NORD", "SUD"}));
-        QCOMPARE(VociMenu(p.ZonaRicerca()), QStringList({"", "NORD", "SUD"}));
+        QCOMPARE(menuItems(p.zona()), QStringList({"", "NORD", "SUD"}));
+        QCOMPARE(menuItems(p.ZonaRicerca()), QStringList({"", "NORD", "SUD"}));
         QVERIFY(p.ZonaRicerca()->currentText().isEmpty());
         QCOMPARE(p.ElencoClienti()->ListCount(), 4);
     }
@@ -126,32 +125,32 @@ private slots:
         ContainerClienti p;
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        const auto inPagina = [&p](QWidget* w) { return QRect(w->mapTo(&p, QPoint(0, 0)), w->size()); };
+        const auto onPage = [&p](QWidget* w) { return QRect(w->mapTo(&p, QPoint(0, 0)), w->size()); };
         // As designed, also inside the tabs.
-        QCOMPARE(inPagina(p.nome()), QRect(40, 272, 538, 22));
-        QCOMPARE(inPagina(p.costoservizio()), QRect(426, 427, 152, 22));
+        QCOMPARE(onPage(p.nome()), QRect(40, 272, 538, 22));
+        QCOMPARE(onPage(p.costoservizio()), QRect(426, 427, 152, 22));
 
         p.resize(818, 700);
         QCoreApplication::processEvents();
-        QCOMPARE(inPagina(p.ElencoClienti()), QRect(20, 46, 778, 238));
-        QCOMPARE(inPagina(p.CampoRicerca()), QRect(20, 288, 514, 22));
-        QCOMPARE(inPagina(p.BevelButton1()).x(), 695);
-        QCOMPARE(inPagina(p.ZonaRicerca()).x(), 534);
-        QCOMPARE(inPagina(p.BevelButton5()), QRect(694, 655, 104, 22));
-        QCOMPARE(inPagina(p.BevelButton6()).x(), 578);
-        QCOMPARE(inPagina(p.BevelButton2()), QRect(20, 655, 104, 22));
-        QCOMPARE(inPagina(p.TabPanel1()), QRect(20, 321, 778, 321));
+        QCOMPARE(onPage(p.ElencoClienti()), QRect(20, 46, 778, 238));
+        QCOMPARE(onPage(p.CampoRicerca()), QRect(20, 288, 514, 22));
+        QCOMPARE(onPage(p.BevelButton1()).x(), 695);
+        QCOMPARE(onPage(p.ZonaRicerca()).x(), 534);
+        QCOMPARE(onPage(p.BevelButton5()), QRect(694, 655, 104, 22));
+        QCOMPARE(onPage(p.BevelButton6()).x(), 578);
+        QCOMPARE(onPage(p.BevelButton2()), QRect(20, 655, 104, 22));
+        QCOMPARE(onPage(p.TabPanel1()), QRect(20, 321, 778, 321));
         // The tabs' contents move with the panel: the form below the list, the month's menus at
         // the panel's top, whichever way the page grew.
-        QCOMPARE(inPagina(p.nome()), QRect(40, 372, 738, 22));
-        QCOMPARE(inPagina(p.Label1()), QRect(403, 529, 211, 20));
-        QCOMPARE(inPagina(p.costoservizio()), QRect(626, 527, 152, 22));
+        QCOMPARE(onPage(p.nome()), QRect(40, 372, 738, 22));
+        QCOMPARE(onPage(p.Label1()), QRect(403, 529, 211, 20));
+        QCOMPARE(onPage(p.costoservizio()), QRect(626, 527, 152, 22));
         p.TabPanel1()->setCurrentIndex(1);
         QCoreApplication::processEvents();
-        QCOMPARE(inPagina(p.MenuMese()), QRect(35, 351, 58, 20));
-        QCOMPARE(inPagina(p.MenuAnno()), QRect(114, 351, 80, 20));
-        QCOMPARE(inPagina(p.BevelButton7()), QRect(734, 351, 49, 22));
-        QCOMPARE(inPagina(p.ListaMese()), QRect(35, 377, 748, 259));
+        QCOMPARE(onPage(p.MenuMese()), QRect(35, 351, 58, 20));
+        QCOMPARE(onPage(p.MenuAnno()), QRect(114, 351, 80, 20));
+        QCOMPARE(onPage(p.BevelButton7()), QRect(734, 351, 49, 22));
+        QCOMPARE(onPage(p.ListaMese()), QRect(35, 377, 748, 259));
         // Only the seven visible columns of the month list take room.
         for (int c = 7; c < 12; ++c)
             QCOMPARE(p.ListaMese()->ColumnWidthActual(c), 0);
@@ -163,8 +162,8 @@ private slots:
     // Shift+Tab walks back. Labels and buttons never take the focus.
     void tabWalksTheFieldsInOrder_data()
     {
-        QTest::addColumn<int>("scheda");
-        QTest::addColumn<QStringList>("ordine");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("order");
         QTest::newRow("main informations")
             << 0
             << QStringList({"ElencoClienti", "CampoRicerca", "ZonaRicerca", "TabPanel1", "nome", "indirizzo",
@@ -176,36 +175,36 @@ private slots:
     }
     void tabWalksTheFieldsInOrder()
     {
-        QFETCH(int, scheda);
-        QFETCH(QStringList, ordine);
+        QFETCH(int, tab);
+        QFETCH(QStringList, order);
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
         p.show();
         p.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&p));
-        p.TabPanel1()->setCurrentIndex(scheda);
+        p.TabPanel1()->setCurrentIndex(tab);
         p.ElencoClienti()->setFocus();
         // The named control that holds the focus (a combo box's line edit stands for its box).
-        const auto aFuoco = [&p]() -> QString {
+        const auto focused = [&p]() -> QString {
             for (QWidget* w = QApplication::focusWidget(); w && w != &p; w = w->parentWidget())
                 if (p.Controls().contains(w)) return w->objectName();
             return QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                                : QString("nothing");
         };
-        QStringList avanti{aFuoco()};
-        for (int i = 0; i < ordine.size(); ++i) {
+        QStringList forward{focused()};
+        for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            avanti << aFuoco();
+            forward << focused();
         }
-        QCOMPARE(avanti, ordine + QStringList{ordine.first()});
-        QStringList indietro{aFuoco()};
-        for (int i = 0; i < ordine.size(); ++i) {
+        QCOMPARE(forward, order + QStringList{order.first()});
+        QStringList back{focused()};
+        for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            indietro << aFuoco();
+            back << focused();
         }
-        QStringList rovescio(ordine.rbegin(), ordine.rend());
-        QCOMPARE(indietro, QStringList{ordine.first()} + rovescio);
+        QStringList reversed(order.rbegin(), order.rend());
+        QCOMPARE(back, QStringList{order.first()} + reversed);
     }
 
     // ------------------------------------------------------------ search
@@ -214,7 +213,7 @@ private slots:
     {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("zona");
-        QTest::addColumn<QStringList>("nomi");
+        QTest::addColumn<QStringList>("names");
         const QString damico = "D'Amico & Figli 10%";
         QTest::newRow("everything, also without a zone")
             << ""
@@ -255,16 +254,16 @@ private slots:
     {
         QFETCH(QString, testo);
         QFETCH(QString, zona);
-        QFETCH(QStringList, nomi);
+        QFETCH(QStringList, names);
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
         p.CampoRicerca()->setText(testo);
         p.ZonaRicerca()->setEditText(zona);
         QTest::mouseClick(p.BevelButton1(), Qt::LeftButton);
-        QStringList trovati = colonna(p.ElencoClienti(), 0);
-        trovati.sort();
-        QCOMPARE(trovati, nomi);
+        QStringList found = column(p.ElencoClienti(), 0);
+        found.sort();
+        QCOMPARE(found, names);
         // The hidden cell holds each row's id.
         for (int r = 0; r < p.ElencoClienti()->ListCount(); ++r)
             QCOMPARE(
@@ -297,7 +296,7 @@ private slots:
         db.exec("update clienti set note=? where id=?",
                 {"Citofono rotto\nsuonare al 2", TestDb::CittaBianca});
         ContainerClienti p;
-        seleziona(p, "Città Bianca Srl");
+        pick(p, "Città Bianca Srl");
         QCOMPARE(p.IdClienteSelezionato, QString::number(TestDb::CittaBianca));
         QCOMPARE(p.nome()->text(), QString("Città Bianca Srl"));
         QCOMPARE(p.indirizzo()->text(), QString("Piazza Università 2"));
@@ -310,7 +309,7 @@ private slots:
         QCOMPARE(p.note()->toPlainText(), QString("Citofono rotto\nsuonare al 2"));
 
         // The customer without zone and cost shows both empty, not the previous customer's.
-        seleziona(p, "Bianchi Luca");
+        pick(p, "Bianchi Luca");
         QCOMPARE(p.zona()->currentText(), QString());
         QCOMPARE(p.costoservizio()->text(), QString());
         QCOMPARE(p.tel()->text(), QString());
@@ -321,11 +320,11 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        seleziona(p, "Rossi Mario");
+        pick(p, "Rossi Mario");
         QCOMPARE(p.zona()->currentText(), QString("NORD"));
         // Changed elsewhere while the page was open: the box has no row for it.
         db.exec("update clienti set zona='EST' where id=?", {TestDb::CittaBianca});
-        seleziona(p, "Città Bianca Srl");
+        pick(p, "Città Bianca Srl");
         QCOMPARE(p.zona()->currentText(), QString("EST"));
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QCOMPARE(db.value("select zona from clienti where id=?", {TestDb::CittaBianca}).toString(),
@@ -335,8 +334,8 @@ private slots:
     void confirmInsertsANewCustomer_data()
     {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<QString>("zonaScritta");
-        QTest::addColumn<QString>("zonaSalvata");
+        QTest::addColumn<QString>("writtenZone");
+        QTest::addColumn<QString>("storedZone");
         QTest::newRow("plain, zone trimmed and upper-cased") << "Verdi Anna"
                                                              << "  nord "
                                                              << "NORD";
@@ -354,8 +353,8 @@ private slots:
     void confirmInsertsANewCustomer()
     {
         QFETCH(QString, nome);
-        QFETCH(QString, zonaScritta);
-        QFETCH(QString, zonaSalvata);
+        QFETCH(QString, writtenZone);
+        QFETCH(QString, storedZone);
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
@@ -363,14 +362,14 @@ private slots:
         p.comune()->setText("Bergamo");
         p.costoservizio()->setText("7.25");
         p.note()->setPlainText("riga 1\nriga 2");
-        p.zona()->setEditText(zonaScritta);
+        p.zona()->setEditText(writtenZone);
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
 
         QVERIFY(seams.messages.isEmpty());
         QCOMPARE(db.count("clienti"), 5);
         const QVariant id = db.value("select id from clienti where nome=?", {nome});
         QVERIFY(id.isValid());
-        QCOMPARE(db.value("select zona from clienti where id=?", {id}).toString(), zonaSalvata);
+        QCOMPARE(db.value("select zona from clienti where id=?", {id}).toString(), storedZone);
         QCOMPARE(db.value("select costoservizio from clienti where id=?", {id}).toDouble(), 7.25);
         QCOMPARE(db.value("select typeof(costoservizio) from clienti where id=?", {id}).toString(),
                  QString("real"));
@@ -383,16 +382,16 @@ private slots:
         QVERIFY(p.zona()->currentText().isEmpty());
         QVERIFY(p.note()->toPlainText().isEmpty());
         QVERIFY(p.IdClienteSelezionato.isEmpty());
-        QVERIFY(VociMenu(p.zona()).contains(zonaSalvata));
-        QVERIFY(VociMenu(p.ZonaRicerca()).contains(zonaSalvata));
+        QVERIFY(menuItems(p.zona()).contains(storedZone));
+        QVERIFY(menuItems(p.ZonaRicerca()).contains(storedZone));
 
         // Found again by its own text, and shown back as it was typed.
         p.CampoRicerca()->setText(nome);
         p.EseguiRicerca();
-        QCOMPARE(colonna(p.ElencoClienti(), 0), QStringList{nome});
-        seleziona(p, nome);
+        QCOMPARE(column(p.ElencoClienti(), 0), QStringList{nome});
+        pick(p, nome);
         QCOMPARE(p.nome()->text(), nome);
-        QCOMPARE(p.zona()->currentText(), zonaSalvata);
+        QCOMPARE(p.zona()->currentText(), storedZone);
         QCOMPARE(p.costoservizio()->text(), QString("7.25"));
     }
 
@@ -401,7 +400,7 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        seleziona(p, "Rossi Mario");
+        pick(p, "Rossi Mario");
         p.tel()->setText("333 9999");
         p.costoservizio()->setText("");
         // A search in between, and a selection that went away, keep the customer in the form.
@@ -427,7 +426,7 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        seleziona(p, "Rossi Mario");
+        pick(p, "Rossi Mario");
         QTest::mouseClick(p.BevelButton2(), Qt::LeftButton);
         QVERIFY(p.IdClienteSelezionato.isEmpty());
         for (CampiPerDataBase* f : CampiPerDataBase::Fields(&p))
@@ -453,7 +452,7 @@ private slots:
         QCOMPARE(seams.beeps, 1);
         QCOMPARE(p.nome()->text(), QString("typed for a new one"));
 
-        seleziona(p, "D'Amico & Figli 10%");
+        pick(p, "D'Amico & Figli 10%");
         seams.answers = {1};
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
         QCOMPARE(seams.questions.size(), 1);
@@ -471,16 +470,14 @@ private slots:
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<qint64>("id");
-        QTest::addColumn<QString>("spiegazione");
-        QTest::addColumn<int>("risposta"); // -1: Escape
-        QTest::addColumn<bool>("elimina");
-        const QString nonPagati =
-            "The customer has 2 unpaid purchases, total 8.20. They stay in the file, but "
-            "no list or total will show them any more.";
-        QTest::newRow("Cancel") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << nonPagati << 0 << false;
-        QTest::newRow("Escape") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << nonPagati << -1
-                                << false;
-        QTest::newRow("Delete") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << nonPagati << 1 << true;
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<int>("reply"); // -1: Escape
+        QTest::addColumn<bool>("removeButton");
+        const QString unpaid = "The customer has 2 unpaid purchases, total 8.20. They stay in the file, but "
+                               "no list or total will show them any more.";
+        QTest::newRow("Cancel") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << unpaid << 0 << false;
+        QTest::newRow("Escape") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << unpaid << -1 << false;
+        QTest::newRow("Delete") << "D'Amico & Figli 10%" << qint64(TestDb::DAmico) << unpaid << 1 << true;
         QTest::newRow("one paid, one not")
             << "Rossi Mario" << qint64(TestDb::Rossi)
             << "The customer has 1 unpaid purchases, total 2.50. They stay in the file, but no list or total "
@@ -493,34 +490,34 @@ private slots:
     {
         QFETCH(QString, nome);
         QFETCH(qint64, id);
-        QFETCH(QString, spiegazione);
-        QFETCH(int, risposta);
-        QFETCH(bool, elimina);
+        QFETCH(QString, explanation);
+        QFETCH(int, reply);
+        QFETCH(bool, removeButton);
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        seleziona(p, nome);
+        pick(p, nome);
         // The name in the form may have been changed: the question names the stored one.
         p.nome()->setText("changed");
-        if (risposta >= 0) seams.answers = {risposta};
-        const int acquisti = db.count("acquisti"), settimana = db.count("giornisettimana");
+        if (reply >= 0) seams.answers = {reply};
+        const int acquisti = db.count("acquisti"), week = db.count("giornisettimana");
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
 
         QCOMPARE(seams.questions.size(), 1);
         const Seams::Question& q = seams.questions.first();
         QCOMPARE(q.icon, 1);
         QCOMPARE(q.message, "Delete the customer \"" + nome + "\"?");
-        QCOMPARE(q.explanation, spiegazione);
+        QCOMPARE(q.explanation, explanation);
         QCOMPARE(q.buttons, (QStringList{"Cancel", "Delete"}));
         QCOMPARE(q.defaultButton, 0);
         QCOMPARE(q.escapeButton, 0);
         // Purchases and default weeks stay whatever the answer.
         QCOMPARE(db.count("acquisti"), acquisti);
-        QCOMPARE(db.count("giornisettimana"), settimana);
-        QCOMPARE(db.count("clienti", "id=?", {id}), elimina ? 0 : 1);
-        QCOMPARE(db.count("clienti"), elimina ? 3 : 4);
-        QCOMPARE(p.IdClienteSelezionato, elimina ? QString() : QString::number(id));
-        QCOMPARE(p.nome()->text(), elimina ? QString() : QString("changed"));
+        QCOMPARE(db.count("giornisettimana"), week);
+        QCOMPARE(db.count("clienti", "id=?", {id}), removeButton ? 0 : 1);
+        QCOMPARE(db.count("clienti"), removeButton ? 3 : 4);
+        QCOMPARE(p.IdClienteSelezionato, removeButton ? QString() : QString::number(id));
+        QCOMPARE(p.nome()->text(), removeButton ? QString() : QString("changed"));
         QVERIFY(seams.messages.isEmpty());
     }
 
@@ -539,8 +536,8 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        seleziona(p, "Rossi Mario");
-        AltraConnessione other(db.path());
+        pick(p, "Rossi Mario");
+        OtherConnection other(db.path());
         QVERIFY(other.isOpen());
         bool written = false;
         QString held;
@@ -567,8 +564,8 @@ private slots:
 
     void aNewCustomerNeverTakesAnIdStillNamed_data()
     {
-        QTest::addColumn<QString>("orfani");
-        QTest::addColumn<qint64>("atteso");
+        QTest::addColumn<QString>("orphans");
+        QTest::addColumn<qint64>("expected");
         // Customer 4, the last, is deleted first; it has no purchases of its own.
         QTest::newRow("no other rows name it") << "" << qint64(5);
         QTest::newRow("purchases of a customer gone long ago")
@@ -582,19 +579,19 @@ private slots:
 
     void aNewCustomerNeverTakesAnIdStillNamed()
     {
-        QFETCH(QString, orfani);
-        QFETCH(qint64, atteso);
+        QFETCH(QString, orphans);
+        QFETCH(qint64, expected);
         TestDb db;
         RecordingSeams seams;
-        if (!orfani.isEmpty()) QVERIFY(db.exec(orfani));
+        if (!orphans.isEmpty()) QVERIFY(db.exec(orphans));
         // The deleted customer's own default week and purchases stay behind.
         QVERIFY(db.exec("insert into giornisettimana (idcliente, giornosett, totale) values (4, 3, 2)"));
         QVERIFY(
             db.exec("insert into acquisti (idcli, giorno, mese, anno, totale, pagato) values (4, 2, 1, 2023, "
                     "7, 0)"));
-        const int settimana = db.count("giornisettimana"), acquisti = db.count("acquisti");
+        const int week = db.count("giornisettimana"), acquisti = db.count("acquisti");
         ContainerClienti p;
-        seleziona(p, "Bianchi Luca");
+        pick(p, "Bianchi Luca");
         seams.answers = {1};
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
         QCOMPARE(db.count("clienti", "id=?", {TestDb::Bianchi}), 0);
@@ -602,11 +599,11 @@ private slots:
         p.nome()->setText("Nuovo Cliente");
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QVERIFY(seams.messages.isEmpty());
-        const qint64 nuovo = db.value("select id from clienti where nome=?", {"Nuovo Cliente"}).toLongLong();
-        QCOMPARE(nuovo, atteso);
-        QCOMPARE(db.count("acquisti", "idcli=?", {nuovo}), 0);
-        QCOMPARE(db.count("giornisettimana", "idcliente=?", {nuovo}), 0);
-        QCOMPARE(db.count("giornisettimana"), settimana);
+        const qint64 newOne = db.value("select id from clienti where nome=?", {"Nuovo Cliente"}).toLongLong();
+        QCOMPARE(newOne, expected);
+        QCOMPARE(db.count("acquisti", "idcli=?", {newOne}), 0);
+        QCOMPARE(db.count("giornisettimana", "idcliente=?", {newOne}), 0);
+        QCOMPARE(db.count("giornisettimana"), week);
         QCOMPARE(db.count("acquisti"), acquisti);
         QCOMPARE(db.count("clienti"), 4);
     }
@@ -616,7 +613,7 @@ private slots:
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        seleziona(p, "Rossi Mario");
+        pick(p, "Rossi Mario");
         p.tel()->setText("nuovo numero");
         // Another window or program deletes the customer.
         QVERIFY(db.exec("delete from clienti where id=?", {TestDb::Rossi}));
@@ -634,8 +631,8 @@ private slots:
 
     void aFailedWriteKeepsTheForm_data()
     {
-        QTest::addColumn<QString>("azione");
-        QTest::addColumn<QString>("costo");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("cost");
         QTest::addColumn<bool>("readOnly");
         QTest::newRow("update, read-only file") << "update"
                                                 << "5" << true;
@@ -649,19 +646,19 @@ private slots:
 
     void aFailedWriteKeepsTheForm()
     {
-        QFETCH(QString, azione);
-        QFETCH(QString, costo);
+        QFETCH(QString, action);
+        QFETCH(QString, cost);
         QFETCH(bool, readOnly);
         TestDb db;
         RecordingSeams seams;
         ContainerClienti p;
-        seleziona(p, "Rossi Mario");
-        if (azione == "insert") p.IdClienteSelezionato.clear();
+        pick(p, "Rossi Mario");
+        if (action == "insert") p.IdClienteSelezionato.clear();
         p.tel()->setText("nuovo numero");
-        p.costoservizio()->setText(costo);
+        p.costoservizio()->setText(cost);
         if (readOnly) QVERIFY(db.exec("pragma query_only = 1"));
-        if (azione == "delete") seams.answers = {1};
-        QTest::mouseClick(azione == "delete" ? p.BevelButton3() : p.BevelButton4(), Qt::LeftButton);
+        if (action == "delete") seams.answers = {1};
+        QTest::mouseClick(action == "delete" ? p.BevelButton3() : p.BevelButton4(), Qt::LeftButton);
         if (readOnly) QVERIFY(db.exec("pragma query_only = 0"));
 
         QCOMPARE(seams.messages.size(), 1);
@@ -671,7 +668,7 @@ private slots:
                  QString("333 1111"));
         QCOMPARE(p.tel()->text(), QString("nuovo numero"));
         QCOMPARE(p.nome()->text(), QString("Rossi Mario"));
-        QCOMPARE(p.IdClienteSelezionato, azione == "insert" ? QString() : QString::number(TestDb::Rossi));
+        QCOMPARE(p.IdClienteSelezionato, action == "insert" ? QString() : QString::number(TestDb::Rossi));
     }
 
     void zoneBoxesKeepWhatIsTypedWhenRebuilt()
@@ -684,7 +681,7 @@ private slots:
         p.zona()->setEditText("typed");
         p.RigeneraMenuZona();
         // NULL and the empty text are two groups of the stored zones.
-        QCOMPARE(VociMenu(p.ZonaRicerca()), QStringList({"", "", "NORD", "SUD"}));
+        QCOMPARE(menuItems(p.ZonaRicerca()), QStringList({"", "", "NORD", "SUD"}));
         QCOMPARE(p.ZonaRicerca()->currentText(), QString("NO"));
         QCOMPARE(p.ZonaRicerca()->currentIndex(), -1);
         QCOMPARE(p.zona()->currentText(), QString("typed"));
@@ -694,18 +691,18 @@ private slots:
     {
         TestDb db;
         RecordingSeams seams;
-        nuovoAcquisto(db, TestDb::CittaBianca, QDate(2022, 11, 5), 1.5, 2, 3, 1, 0);
-        nuovoAcquisto(db, TestDb::CittaBianca, QDate(2022, 11, 6), 2.5, 1, 2.5, 0, 0);
+        newPurchase(db, TestDb::CittaBianca, QDate(2022, 11, 5), 1.5, 2, 3, 1, 0);
+        newPurchase(db, TestDb::CittaBianca, QDate(2022, 11, 6), 2.5, 1, 2.5, 0, 0);
         ContainerClienti p;
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        seleziona(p, "Città Bianca Srl");
-        tieni(p, "customers.png");
+        pick(p, "Città Bianca Srl");
+        keep(p, "customers.png");
         p.TabPanel1()->setCurrentIndex(1);
-        mostraMese(p, 11, 2022);
+        showMonth(p, 11, 2022);
         p.ListaMese()->SetListIndex(5);
         QCoreApplication::processEvents();
-        tieni(p, "customers-billing.png");
+        keep(p, "customers-billing.png");
     }
 };
 

@@ -7,14 +7,14 @@
 #include "controls/ListBoxModificabili.h"
 #include "core/GestioneStampa.h"
 #include "daily/ContainerCalendarioGiorno.h"
-#include "labels/AnteprimaEtichetta.h"
-#include "labels/FoglioEtichette.h"
+#include "labels/LabelPreview.h"
+#include "labels/LabelSheet.h"
 #include "printing/RecordingGraphics.h"
 
-#include "../daily/GiornoFixture.h"
-#include "DialogoStampa.h"
+#include "../daily/DailyFixture.h"
+#include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "RecordingSeams.h"
-#include "StrumentiPdf.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -39,27 +39,27 @@ namespace LabelsPdfFixture
 {
 using namespace giorno;
 
-inline const QDate giornoProva(2021, 3, 5);
+inline const QDate sampleDay(2021, 3, 5);
 
 // Stores a page setup, as the page-setup dialog would have, for the next print run.
-inline void memorizzaFormato(const QPageLayout& layout)
+inline void storeSetup(const QPageLayout& layout)
 {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(layout);
-    const QString file = GestioneStampa::FileFormatoDiStampa();
+    const QString file = GestioneStampa::pageSetupFile();
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSaveFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(TestoFormatoDiStampa(printer));
+    out.write(pageSetupText(printer));
     QVERIFY(out.commit());
 }
 
 // The words of a PDF page with their boxes, from pdftotext -bbox: "word xMin yMin xMax yMax".
-inline QList<QStringList> parole(const QString& pdf, int pagina)
+inline QList<QStringList> words(const QString& pdf, int page)
 {
-    const QString html = StrumentiPdf::Esegui(
-        "PDFTOTEXT", {"-bbox", "-f", QString::number(pagina), "-l", QString::number(pagina), pdf, "-"});
+    const QString html = PdfTools::run(
+        "PDFTOTEXT", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
     QList<QStringList> out;
     static const QRegularExpression re(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
@@ -71,44 +71,44 @@ inline QList<QStringList> parole(const QString& pdf, int pagina)
 }
 
 // One word of a printed PDF and its box, in points from the top left corner of its page.
-struct Parola {
-    int pagina;
+struct Word {
+    int page;
     QString testo;
     QRectF box;
 };
 
 // Every word of every page, in the order pdftotext reads them.
-inline QList<Parola> tutteLeParole(const QString& pdf)
+inline QList<Word> allWords(const QString& pdf)
 {
-    const QString html = StrumentiPdf::Esegui("PDFTOTEXT", {"-bbox", pdf, "-"});
-    QList<Parola> out;
+    const QString html = PdfTools::run("PDFTOTEXT", {"-bbox", pdf, "-"});
+    QList<Word> out;
     static const QRegularExpression re(
         "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
         "yMax=\"([\\d.]+)\">([^<]*)</word>");
-    int pagina = 0;
+    int page = 0;
     for (auto m = re.globalMatch(html); m.hasNext();) {
         const auto w = m.next();
         if (w.captured(0).startsWith("<page")) {
-            ++pagina;
+            ++page;
             continue;
         }
-        out << Parola{pagina, w.captured(5),
-                      QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
-                             QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))};
+        out << Word{page, w.captured(5),
+                    QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                           QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))};
     }
     return out;
 }
 
-// The cells a label of `righe` product lines takes: five lines to a label.
-inline int celleDi(int righe)
+// The cells a label of `rows` product lines takes: five lines to a label.
+inline int cellsOf(int rows)
 {
-    return righe <= 5 ? 1 : 1 + (righe - 5 + 4) / 5;
+    return rows <= 5 ? 1 : 1 + (rows - 5 + 4) / 5;
 }
 
-inline QStringList dove(const QList<QStringList>& parole, const QString& parola)
+inline QStringList where(const QList<QStringList>& words, const QString& word)
 {
-    for (const QStringList& w : parole)
-        if (w[0] == parola) return w;
+    for (const QStringList& w : words)
+        if (w[0] == word) return w;
     return {};
 }
 
@@ -116,23 +116,23 @@ inline QStringList dove(const QList<QStringList>& parole, const QString& parola)
 class LabelRuns : public QObject
 {
 protected:
-    QTemporaryDir cartella;
+    QTemporaryDir folder;
 
     // The day's list with `clienti` customers, the i-th with i products (at most 3).
     void giorno(const TestDb& db, int clienti)
     {
         for (int i = 1; i <= clienti; ++i) {
-            const qint64 id = cliente(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), "NORD",
-                                      QString("Via Verdi %1").arg(i), "20100", "Milano", "MI");
+            const qint64 id = customer(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), "NORD",
+                                       QString("Via Verdi %1").arg(i), "20100", "Milano", "MI");
             for (int k = 1; k <= 1 + (i - 1) % 3; ++k)
-                acquisto(db, id, giornoProva, QString("P%1").arg(k),
+                purchase(db, id, sampleDay, QString("P%1").arg(k),
                          QString::fromUtf8("Pane di Altamura n°%1").arg(k), 1.5 * k, k);
         }
     }
 
-    QString stampa(ContainerCalendarioGiorno& page, RecordingSeams& seams, const QString& nome)
+    QString listPrinter(ContainerCalendarioGiorno& page, RecordingSeams& seams, const QString& nome)
     {
-        const QString pdf = cartella.filePath(nome);
+        const QString pdf = folder.filePath(nome);
         seams.onPrintDialog = [pdf](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
@@ -144,19 +144,19 @@ protected:
 
     // Customers with lists of 1, 6, 7 and 12 products and one whose name, address and product do
     // not fit any label; the list reads them in this order.
-    void giornoDiProva(const TestDb& db)
+    void fillSampleDay(const TestDb& db)
     {
         const QList<QPair<QString, int>> clienti = {
             {"Aa Corto", 1}, {"Bb Sei", 6}, {"Cc Sette", 7}, {"Dd Dodici", 12}};
         for (const auto& [nome, prodotti] : clienti) {
-            const qint64 id = cliente(db, nome, "NORD", "Via Verdi 1", "20100", "Milano", "MI");
+            const qint64 id = customer(db, nome, "NORD", "Via Verdi 1", "20100", "Milano", "MI");
             for (int k = 1; k <= prodotti; ++k)
-                acquisto(db, id, giornoProva, QString("P%1").arg(k, 2, 10, QChar('0')), "Pane", 1.5, k);
+                purchase(db, id, sampleDay, QString("P%1").arg(k, 2, 10, QChar('0')), "Pane", 1.5, k);
         }
-        const qint64 lungo = cliente(db, "Ee Nome Lunghissimo Della Panetteria Di Quartiere Srl", "NORD",
-                                     "Via Lunghissima dei Fornai e dei Pasticceri Riuniti 12345", "20100",
-                                     "Cassina de' Pecchi Con Un Nome Ancora Lungo", "MI");
-        acquisto(db, lungo, giornoProva, "PANEGRANDE", "PANE CASERECCIO DI SEMOLA RIMACINATA", 1234.5, 12);
+        const qint64 longText = customer(db, "Ee Nome Lunghissimo Della Panetteria Di Quartiere Srl", "NORD",
+                                         "Via Lunghissima dei Fornai e dei Pasticceri Riuniti 12345", "20100",
+                                         "Cassina de' Pecchi Con Un Nome Ancora Lungo", "MI");
+        purchase(db, longText, sampleDay, "PANEGRANDE", "PANE CASERECCIO DI SEMOLA RIMACINATA", 1234.5, 12);
     }
 };
 } // namespace LabelsPdfFixture

@@ -9,7 +9,7 @@ class TstLabelLayout : public LabelRuns
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RICHIEDI_STRUMENTI_PDF("PDFTOTEXT", "PDFINFO"); }
+    void initTestCase() { REQUIRE_PDF_TOOLS("PDFTOTEXT", "PDFINFO"); }
 
     // A name or a street too long for its line shows whole at a smaller size, or, too long even
     // so, cut after a whole word and ended by "…": never a house number or a name cut unseen. The
@@ -17,10 +17,10 @@ private slots:
     void longTextsWholeOrCutAfterAWord_data()
     {
         QTest::addColumn<QString>("stock");
-        QTest::addColumn<int>("stile");
+        QTest::addColumn<int>("style");
         // Whether each customer's name (in the list's order) and street end cut after a word.
-        QTest::addColumn<QList<bool>>("nomiTagliati");
-        QTest::addColumn<QList<bool>>("vieTagliate");
+        QTest::addColumn<QList<bool>>("cutNames");
+        QTest::addColumn<QList<bool>>("cutStreets");
         for (const char* stock : {"RadioDymo", "RadioA4", "RadioA5"}) {
             QTest::addRow("%s, name and address", stock)
                 << QString(stock) << 0 << QList<bool>{false, false, false} << QList<bool>{false, false, true};
@@ -31,9 +31,9 @@ private slots:
     void longTextsWholeOrCutAfterAWord()
     {
         QFETCH(QString, stock);
-        QFETCH(int, stile);
-        QFETCH(QList<bool>, nomiTagliati);
-        QFETCH(QList<bool>, vieTagliate);
+        QFETCH(int, style);
+        QFETCH(QList<bool>, cutNames);
+        QFETCH(QList<bool>, cutStreets);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         // In the list's order (by name); three labels each (one per product), so that on a sheet
@@ -44,82 +44,83 @@ private slots:
             {"Mancini Giovanni Battista Alessandro",
              "Via Lunghissima dei Caduti sul Lavoro e della Resistenza Partigiana 1234"}};
         for (const auto& [nome, via] : clienti) {
-            const qint64 id = cliente(db, nome, "NORD", via, "20100", "Milano", "MI");
+            const qint64 id = customer(db, nome, "NORD", via, "20100", "Milano", "MI");
             for (int k = 1; k <= 3; ++k)
-                acquisto(db, id, giornoProva, QString("P%1").arg(k), "Pane", 1.5, k);
+                purchase(db, id, sampleDay, QString("P%1").arg(k), "Pane", 1.5, k);
         }
         const bool dymo = stock == "RadioDymo";
-        const FoglioEtichette* foglio = stock == "RadioA4"   ? &FoglioEtichette::A4_89x36()
-                                        : stock == "RadioA5" ? &FoglioEtichette::A4_70x36()
-                                                             : nullptr;
-        memorizzaFormato(
-            dymo ? QPageLayout(
-                       QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
-                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
-                 : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        const LabelSheet* sheet = stock == "RadioA4"   ? &LabelSheet::A4_89x36()
+                                  : stock == "RadioA5" ? &LabelSheet::A4_70x36()
+                                                       : nullptr;
+        storeSetup(dymo
+                       ? QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
+                                               QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                       : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
         page.ImpostazioneEtichetta()->setCurrentIndex(0);
-        page.StileEtichetta()->setCurrentIndex(stile);
+        page.StileEtichetta()->setCurrentIndex(style);
         page.findChild<QRadioButton*>(stock)->setChecked(true);
-        const QString pdf = stampa(page, seams, QString("lunghi-%1-%2.pdf").arg(stock).arg(stile));
+        const QString pdf = listPrinter(page, seams, QString("lunghi-%1-%2.pdf").arg(stock).arg(style));
         QVERIFY(seams.messages.isEmpty());
 
         // The printed lines of each label, top to bottom: the words of its cell on one baseline,
         // left to right, with the height of their boxes (which follows the size they print at).
-        struct Riga {
+        struct RowCase {
             QString testo;
             QRectF box;
         };
-        const int perPagina = foglio ? foglio->EtichettePerPagina() : 1;
-        QMap<int, QList<Riga>> etichette;
-        for (Parola w : tutteLeParole(pdf)) {
+        const int perPage = sheet ? sheet->labelsPerPage() : 1;
+        QMap<int, QList<RowCase>> labels;
+        for (Word w : allWords(pdf)) {
             w.testo.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
             w.testo.replace("&amp;", "&");
-            int posto = 1;
-            if (foglio)
-                for (int n = 1; n <= perPagina; ++n)
-                    if (foglio->Cella(n).contains(w.box.center())) posto = n;
-            QList<Riga>& righe = etichette[(w.pagina - 1) * perPagina + posto];
-            auto riga = std::find_if(righe.begin(), righe.end(), [&](const Riga& r) {
+            int place = 1;
+            if (sheet)
+                for (int n = 1; n <= perPage; ++n)
+                    if (sheet->cell(n).contains(w.box.center())) place = n;
+            QList<RowCase>& rows = labels[(w.page - 1) * perPage + place];
+            auto riga = std::find_if(rows.begin(), rows.end(), [&](const RowCase& r) {
                 return qAbs(r.box.bottom() - w.box.bottom()) < 1.5;
             });
-            if (riga == righe.end())
-                righe << Riga{w.testo, w.box};
+            if (riga == rows.end())
+                rows << RowCase{w.testo, w.box};
             else {
                 riga->testo += " " + w.testo;
                 riga->box |= w.box;
             }
         }
-        QCOMPARE(etichette.size(), 9);
-        const QString ellissi = QString(QChar(0x2026));
+        QCOMPARE(labels.size(), 9);
+        const QString ellipsis = QString(QChar(0x2026));
         for (int c = 0; c < clienti.size(); ++c) {
-            QList<std::tuple<QString, bool, int>> attese{{clienti[c].first, nomiTagliati[c], 0}};
-            if (stile == 0) attese.append({clienti[c].second, vieTagliate[c], 1});
-            for (const auto& [intero, taglio, quale] : attese) {
-                QList<Riga> stampate;
+            QList<std::tuple<QString, bool, int>> expectedTexts{{clienti[c].first, cutNames[c], 0}};
+            if (style == 0) expectedTexts.append({clienti[c].second, cutStreets[c], 1});
+            for (const auto& [wholeText, cutForm, which] : expectedTexts) {
+                QList<RowCase> printedRows;
                 for (int e = 1; e <= 3; ++e) {
-                    QList<Riga> righe = etichette.value(3 * c + e);
-                    std::sort(righe.begin(), righe.end(),
-                              [](const Riga& a, const Riga& b) { return a.box.bottom() < b.box.bottom(); });
-                    QVERIFY2(quale < righe.size(), qPrintable(intero));
-                    stampate << righe[quale];
+                    QList<RowCase> rows = labels.value(3 * c + e);
+                    std::sort(rows.begin(), rows.end(), [](const RowCase& a, const RowCase& b) {
+                        return a.box.bottom() < b.box.bottom();
+                    });
+                    QVERIFY2(which < rows.size(), qPrintable(wholeText));
+                    printedRows << rows[which];
                 }
-                for (const Riga& r : std::as_const(stampate)) {
-                    const QString at = QString("\"%1\" for \"%2\"").arg(r.testo, intero);
+                for (const RowCase& r : std::as_const(printedRows)) {
+                    const QString at = QString("\"%1\" for \"%2\"").arg(r.testo, wholeText);
                     // The same text, at the same size, on every label of the customer, in every column.
-                    QVERIFY2(r.testo == stampate.first().testo,
-                             qPrintable(at + " differs from " + stampate.first().testo));
-                    QVERIFY2(qAbs(r.box.height() - stampate.first().box.height()) < 0.05,
+                    QVERIFY2(r.testo == printedRows.first().testo,
+                             qPrintable(at + " differs from " + printedRows.first().testo));
+                    QVERIFY2(qAbs(r.box.height() - printedRows.first().box.height()) < 0.05,
                              qPrintable(at + ": another size"));
-                    if (!taglio) {
-                        QVERIFY2(r.testo == intero, qPrintable(at + ": not whole"));
+                    if (!cutForm) {
+                        QVERIFY2(r.testo == wholeText, qPrintable(at + ": not whole"));
                         continue;
                     }
                     // Cut after a whole word, and marked.
-                    QVERIFY2(r.testo.endsWith(ellissi), qPrintable(at + ": no mark"));
-                    QVERIFY2(intero.startsWith(r.testo.chopped(1) + " "),
+                    QVERIFY2(r.testo.endsWith(ellipsis), qPrintable(at + ": no mark"));
+                    QVERIFY2(wholeText.startsWith(r.testo.chopped(1) + " "),
                              qPrintable(at + ": not after a whole word"));
                 }
             }
@@ -133,11 +134,11 @@ private slots:
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("via");
-        QTest::addColumn<int>("stile");
+        QTest::addColumn<int>("style");
         const QString via = "Via Lunghissima dei Caduti sul Lavoro e della Resistenza Partigiana 1234";
-        const QString mancini = "Mancini Giovanni Battista Alessandro";
+        const QString longName = "Mancini Giovanni Battista Alessandro";
         for (const char* stock : {"RadioDymo", "RadioA4", "RadioA5"}) {
-            QTest::addRow("%s, name and a street cut", stock) << stock << mancini << via << 0;
+            QTest::addRow("%s, name and a street cut", stock) << stock << longName << via << 0;
             QTest::addRow("%s, name and a street shrunk", stock)
                 << stock << QString::fromUtf8("D'Angelo Niccolò")
                 << "Via Lunghissima dei Caduti sul Lavoro 1234 bis" << 0;
@@ -152,129 +153,126 @@ private slots:
         QFETCH(QString, stock);
         QFETCH(QString, nome);
         QFETCH(QString, via);
-        QFETCH(int, stile);
+        QFETCH(int, style);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        acquisto(db, cliente(db, nome, "NORD", via, "20100", "Milano", "MI"), giornoProva, "P1", "Pane", 1.5,
+        purchase(db, customer(db, nome, "NORD", via, "20100", "Milano", "MI"), sampleDay, "P1", "Pane", 1.5,
                  1);
-        const FoglioEtichette* foglio = stock == "RadioA4"   ? &FoglioEtichette::A4_89x36()
-                                        : stock == "RadioA5" ? &FoglioEtichette::A4_70x36()
-                                                             : nullptr;
-        memorizzaFormato(
-            foglio ? QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
-                   : QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
-                                           QPageSize::ExactMatch),
-                                 QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        const LabelSheet* sheet = stock == "RadioA4"   ? &LabelSheet::A4_89x36()
+                                  : stock == "RadioA5" ? &LabelSheet::A4_70x36()
+                                                       : nullptr;
+        storeSetup(sheet ? QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                         : QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
+                                                 QPageSize::ExactMatch),
+                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
-        page.StileEtichetta()->setCurrentIndex(stile);
+        page.StileEtichetta()->setCurrentIndex(style);
         page.findChild<QRadioButton*>(stock)->setChecked(true);
-        const QString pdf = stampa(page, seams, QString("anteprima-%1.pdf").arg(QTest::currentDataTag()));
+        const QString pdf =
+            listPrinter(page, seams, QString("anteprima-%1.pdf").arg(QTest::currentDataTag()));
         QVERIFY(seams.messages.isEmpty());
-        const QPoint origine = foglio ? foglio->Origine(1) : QPoint(5, 15);
-        const QRectF cella = foglio ? foglio->Cella(1) : QRectF(0, 0, 1000, 1000);
+        const QPoint origin = sheet ? sheet->origin(1) : QPoint(5, 15);
+        const QRectF cell = sheet ? sheet->cell(1) : QRectF(0, 0, 1000, 1000);
 
         // The printed lines of the first label above its product line, top to bottom, with their boxes.
-        QList<QPair<QString, QRectF>> stampate;
-        for (Parola w : tutteLeParole(pdf)) {
-            if (w.pagina != 1 || !cella.contains(w.box.center()) || w.box.bottom() > origine.y() + 38)
-                continue;
+        QList<QPair<QString, QRectF>> printedRows;
+        for (Word w : allWords(pdf)) {
+            if (w.page != 1 || !cell.contains(w.box.center()) || w.box.bottom() > origin.y() + 38) continue;
             w.testo.replace("&apos;", "'").replace("&amp;", "&");
-            auto riga = std::find_if(stampate.begin(), stampate.end(), [&](const auto& r) {
+            auto riga = std::find_if(printedRows.begin(), printedRows.end(), [&](const auto& r) {
                 return qAbs(r.second.bottom() - w.box.bottom()) < 1.5;
             });
-            if (riga == stampate.end())
-                stampate << qMakePair(w.testo, w.box);
+            if (riga == printedRows.end())
+                printedRows << qMakePair(w.testo, w.box);
             else {
                 riga->first += " " + w.testo;
                 riga->second |= w.box;
             }
         }
-        std::sort(stampate.begin(), stampate.end(),
+        std::sort(printedRows.begin(), printedRows.end(),
                   [](const auto& a, const auto& b) { return a.second.bottom() < b.second.bottom(); });
 
         // The page's preview of the row is the label drawn for the chosen stock's room...
-        const ClienteEtichetta cliente{nome, via + "\n20100 Milano (MI)"};
-        const RigaEtichetta riga{"P1", "Pane", "1.50", "1.00"};
-        page.ListaGiorno()->SetListIndex(rigaCon(page.ListaGiorno(), 0, "P1"));
-        QCOMPARE(
-            page.CanvasAnteprima()->Backdrop(),
-            AnteprimaEtichetta(QSize(252, 102), cliente, stile, 0, riga, {}, LarghezzaRigaStampata(foglio)));
-        // ... and it is the page's own: choosing another stock draws it again for that one.
-        const QString altro = stock == "RadioA5" ? "RadioDymo" : "RadioA5";
-        page.findChild<QRadioButton*>(altro)->setChecked(true);
+        const LabelCustomer customer{nome, via + "\n20100 Milano (MI)"};
+        const LabelLine riga{"P1", "Pane", "1.50", "1.00"};
+        page.ListaGiorno()->SetListIndex(rowWithText(page.ListaGiorno(), 0, "P1"));
         QCOMPARE(page.CanvasAnteprima()->Backdrop(),
-                 AnteprimaEtichetta(
-                     QSize(252, 102), cliente, stile, 0, riga, {},
-                     LarghezzaRigaStampata(altro == "RadioA5" ? &FoglioEtichette::A4_70x36() : nullptr)));
+                 labelPreview(QSize(252, 102), customer, style, 0, riga, {}, printedLineWidth(sheet)));
+        // ... and it is the page's own: choosing another stock draws it again for that one.
+        const QString another = stock == "RadioA5" ? "RadioDymo" : "RadioA5";
+        page.findChild<QRadioButton*>(another)->setChecked(true);
+        QCOMPARE(page.CanvasAnteprima()->Backdrop(),
+                 labelPreview(QSize(252, 102), customer, style, 0, riga, {},
+                              printedLineWidth(another == "RadioA5" ? &LabelSheet::A4_70x36() : nullptr)));
 
         // ...whose lines, with the size each is drawn at, are the printed ones.
         RecordingGraphics g(252, 102);
-        DisegnaAnteprima(g, cliente, stile, 0, riga, {}, LarghezzaRigaStampata(foglio));
-        QList<QPair<QString, double>> anteprima;
+        drawPreview(g, customer, style, 0, riga, {}, printedLineWidth(sheet));
+        QList<QPair<QString, double>> preview;
         for (const GraphicsCall& c : g.callsNamed("DrawString"))
             if (!c.text().startsWith("P1 "))
                 for (const QString& r : c.text().split('\n'))
-                    anteprima << qMakePair(r, c.size);
+                    preview << qMakePair(r, c.size);
 
-        QCOMPARE(stampate.size(), anteprima.size());
+        QCOMPARE(printedRows.size(), preview.size());
         // A box's height follows the size its text prints at: the same share of it on every line.
-        const double quota = stampate.first().second.height() / anteprima.first().second;
-        for (int i = 0; i < anteprima.size(); ++i) {
-            QCOMPARE(stampate[i].first, anteprima[i].first);
-            QVERIFY2(qAbs(stampate[i].second.height() / anteprima[i].second - quota) < 0.01 * quota,
+        const double ratio = printedRows.first().second.height() / preview.first().second;
+        for (int i = 0; i < preview.size(); ++i) {
+            QCOMPARE(printedRows[i].first, preview[i].first);
+            QVERIFY2(qAbs(printedRows[i].second.height() / preview[i].second - ratio) < 0.01 * ratio,
                      qPrintable(QString("%1: printed %2 high, previewed at %3")
-                                    .arg(anteprima[i].first)
-                                    .arg(stampate[i].second.height())
-                                    .arg(anteprima[i].second)));
+                                    .arg(preview[i].first)
+                                    .arg(printedRows[i].second.height())
+                                    .arg(preview[i].second)));
         }
         // Something was fitted: a line shrunk or cut.
-        bool adattata = false;
-        for (int i = 0; i < anteprima.size(); ++i)
-            adattata |=
-                anteprima[i].second < (stile == 0 ? 12 : 25) || anteprima[i].first.endsWith(QChar(0x2026));
-        QVERIFY(adattata);
+        bool fittedLine = false;
+        for (int i = 0; i < preview.size(); ++i)
+            fittedLine |=
+                preview[i].second < (style == 0 ? 12 : 25) || preview[i].first.endsWith(QChar(0x2026));
+        QVERIFY(fittedLine);
     }
 
     // The 70 x 36 mm sheet takes 24 labels a page in every option: the 25th opens page 2 at its
     // top left.
     void twentyFifthLabelOpensPageTwo_data()
     {
-        QTest::addColumn<int>("opzione");
-        for (int opzione : {0, 1, 2})
-            QTest::addRow("option %d", opzione) << opzione;
+        QTest::addColumn<int>("option");
+        for (int option : {0, 1, 2})
+            QTest::addRow("option %d", option) << option;
     }
     void twentyFifthLabelOpensPageTwo()
     {
-        QFETCH(int, opzione);
+        QFETCH(int, option);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         for (int i = 1; i <= 25; ++i)
-            acquisto(db,
-                     cliente(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), {}, "Via", "1", "C", "P"),
-                     giornoProva, "A", "a", 1, 1);
-        memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            purchase(db,
+                     customer(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), {}, "Via", "1", "C", "P"),
+                     sampleDay, "A", "a", 1, 1);
+        storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
-        page.ImpostazioneEtichetta()->setCurrentIndex(opzione);
+        page.ImpostazioneEtichetta()->setCurrentIndex(option);
         page.RadioA5()->setChecked(true);
-        const QString pdf = stampa(page, seams, QString("venticinque-%1.pdf").arg(opzione));
-        QCOMPARE(StrumentiPdf::Pagine(pdf), 2);
-        const FoglioEtichette& foglio = FoglioEtichette::A4_70x36();
-        for (const Parola& w : tutteLeParole(pdf)) {
+        const QString pdf = listPrinter(page, seams, QString("venticinque-%1.pdf").arg(option));
+        QCOMPARE(PdfTools::pageCount(pdf), 2);
+        const LabelSheet& sheet = LabelSheet::A4_70x36();
+        for (const Word& w : allWords(pdf)) {
             if (!w.testo.startsWith("Cliente")) continue;
             const int n = w.testo.mid(7).toInt();
-            const int posizione = n <= 24 ? n : n - 24;
-            QCOMPARE(w.pagina, n <= 24 ? 1 : 2);
+            const int position = n <= 24 ? n : n - 24;
+            QCOMPARE(w.page, n <= 24 ? 1 : 2);
             // The name stands at the origin of its position: x there, baseline there.
-            const QPoint origine = foglio.Origine(posizione);
-            QVERIFY2(qAbs(w.box.left() - origine.x()) < 1 && w.box.bottom() > origine.y() &&
-                         w.box.bottom() < origine.y() + 4,
+            const QPoint origin = sheet.origin(position);
+            QVERIFY2(qAbs(w.box.left() - origin.x()) < 1 && w.box.bottom() > origin.y() &&
+                         w.box.bottom() < origin.y() + 4,
                      qPrintable(QString("%1 at %2,%3").arg(w.testo).arg(w.box.left()).arg(w.box.bottom())));
         }
-        QCOMPARE(foglio.Origine(1), QPoint(10, 28));
+        QCOMPARE(sheet.origin(1), QPoint(10, 28));
     }
 
     // A full page of either sheet, each label with five product lines: every word lies inside the
@@ -283,46 +281,46 @@ private slots:
     void fullPageInsideTheLabelsOfTheStock_data()
     {
         QTest::addColumn<QString>("stock");
-        QTest::addColumn<QList<double>>("colonne"); // the left edges of the labels, in mm
-        QTest::addColumn<double>("larghezza");      // of a label, in mm
+        QTest::addColumn<QList<double>>("columns"); // the left edges of the labels, in mm
+        QTest::addColumn<double>("width");          // of a label, in mm
         QTest::newRow("89 x 36, 14 up") << "RadioA4" << QList<double>{5 * 25.4 / 72, 302 * 25.4 / 72} << 89.0;
         QTest::newRow("70 x 36, 24 up") << "RadioA5" << QList<double>{0, 70, 140} << 70.0;
     }
     void fullPageInsideTheLabelsOfTheStock()
     {
         QFETCH(QString, stock);
-        QFETCH(QList<double>, colonne);
-        QFETCH(double, larghezza);
+        QFETCH(QList<double>, columns);
+        QFETCH(double, width);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        const int perPagina = stock == "RadioA4" ? 14 : 24;
-        for (int i = 1; i <= perPagina; ++i) {
-            const qint64 id = cliente(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), "NORD",
-                                      "Via Verdi 1", "20100", "Milano", "MI");
+        const int perPage = stock == "RadioA4" ? 14 : 24;
+        for (int i = 1; i <= perPage; ++i) {
+            const qint64 id = customer(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), "NORD",
+                                       "Via Verdi 1", "20100", "Milano", "MI");
             for (int k = 1; k <= 5; ++k)
-                acquisto(db, id, giornoProva, QString("R%1x%2").arg(k).arg(i), "Pane", 1.5, k);
+                purchase(db, id, sampleDay, QString("R%1x%2").arg(k).arg(i), "Pane", 1.5, k);
         }
-        memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
         page.ImpostazioneEtichetta()->setCurrentIndex(1); // one label per customer, all products
         page.findChild<QRadioButton*>(stock)->setChecked(true);
-        const QString pdf = stampa(page, seams, "piena-" + stock + ".pdf");
+        const QString pdf = listPrinter(page, seams, "piena-" + stock + ".pdf");
         QVERIFY(seams.messages.isEmpty());
-        QCOMPARE(StrumentiPdf::Pagine(pdf), 1);
+        QCOMPARE(PdfTools::pageCount(pdf), 1);
 
         constexpr double mm = 72 / 25.4;
-        const auto etichetta = [&](int n) { // the label of position n on the stock, in points
-            const int riga = (n - 1) / int(colonne.size()), colonna = (n - 1) % int(colonne.size());
-            return QRectF(colonne[colonna] * mm, (4.5 + 36 * riga) * mm, larghezza * mm, 36 * mm);
+        const auto label = [&](int n) { // the label of position n on the stock, in points
+            const int riga = (n - 1) / int(columns.size()), column = (n - 1) % int(columns.size());
+            return QRectF(columns[column] * mm, (4.5 + 36 * riga) * mm, width * mm, 36 * mm);
         };
-        int quinte = 0;
-        for (const Parola& w : tutteLeParole(pdf)) {
+        int fifths = 0;
+        for (const Word& w : allWords(pdf)) {
             int n = 0;
             // The label a word belongs to: the customer's number in its name or its product codes.
-            static const QRegularExpression numero("^(?:Cliente|R\\dx)(\\d+)$");
-            const auto m = numero.match(w.testo);
+            static const QRegularExpression number("^(?:Cliente|R\\dx)(\\d+)$");
+            const auto m = number.match(w.testo);
             if (!m.hasMatch()) continue;
             n = m.captured(1).toInt();
             const QString at = QString("%1 at %2,%3 - %4,%5")
@@ -332,11 +330,11 @@ private slots:
                                    .arg(w.box.right())
                                    .arg(w.box.bottom());
             // Half a point of play, as for the cells: a word's box takes in its font's whole descent.
-            QVERIFY2(etichetta(n).adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
+            QVERIFY2(label(n).adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box),
                      qPrintable(at + " outside its label"));
-            if (w.testo.startsWith("R5x")) ++quinte;
+            if (w.testo.startsWith("R5x")) ++fifths;
         }
-        QCOMPARE(quinte, perPagina);
+        QCOMPARE(fifths, perPage);
     }
 
     // Sheet labels stand on the paper where the cells are, whatever margins the page setup has.
@@ -351,30 +349,28 @@ private slots:
         QFETCH(QString, stock);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        giornoDiProva(db);
+        fillSampleDay(db);
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
         page.ImpostazioneEtichetta()->setCurrentIndex(1);
         page.findChild<QRadioButton*>(stock)->setChecked(true);
-        QList<QList<Parola>> stampe;
-        for (double margine : {0.0, 10.0}) {
-            memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(margine, margine, margine, margine),
-                                         QPageLayout::Millimeter));
-            stampe << tutteLeParole(
-                stampa(page, seams, QString("margini-%1-%2.pdf").arg(stock).arg(margine)));
+        QList<QList<Word>> prints;
+        for (double margin : {0.0, 10.0}) {
+            storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+            prints << allWords(listPrinter(page, seams, QString("margini-%1-%2.pdf").arg(stock).arg(margin)));
         }
-        QVERIFY(!stampe[0].isEmpty());
-        QCOMPARE(stampe[1].size(), stampe[0].size());
-        for (int i = 0; i < stampe[0].size(); ++i) {
-            QCOMPARE(stampe[1][i].testo, stampe[0][i].testo);
-            QCOMPARE(stampe[1][i].pagina, stampe[0][i].pagina);
-            QVERIFY2((stampe[1][i].box.topLeft() - stampe[0][i].box.topLeft()).manhattanLength() < 0.01,
-                     qPrintable(stampe[0][i].testo));
+        QVERIFY(!prints[0].isEmpty());
+        QCOMPARE(prints[1].size(), prints[0].size());
+        for (int i = 0; i < prints[0].size(); ++i) {
+            QCOMPARE(prints[1][i].testo, prints[0][i].testo);
+            QCOMPARE(prints[1][i].page, prints[0][i].page);
+            QVERIFY2((prints[1][i].box.topLeft() - prints[0][i].box.topLeft()).manhattanLength() < 0.01,
+                     qPrintable(prints[0][i].testo));
         }
         // The first label's name at its origin, (10, 28) on the paper.
-        QVERIFY(qAbs(stampe[1][0].box.left() - 10) < 1);
+        QVERIFY(qAbs(prints[1][0].box.left() - 10) < 1);
     }
 
     // A sheet run on paper that does not hold an A4 sheet says so and prints nothing, before the
@@ -383,7 +379,7 @@ private slots:
     void smallPaperOnASheetSendsNothing_data()
     {
         QTest::addColumn<QString>("stock");
-        QTest::addColumn<QPageLayout>("carta");
+        QTest::addColumn<QPageLayout>("paper");
         const QPageLayout dymo(
             QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
@@ -396,23 +392,23 @@ private slots:
     void smallPaperOnASheetSendsNothing()
     {
         QFETCH(QString, stock);
-        QFETCH(QPageLayout, carta);
+        QFETCH(QPageLayout, paper);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         giorno(db, 3);
-        memorizzaFormato(carta);
+        storeSetup(paper);
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
         page.findChild<QRadioButton*>(stock)->setChecked(true);
-        const QString pdf = stampa(page, seams, "piccola-" + stock + carta.pageSize().key() + ".pdf");
+        const QString pdf = listPrinter(page, seams, "piccola-" + stock + paper.pageSize().key() + ".pdf");
         QCOMPARE(seams.messages.size(), 1);
         QVERIFY2(seams.messages[0].contains("A4"), qPrintable(seams.messages[0]));
         QCOMPARE(seams.printDialogs, 0);
         QVERIFY(!QFile::exists(pdf));
 
         // Paper chosen smaller in the printer dialog: the same.
-        memorizzaFormato(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         seams.onPrintDialog = [pdf](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
@@ -429,8 +425,8 @@ private slots:
     // dialog) says which paper it needs and prints nothing; a label size prints.
     void sheetPaperOnTheLabelPrinterSendsNothing_data()
     {
-        QTest::addColumn<QPageLayout>("carta");
-        QTest::addColumn<bool>("stampabile");
+        QTest::addColumn<QPageLayout>("paper");
+        QTest::addColumn<bool>("printable");
         QTest::newRow("A4") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(0, 0, 0, 0))
                             << false;
@@ -450,38 +446,38 @@ private slots:
     }
     void sheetPaperOnTheLabelPrinterSendsNothing()
     {
-        QFETCH(QPageLayout, carta);
-        QFETCH(bool, stampabile);
+        QFETCH(QPageLayout, paper);
+        QFETCH(bool, printable);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         giorno(db, 3);
-        memorizzaFormato(carta);
+        storeSetup(paper);
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
         page.RadioDymo()->setChecked(true);
-        const QString pdf = stampa(
+        const QString pdf = listPrinter(
             page, seams, QString("etichettatrice-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-'));
-        if (stampabile) {
+        if (printable) {
             QVERIFY(seams.messages.isEmpty());
-            QVERIFY(StrumentiPdf::Pagine(pdf) > 0);
+            QVERIFY(PdfTools::pageCount(pdf) > 0);
             return;
         }
         QCOMPARE(seams.messages.size(), 1);
         QVERIFY2(seams.messages[0].contains("89mm x 36mm") &&
-                     seams.messages[0].contains(carta.pageSize().name()),
+                     seams.messages[0].contains(paper.pageSize().name()),
                  qPrintable(seams.messages[0]));
         QCOMPARE(seams.printDialogs, 0);
         QVERIFY(!QFile::exists(pdf));
 
         // Label paper in the page setup, sheet paper from the printer dialog: the same.
-        memorizzaFormato(
+        storeSetup(
             QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        seams.onPrintDialog = [pdf, carta](QPrinter& p) {
+        seams.onPrintDialog = [pdf, paper](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
-            p.setPageLayout(carta);
+            p.setPageLayout(paper);
             return true;
         };
         page.BevelButton2_Action();

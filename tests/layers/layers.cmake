@@ -12,7 +12,7 @@ set(below_customers core controls printing grids)
 set(below_calendar core controls printing grids)
 set(below_daily core controls printing grids labels)
 set(pickers products/FinestraSelezioneArticolo.h products/FinestraSelezionaGIorno.h
-            products/RicevitoreSelezioneArticolo.h)
+            products/ProductPickReceiver.h)
 set(may_open_pickers grids customers calendar daily)
 
 set(faults "")

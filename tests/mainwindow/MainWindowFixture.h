@@ -62,13 +62,13 @@ inline void deleteWindows(const std::function<bool(QWidget*)>& which)
 }
 
 // The main window over its own sample database and dialog recorder; it goes before the database does.
-struct Finestra {
+struct MainFixture {
     TestDb db;
     RecordingSeams seams;
     Window1* w = openMain();
-    ~Finestra()
+    ~MainFixture()
     {
-        delete Window1Aperta();
+        delete openWindow1();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -1,8 +1,8 @@
-#include "Digita.h"
-#include "GriglieFixture.h"
+#include "GridsFixture.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "Typing.h"
 
 #include "core/FormattaNumero.h"
 
@@ -17,13 +17,13 @@ namespace
 {
 
 // Where each grid keeps a row's record id, the table it shows, and the service cost its sum adds.
-struct Griglia {
-    int colonnaId;
+struct Grid {
+    int idColumn;
     QString tabella;
-    double costo;
+    double cost;
 };
 
-Griglia di(const QString& grid)
+Grid delta(const QString& grid)
 {
     if (grid == "week") return {5, "giornisettimana", 0};
     if (grid == "daily") return {6, "acquisti", 0};
@@ -31,7 +31,7 @@ Griglia di(const QString& grid)
 }
 
 // The purchase the tests edit, D'Amico's bread of the 1st of November, as price 0.85, quantity 2.
-constexpr qint64 acquisto = 1;
+constexpr qint64 purchase = 1;
 
 QString riga(const TestDb& db, const QString& tabella, qint64 id)
 {
@@ -42,18 +42,18 @@ QString riga(const TestDb& db, const QString& tabella, qint64 id)
 }
 
 // The sum the grid should show: the stored totals of the purchases it lists, and the service cost.
-QString sommaNelFile(const TestDb& db, const ListBox* list, const Griglia& g)
+QString sumInFile(const TestDb& db, const ListBox* list, const Grid& g)
 {
-    double somma = g.costo;
+    double sum = g.cost;
     for (int r = 0; r < list->ListCount(); ++r) {
-        const QString id = list->Cell(r, g.colonnaId);
-        if (!id.isEmpty()) somma += db.value("select totale from acquisti where id=?", {id}).toDouble();
+        const QString id = list->Cell(r, g.idColumn);
+        if (!id.isEmpty()) sum += db.value("select totale from acquisti where id=?", {id}).toDouble();
     }
-    return FormattaNumero(somma);
+    return FormattaNumero(sum);
 }
 
 // What the row shows of price, quantity and total.
-QString mostrata(const ListBox* list, int r)
+QString shown(const ListBox* list, int r)
 {
     return list->Cell(r, 2) + "/" + list->Cell(r, 3) + "/" + list->Cell(r, 4);
 }
@@ -68,8 +68,8 @@ private slots:
     // 1.00, the first, shown again, sets quantity 4. Each write rests on what the file holds.
     void twoPagesEditOnePurchase_data()
     {
-        QTest::addColumn<QString>("primo");
-        QTest::addColumn<QString>("secondo");
+        QTest::addColumn<QString>("firstOne");
+        QTest::addColumn<QString>("second");
         QTest::newRow("month grid, then billing month") << "month"
                                                         << "billing";
         QTest::newRow("billing month, then month grid") << "billing"
@@ -81,51 +81,51 @@ private slots:
     }
     void twoPagesEditOnePurchase()
     {
-        QFETCH(QString, primo);
-        QFETCH(QString, secondo);
-        FinestraGriglie f;
-        QVERIFY(f.db.exec("update acquisti set prezzo=0.85, quantita=2, totale=1.7 where id=?", {acquisto}));
-        ListBoxModificabili* a = f.griglia(primo);
-        ListBoxModificabili* b = f.griglia(secondo);
+        QFETCH(QString, firstOne);
+        QFETCH(QString, second);
+        GridsFixture f;
+        QVERIFY(f.db.exec("update acquisti set prezzo=0.85, quantita=2, totale=1.7 where id=?", {purchase}));
+        ListBoxModificabili* a = f.grid(firstOne);
+        ListBoxModificabili* b = f.grid(second);
         QVERIFY(a && b);
-        const Griglia ga = di(primo), gb = di(secondo);
-        const QString id = QString::number(acquisto);
-        QCOMPARE(mostrata(b, RigaCon(b, gb.colonnaId, id)), QString("0.85/2.00/1.70"));
+        const Grid ga = delta(firstOne), gb = delta(second);
+        const QString id = QString::number(purchase);
+        QCOMPARE(shown(b, rowWith(b, gb.idColumn, id)), QString("0.85/2.00/1.70"));
         // The second grid is left with its purchase selected and scrolled to its end.
-        b->SetListIndex(RigaCon(b, gb.colonnaId, id));
+        b->SetListIndex(rowWith(b, gb.idColumn, id));
         b->FlushRows();
         b->verticalScrollBar()->setValue(b->verticalScrollBar()->maximum());
-        const int scorrimento = b->verticalScrollBar()->value();
+        const int scroll = b->verticalScrollBar()->value();
 
-        f.mostra(primo);
-        ModificaCella(a, RigaCon(a, ga.colonnaId, id), 3, "5");
-        QCOMPARE(riga(f.db, "acquisti", acquisto), QString("0.85/5.00/4.25"));
+        f.show(firstOne);
+        editCell(a, rowWith(a, ga.idColumn, id), 3, "5");
+        QCOMPARE(riga(f.db, "acquisti", purchase), QString("0.85/5.00/4.25"));
 
-        f.mostra(secondo);
-        int r = RigaCon(b, gb.colonnaId, id);
-        QCOMPARE(mostrata(b, r), QString("0.85/5.00/4.25"));
-        QCOMPARE(totale(b), sommaNelFile(f.db, b, gb));
+        f.show(second);
+        int r = rowWith(b, gb.idColumn, id);
+        QCOMPARE(shown(b, r), QString("0.85/5.00/4.25"));
+        QCOMPARE(totale(b), sumInFile(f.db, b, gb));
         // Read again where it stood: the same purchase selected, the same place in the list.
         QCOMPARE(b->ListIndex(), r);
-        QCOMPARE(b->verticalScrollBar()->value(), scorrimento);
-        ModificaCella(b, r, 2, "1.00");
-        QCOMPARE(riga(f.db, "acquisti", acquisto), QString("1.00/5.00/5.00"));
+        QCOMPARE(b->verticalScrollBar()->value(), scroll);
+        editCell(b, r, 2, "1.00");
+        QCOMPARE(riga(f.db, "acquisti", purchase), QString("1.00/5.00/5.00"));
 
-        f.mostra(primo);
-        r = RigaCon(a, ga.colonnaId, id);
-        QCOMPARE(mostrata(a, r), QString("1.00/5.00/5.00"));
-        ModificaCella(a, r, 3, "4");
-        QCOMPARE(riga(f.db, "acquisti", acquisto), QString("1.00/4.00/4.00"));
+        f.show(firstOne);
+        r = rowWith(a, ga.idColumn, id);
+        QCOMPARE(shown(a, r), QString("1.00/5.00/5.00"));
+        editCell(a, r, 3, "4");
+        QCOMPARE(riga(f.db, "acquisti", purchase), QString("1.00/4.00/4.00"));
 
         // The stored total is its row's price times quantity, and every sum shown is the file's.
-        const double prezzo = f.db.value("select prezzo from acquisti where id=?", {acquisto}).toDouble();
-        const double quantita = f.db.value("select quantita from acquisti where id=?", {acquisto}).toDouble();
-        QCOMPARE(f.db.value("select totale from acquisti where id=?", {acquisto}).toDouble(),
+        const double prezzo = f.db.value("select prezzo from acquisti where id=?", {purchase}).toDouble();
+        const double quantita = f.db.value("select quantita from acquisti where id=?", {purchase}).toDouble();
+        QCOMPARE(f.db.value("select totale from acquisti where id=?", {purchase}).toDouble(),
                  std::round(prezzo * quantita * 100) / 100);
-        QCOMPARE(totale(a), sommaNelFile(f.db, a, ga));
-        f.mostra(secondo);
-        QCOMPARE(mostrata(b, RigaCon(b, gb.colonnaId, id)), QString("1.00/4.00/4.00"));
-        QCOMPARE(totale(b), sommaNelFile(f.db, b, gb));
+        QCOMPARE(totale(a), sumInFile(f.db, a, ga));
+        f.show(second);
+        QCOMPARE(shown(b, rowWith(b, gb.idColumn, id)), QString("1.00/4.00/4.00"));
+        QCOMPARE(totale(b), sumInFile(f.db, b, gb));
         QVERIFY(f.seams.messages.isEmpty());
         QCOMPARE(f.seams.beeps, 0);
     }
@@ -135,9 +135,9 @@ private slots:
     void anEditRestsOnTheFile_data()
     {
         QTest::addColumn<QString>("grid");
-        QTest::addColumn<int>("colonna");
+        QTest::addColumn<int>("column");
         QTest::addColumn<QString>("testo");
-        QTest::addColumn<QString>("salvata");     // price/quantity/total stored
+        QTest::addColumn<QString>("storedText");  // price/quantity/total stored
         QTest::addColumn<QString>("descrizione"); // description stored
         for (const char* grid : {"billing", "month", "week", "daily"}) {
             // A price: the total is the new price times the stored quantity.
@@ -157,29 +157,29 @@ private slots:
     void anEditRestsOnTheFile()
     {
         QFETCH(QString, grid);
-        QFETCH(int, colonna);
+        QFETCH(int, column);
         QFETCH(QString, testo);
-        QFETCH(QString, salvata);
+        QFETCH(QString, storedText);
         QFETCH(QString, descrizione);
-        FinestraGriglie f;
-        const Griglia g = di(grid);
+        GridsFixture f;
+        const Grid g = delta(grid);
         QVERIFY(f.db.exec("update " + g.tabella + " set prezzo=0.85, quantita=2, totale=1.7 where id=1"));
-        ListBoxModificabili* list = f.griglia(grid);
+        ListBoxModificabili* list = f.grid(grid);
         QVERIFY(list);
-        const int r = RigaCon(list, g.colonnaId, "1");
+        const int r = rowWith(list, g.idColumn, "1");
         QVERIFY(r >= 0);
-        QCOMPARE(mostrata(list, r), QString("0.85/2.00/1.70"));
+        QCOMPARE(shown(list, r), QString("0.85/2.00/1.70"));
 
         QVERIFY(f.db.exec("update " + g.tabella + " set quantita=5, totale=4.25 where id=1"));
-        ModificaCella(list, r, colonna, testo);
-        QCOMPARE(riga(f.db, g.tabella, 1), salvata);
+        editCell(list, r, column, testo);
+        QCOMPARE(riga(f.db, g.tabella, 1), storedText);
         QCOMPARE(f.db.value("select descrizione from " + g.tabella + " where id=1").toString(), descrizione);
-        QCOMPARE(mostrata(list, r), salvata);
+        QCOMPARE(shown(list, r), storedText);
         QCOMPARE(list->Cell(r, 1), descrizione);
-        if (grid != "week") QCOMPARE(totale(list), sommaNelFile(f.db, list, g));
+        if (grid != "week") QCOMPARE(totale(list), sumInFile(f.db, list, g));
         // The row is now what is stored: leaving it untouched writes nothing more.
-        ModificaCella(list, r, 1, descrizione);
-        QCOMPARE(riga(f.db, g.tabella, 1), salvata);
+        editCell(list, r, 1, descrizione);
+        QCOMPARE(riga(f.db, g.tabella, 1), storedText);
         QVERIFY(f.seams.messages.isEmpty());
         QCOMPARE(f.seams.beeps, 0);
     }
@@ -189,7 +189,7 @@ private slots:
     void aTickStoresItselfAlone_data()
     {
         QTest::addColumn<QString>("grid");
-        QTest::addColumn<int>("colonna");
+        QTest::addColumn<int>("column");
         QTest::addColumn<QString>("campo");
         QTest::newRow("billing month, Ok") << "billing" << 5 << "consegnato";
         QTest::newRow("billing month, Paid") << "billing" << 6 << "pagato";
@@ -200,29 +200,29 @@ private slots:
     void aTickStoresItselfAlone()
     {
         QFETCH(QString, grid);
-        QFETCH(int, colonna);
+        QFETCH(int, column);
         QFETCH(QString, campo);
-        FinestraGriglie f;
-        const Griglia g = di(grid);
+        GridsFixture f;
+        const Grid g = delta(grid);
         QVERIFY(f.db.exec("update acquisti set prezzo=0.85, quantita=2, totale=1.7, consegnato=0, pagato=0 "
                           "where id=1"));
-        ListBoxModificabili* list = f.griglia(grid);
+        ListBoxModificabili* list = f.grid(grid);
         QVERIFY(list);
-        const int r = RigaCon(list, g.colonnaId, "1");
+        const int r = rowWith(list, g.idColumn, "1");
         QVERIFY(r >= 0);
         // Elsewhere: quantity 5, and the other box ticked.
-        const int altra = colonna == 5 ? 6 : 5;
+        const int other = column == 5 ? 6 : 5;
         QVERIFY(f.db.exec("update acquisti set quantita=5, totale=4.25, consegnato=?, pagato=? where id=1",
-                          {altra == 5, altra == 6}));
+                          {other == 5, other == 6}));
 
-        list->SetCellCheck(r, colonna, true);
-        list->CellAction(r, colonna);
+        list->SetCellCheck(r, column, true);
+        list->CellAction(r, column);
         QCOMPARE(f.db.value("select " + campo + " from acquisti where id=1").toInt(), 1);
         QCOMPARE(riga(f.db, "acquisti", 1), QString("0.85/5.00/4.25"));
-        QCOMPARE(mostrata(list, r), QString("0.85/5.00/4.25"));
-        QVERIFY(list->CellCheck(r, colonna));
-        if (list->ColumnCount() > altra) QVERIFY(list->CellCheck(r, altra));
-        QCOMPARE(totale(list), sommaNelFile(f.db, list, g));
+        QCOMPARE(shown(list, r), QString("0.85/5.00/4.25"));
+        QVERIFY(list->CellCheck(r, column));
+        if (list->ColumnCount() > other) QVERIFY(list->CellCheck(r, other));
+        QCOMPARE(totale(list), sumInFile(f.db, list, g));
         QVERIFY(f.seams.messages.isEmpty());
     }
 };

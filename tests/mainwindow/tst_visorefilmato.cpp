@@ -55,7 +55,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, address);
         if (!host.isEmpty()) QSettings("Pandix", "Pandix").setValue("Produttore/HostVideo", host);
-        QCOMPARE(VisoreFilmato::IndirizzoEmbed(id).toString(QUrl::FullyEncoded), address);
+        QCOMPARE(VisoreFilmato::embedAddress(id).toString(QUrl::FullyEncoded), address);
     }
 
     // Each request is another window; the window neither shrinks nor grows.

@@ -1,5 +1,5 @@
-#include "DialogoModale.h"
 #include "MainWindowFixture.h"
+#include "ModalDialog.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -37,7 +37,7 @@ private slots:
         RecordingSeams seams;
         Window1* w = IstanzaWindow1();
         QCOMPARE(IstanzaWindow1(), w);
-        QCOMPARE(Window1Aperta(), w);
+        QCOMPARE(openWindow1(), w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Pandix"));
         QCOMPARE(w->menuBar()->actions().size(), 3);
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(q.icon, 1);
 
         QCOMPARE(w->isVisible(), !closes);
-        QCOMPARE(Window1Aperta() == w, !closes);
+        QCOMPARE(openWindow1() == w, !closes);
         if (closes) {
             // The window goes away; the next request builds a new one.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -118,15 +118,15 @@ private slots:
         QString defaultText, escapeText;
         int icon = -1;
         bool answered = false;
-        QuandoSiApre([&](QWidget* dialog) {
+        whenOpened([&](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box) return;
             icon = int(box->icon());
             if (box->defaultButton()) defaultText = box->defaultButton()->text();
             if (box->escapeButton()) escapeText = box->escapeButton()->text();
             if (action == "Return" || action == "Escape") {
-                answered = PremiTasto(box, action == "Return" ? Qt::Key_Return : Qt::Key_Escape);
-            } else if (QAbstractButton* b = Pulsante(box, action)) {
+                answered = pressKey(box, action == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            } else if (QAbstractButton* b = buttonReading(box, action)) {
                 QTest::mouseClick(b, Qt::LeftButton);
                 answered = !box->isVisible();
             }

@@ -1,8 +1,8 @@
 // The PDF drawing layer: the document calls it makes (on a recording document), the list printer
 // over it, and a real PDF file written through QPdfWriter.
+#include "PdfTools.h"
 #include "PrintingFixtures.h"
 #include "RecordingSeams.h"
-#include "StrumentiPdf.h"
 #include "TestMain.h"
 #include "printing/DynaPDFGraphics.h"
 #include "printing/ListboxPrinter.h"
@@ -444,11 +444,11 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
         keep(file, "monthsheet-pdf.pdf");
 
-        const QString info = StrumentiPdf::Esegui("PDFINFO", {file});
+        const QString info = PdfTools::run("PDFINFO", {file});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\b")), qPrintable(info));
         QVERIFY(info.contains("(A4)"));
-        QVERIFY(StrumentiPdf::Esegui("PDFFONTS", {file}).contains("LiberationSans"));
-        QStringList pages = StrumentiPdf::Testo(file).split(QLatin1Char('\f'));
+        QVERIFY(PdfTools::run("PDFFONTS", {file}).contains("LiberationSans"));
+        QStringList pages = PdfTools::pdfText(file).split(QLatin1Char('\f'));
         pages.removeAll(QString());
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages[0].contains("Month sheet November 2022"));

@@ -1,6 +1,6 @@
 // The drawing contexts over QPainter: units, fonts, text metrics and what lands on a picture.
+#include "PdfTools.h"
 #include "RecordingSeams.h"
-#include "StrumentiPdf.h"
 #include "TestMain.h"
 #include "printing/ImageGraphics.h"
 #include "printing/PrinterGraphics.h"
@@ -50,8 +50,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         {
-            PrinterGraphics pagine(printer);
-            pagine.DrawString("x", 10, 10);
+            PrinterGraphics pages(printer);
+            pages.DrawString("x", 10, 10);
         }
         QCOMPARE(seams.messages,
                  QStringList{QString("The file \"%1\" cannot be written: nothing was printed.")
@@ -239,11 +239,11 @@ private slots:
     // the same line measured and laid out lands.
     void aLineDrawnStraightLandsWhereALaidOutOneDoes()
     {
-        RICHIEDI_STRUMENTI_PDF("PDFTOTEXT");
+        REQUIRE_PDF_TOOLS("PDFTOTEXT");
         QTemporaryDir dir;
         // The second line's tabs stop where a layout puts them.
         const QStringList lines{"Pane AVA 12,50 x 3.00No.", "Pane\tAVA\t12,50"};
-        QList<QList<StrumentiPdf::Parola>> printed;
+        QList<QList<PdfTools::Word>> printed;
         for (const bool measured : {true, false}) {
             const QString file = dir.filePath(measured ? "measured.pdf" : "straight.pdf");
             QPrinter printer(QPrinter::HighResolution);
@@ -261,12 +261,12 @@ private slots:
                     }
                 }
             }
-            printed << StrumentiPdf::Parole(file);
+            printed << PdfTools::words(file);
         }
         QVERIFY(printed[0].size() >= 13);
         QCOMPARE(printed[1].size(), printed[0].size());
         for (int i = 0; i < printed[0].size(); ++i) {
-            const StrumentiPdf::Parola &laid = printed[0][i], &straight = printed[1][i];
+            const PdfTools::Word &laid = printed[0][i], &straight = printed[1][i];
             QCOMPARE(straight.testo, laid.testo);
             const QString at = QString("%1: %2,%3 %4x%5 laid out, %6,%7 %8x%9 straight")
                                    .arg(laid.testo)

@@ -2,12 +2,12 @@
 #include "daily/ContainerCalendarioGiorno.h"
 #include "printing/ListboxPrinter.h"
 
-#include "../daily/GiornoFixture.h"
-#include "DialogoStampa.h"
-#include "FormatoMemorizzato.h"
+#include "../daily/DailyFixture.h"
+#include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "PrintingFixtures.h"
 #include "RecordingSeams.h"
-#include "StrumentiPdf.h"
+#include "StoredSetup.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -55,7 +55,7 @@ class TstPrintJob : public QObject
 private slots:
     void initTestCase()
     {
-        if (!StrumentiPdf::Disponibile("PDFINFO")) QSKIP("pdfinfo is needed");
+        if (!PdfTools::available("PDFINFO")) QSKIP("pdfinfo is needed");
     }
 
     // A list without rows says so, and shows neither dialog.
@@ -91,7 +91,7 @@ private slots:
             QVERIFY(!QFile::exists(pdf));
             return;
         }
-        const int pages = StrumentiPdf::Pagine(pdf);
+        const int pages = PdfTools::pageCount(pdf);
         QVERIFY(pages > 5);
         QList<int> steps;
         for (int p = 1; p < pages; ++p)
@@ -105,15 +105,15 @@ private slots:
         using namespace giorno;
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        const QDate giornoProva(2021, 3, 5);
+        const QDate sampleDay(2021, 3, 5);
         for (int i = 1; i <= 6; ++i)
-            acquisto(db, cliente(db, QString("Cliente%1").arg(i)), giornoProva, "A", "a", 1, 1);
+            purchase(db, customer(db, QString("Cliente%1").arg(i)), sampleDay, "A", "a", 1, 1);
         const QString pdf = dir.filePath("labels.pdf");
         seams.printToPdf(pdf);
-        seams.onPageSetup = [](QPrinter& printer) { return printer.setPageLayout(CartaEtichetta()); };
+        seams.onPageSetup = [](QPrinter& printer) { return printer.setPageLayout(LabelPaper()); };
         seams.cancelAtStep = 2;
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
         page.StampaEtichetteDymo();
         QCOMPARE(seams.progressSteps, QList<int>({1, 2}));
@@ -174,17 +174,17 @@ private slots:
             QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
             QPageLayout::Portrait, QMarginsF(1, 2, 3, 4), QPageLayout::Millimeter);
         QVERIFY(printer.setPageLayout(label));
-        const auto answer = std::make_shared<EsitoDialogoStampa>();
-        const auto guard = RispondiDialogoStampa({from, to, copies}, answer);
+        const auto answer = std::make_shared<PrintDialogOutcome>();
+        const auto guard = answerPrintDialog({from, to, copies}, answer);
         QVERIFY(real.printDialog(printer, nullptr));
-        QVERIFY(answer->aperto);
-        QVERIFY(answer->chiuso);
-        QCOMPARE(answer->abilitati.value("printRange"), true);
-        QCOMPARE(answer->abilitati.value("printSelection", true), false);
-        QCOMPARE(answer->abilitati.value("printCurrentPage", true), false);
+        QVERIFY(answer->opened);
+        QVERIFY(answer->closed);
+        QCOMPARE(answer->enabled.value("printRange"), true);
+        QCOMPARE(answer->enabled.value("printSelection", true), false);
+        QCOMPARE(answer->enabled.value("printCurrentPage", true), false);
         // The typed list of pages, which Qt 6.4 refuses whatever is typed.
-        QCOMPARE(answer->abilitati.value("pagesRadioButton", true), false);
-        QCOMPARE(answer->abilitati.value("pagesLineEdit", true), false);
+        QCOMPARE(answer->enabled.value("pagesRadioButton", true), false);
+        QCOMPARE(answer->enabled.value("pagesLineEdit", true), false);
 
         QCOMPARE(printer.printRange(), from > 0 ? QPrinter::PageRange : QPrinter::AllPages);
         if (from > 0) {

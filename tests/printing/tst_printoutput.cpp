@@ -1,8 +1,8 @@
 // Real output: lists printed through the printer dialog's answer into PDF files, read back with
 // pdftotext and pdfinfo.
+#include "PdfTools.h"
 #include "PrintingFixtures.h"
 #include "RecordingSeams.h"
-#include "StrumentiPdf.h"
 #include "TestMain.h"
 #include "controls/ListBox.h"
 #include "printing/ListboxPrinter.h"
@@ -21,7 +21,7 @@ namespace
 // The pages of a PDF's text, in order.
 QStringList pdfPages(const QString& file)
 {
-    QStringList pages = StrumentiPdf::Testo(file).split(QLatin1Char('\f'));
+    QStringList pages = PdfTools::pdfText(file).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
@@ -61,13 +61,13 @@ private slots:
         QVERIFY(QFile::exists(file));
         keep(file, "listprint.pdf");
 
-        const QString info = StrumentiPdf::Esegui("PDFINFO", {file});
+        const QString info = PdfTools::run("PDFINFO", {file});
         QVERIFY2(
             info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
             qPrintable(info));
         const QStringList pages = pdfPages(file);
         QVERIFY(pages.size() >= 2);
-        QCOMPARE(StrumentiPdf::Pagine(file), int(pages.size()));
+        QCOMPARE(PdfTools::pageCount(file), int(pages.size()));
         for (const QString& page : pages)
             for (const QString heading : {"Name", "Address", "Zip", "Town", "Phone"})
                 QVERIFY2(page.contains(QRegularExpression("\\b" + heading + "\\b")),
@@ -110,40 +110,40 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
         keep(file, "listplaced.pdf");
 
-        const QList<StrumentiPdf::Parola> words = StrumentiPdf::Parole(file);
+        const QList<PdfTools::Word> words = PdfTools::words(file);
         QVERIFY(!words.isEmpty());
         const auto find = [&](const QString& text) {
-            for (const StrumentiPdf::Parola& w : words)
+            for (const PdfTools::Word& w : words)
                 if (w.testo == text) return w;
-            return StrumentiPdf::Parola{};
+            return PdfTools::Word{};
         };
         // The columns stretched over the printable width: 261.5, 130.75 and 130.75 pt.
         const double w0 = 523.0 * list.ColumnWidthActual(0) /
                           (list.ColumnWidthActual(0) + list.ColumnWidthActual(1) + list.ColumnWidthActual(2));
         const double left = 36;
-        const StrumentiPdf::Parola name = find("Name01"), town = find("Milano"), phone = find("02-1001");
-        QCOMPARE(name.pagina, 1);
+        const PdfTools::Word name = find("Name01"), town = find("Milano"), phone = find("02-1001");
+        QCOMPARE(name.page, 1);
         QVERIFY2(qAbs(name.box.left() - (left + 3)) < 1.5, qPrintable(QString::number(name.box.left())));
         QVERIFY2(qAbs(town.box.left() - (left + w0 + 3)) < 2, qPrintable(QString::number(town.box.left())));
         // Right-aligned, 3 pt inside the printable area's right edge.
         QVERIFY2(qAbs(phone.box.right() - (left + 523 - 3)) < 2,
                  qPrintable(QString::number(phone.box.right())));
         // Headings above the first row, at the top of the printable area.
-        const StrumentiPdf::Parola heading = find("Name");
+        const PdfTools::Word heading = find("Name");
         QVERIFY2(heading.box.top() >= 36 && heading.box.top() < 40,
                  qPrintable(QString::number(heading.box.top())));
         QVERIFY(name.box.top() > heading.box.bottom());
 
         // Rows a line of 10 pt text (plus 2) apart, down to the printable area's bottom, then on
         // the next page under the headings again.
-        QList<StrumentiPdf::Parola> firstColumn;
-        for (const StrumentiPdf::Parola& w : words)
+        QList<PdfTools::Word> firstColumn;
+        for (const PdfTools::Word& w : words)
             if (w.testo.startsWith("Name") && w.testo != "Name") firstColumn << w;
         QCOMPARE(firstColumn.size(), 80);
         const double pitch = firstColumn[1].box.top() - firstColumn[0].box.top();
         QVERIFY2(pitch >= 12 && pitch <= 15, qPrintable(QString::number(pitch)));
         int lastOnPage1 = 0;
-        for (int i = 1; i < firstColumn.size() && firstColumn[i].pagina == 1; ++i) {
+        for (int i = 1; i < firstColumn.size() && firstColumn[i].page == 1; ++i) {
             QVERIFY(qAbs(firstColumn[i].box.top() - firstColumn[i - 1].box.top() - pitch) < 0.5);
             lastOnPage1 = i;
         }
@@ -151,8 +151,8 @@ private slots:
                  qPrintable(QString::number(firstColumn[lastOnPage1].box.bottom())));
         QVERIFY2(firstColumn[lastOnPage1].box.bottom() > 36 + 770 - 2 * pitch,
                  qPrintable(QString::number(firstColumn[lastOnPage1].box.bottom())));
-        const StrumentiPdf::Parola next = firstColumn[lastOnPage1 + 1];
-        QCOMPARE(next.pagina, 2);
+        const PdfTools::Word next = firstColumn[lastOnPage1 + 1];
+        QCOMPARE(next.page, 2);
         QVERIFY(qAbs(next.box.top() - name.box.top()) < 0.5);
         QVERIFY(qAbs(next.box.left() - name.box.left()) < 0.5);
     }
@@ -257,13 +257,13 @@ private slots:
             return;
         }
         QVERIFY(seams.messages.isEmpty());
-        QCOMPARE(StrumentiPdf::Pagine(file), int(sent.size()));
-        QList<QList<StrumentiPdf::Parola>> pages(sent.size());
-        for (const StrumentiPdf::Parola& w : StrumentiPdf::Parole(file))
-            pages[w.pagina - 1] << w;
-        QHash<int, QList<StrumentiPdf::Parola>> firstSeen;
+        QCOMPARE(PdfTools::pageCount(file), int(sent.size()));
+        QList<QList<PdfTools::Word>> pages(sent.size());
+        for (const PdfTools::Word& w : PdfTools::words(file))
+            pages[w.page - 1] << w;
+        QHash<int, QList<PdfTools::Word>> firstSeen;
         for (int i = 0; i < sent.size(); ++i) {
-            const QList<StrumentiPdf::Parola>& words = pages[i];
+            const QList<PdfTools::Word>& words = pages[i];
             QCOMPARE(words.size(), 3);
             QCOMPARE(words[0].testo, QString("Page%1").arg(sent[i]));
             QCOMPARE(words[1].testo, QString("Big%1").arg(sent[i]));

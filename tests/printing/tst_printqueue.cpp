@@ -4,10 +4,10 @@
 #include "daily/ContainerCalendarioGiorno.h"
 #include "printing/PrinterGraphics.h"
 
-#include "../daily/GiornoFixture.h"
-#include "FormatoMemorizzato.h"
+#include "../daily/DailyFixture.h"
+#include "PdfTools.h"
 #include "RecordingSeams.h"
-#include "StrumentiPdf.h"
+#include "StoredSetup.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -30,7 +30,7 @@ QByteArray option(const Seams::PrintJob& job, const QByteArray& name)
 QList<int> pagesOf(const QString& file)
 {
     QList<int> pages;
-    for (const StrumentiPdf::Parola& w : StrumentiPdf::Parole(file))
+    for (const PdfTools::Word& w : PdfTools::words(file))
         if (w.testo.startsWith("Page")) pages << w.testo.mid(4).toInt();
     return pages;
 }
@@ -51,7 +51,7 @@ class TstPrintQueue : public QObject
 private slots:
     void initTestCase()
     {
-        if (!StrumentiPdf::Disponibile("PDFTOTEXT")) QSKIP("pdftotext is needed");
+        if (!PdfTools::available("PDFTOTEXT")) QSKIP("pdftotext is needed");
     }
 
     // Qt tells the print system no page order: "Reverse" is drawn here, also on a queue that makes
@@ -220,7 +220,7 @@ private slots:
             }
         }
         QVERIFY2(!QFile::exists(written),
-                 qPrintable(QString("%1 pages sent").arg(StrumentiPdf::Pagine(written))));
+                 qPrintable(QString("%1 pages sent").arg(PdfTools::pageCount(written))));
         QVERIFY(seams.sentJobs.isEmpty());
         QCOMPARE(seams.messages, QStringList(said));
     }
@@ -231,8 +231,8 @@ private slots:
         using namespace giorno;
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        const QDate giornoProva(2021, 3, 5);
-        acquisto(db, cliente(db, "Rossi Mario", "NORD"), giornoProva, "PAN01", "Pane", 1, 1);
+        const QDate sampleDay(2021, 3, 5);
+        purchase(db, customer(db, "Rossi Mario", "NORD"), sampleDay, "PAN01", "Pane", 1, 1);
         QStringList names;
         const QString pdf = dir.filePath("named.pdf");
         seams.printToPdf(pdf);
@@ -243,14 +243,14 @@ private slots:
             return true;
         };
         ContainerCalendarioGiorno page;
-        page.whichDate = giornoProva;
+        page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
-        MemorizzaFormato(CartaEtichetta());
+        storePageSetup(LabelPaper());
         page.StampaEtichetteDymo();
         page.BevelButton3_Action();
         QCOMPARE(names, QStringList({"Labels 2021-03-05", "Delivery list 2021-03-05"}));
         QVERIFY(seams.messages.isEmpty());
-        const QString info = StrumentiPdf::Esegui("PDFINFO", {pdf});
+        const QString info = PdfTools::run("PDFINFO", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+Delivery list 2021-03-05\\n")),
                  qPrintable(info));
     }

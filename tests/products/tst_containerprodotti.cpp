@@ -4,10 +4,10 @@
 #include "core/Lingua.h"
 #include "products/ContainerProdotti.h"
 
-#include "Digita.h"
 #include "RecordingSeams.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "Typing.h"
 
 #include <QDir>
 #include <QLabel>
@@ -18,7 +18,7 @@
 namespace
 {
 // A catalogue with the texts that trip up LIKE searches.
-void catalogo(TestDb& db)
+void catalogue(TestDb& db)
 {
     const QVariantList prodotti[] = {
         {"PAN01", "Pane comune", 1.5}, {"FOC", "Focaccia all'olio", 2.8}, {"50P", "Pane 50% integrale", 3.0},
@@ -29,18 +29,18 @@ void catalogo(TestDb& db)
         QVERIFY(db.exec("insert into prodotti (codice, descrizione, prezzo) values (?,?,?)", p));
 }
 
-QStringList codici(const ListBox* l)
+QStringList codes(const ListBox* l)
 {
-    QStringList testi;
+    QStringList texts;
     for (int r = 0; r < l->ListCount(); ++r)
-        testi << l->Cell(r, 0);
-    testi.sort();
-    return testi;
+        texts << l->Cell(r, 0);
+    texts.sort();
+    return texts;
 }
 
-int rigaDi(const ListBox* l, const QString& codice)
+int rowOf(const ListBox* l, const QString& codice)
 {
-    return RigaCon(l, 0, codice);
+    return rowWith(l, 0, codice);
 }
 
 QStringList campi(const ContainerProdotti& p)
@@ -48,7 +48,7 @@ QStringList campi(const ContainerProdotti& p)
     return {p.codice()->text(), p.descrizione()->text(), p.prezzo()->text()};
 }
 
-void scrivi(QLineEdit* campo, const QString& testo)
+void write(QLineEdit* campo, const QString& testo)
 {
     campo->selectAll();
     if (testo.isEmpty())
@@ -57,9 +57,9 @@ void scrivi(QLineEdit* campo, const QString& testo)
         QTest::keyClicks(campo, testo);
 }
 
-void seleziona(ContainerProdotti& p, const QString& codice)
+void pick(ContainerProdotti& p, const QString& codice)
 {
-    const int riga = rigaDi(p.ElencoProdotti(), codice);
+    const int riga = rowOf(p.ElencoProdotti(), codice);
     QVERIFY2(riga >= 0, qPrintable(codice));
     p.ElencoProdotti()->SetListIndex(riga);
 }
@@ -80,7 +80,7 @@ private slots:
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
         ListBox* l = p.ElencoProdotti();
         QCOMPARE(l->ListCount(), 7);
@@ -88,12 +88,12 @@ private slots:
         QCOMPARE(l->ColumnWidths(), QString("20%,*,20%"));
         QCOMPARE(QStringList({l->Heading(0), l->Heading(1), l->Heading(2)}),
                  QStringList({"Code", "Description", "Price"}));
-        const int dam = rigaDi(l, "DAM");
+        const int dam = rowOf(l, "DAM");
         QCOMPARE(l->Cell(dam, 1), QString("Torta D'Amico"));
         QCOMPARE(l->Cell(dam, 2), QString("1,234.50"));
         QCOMPARE(l->Cell(dam, 3), db.value("select id from prodotti where codice='DAM'").toString());
-        QCOMPARE(l->Cell(rigaDi(l, "PAN01"), 2), QString("1.50"));
-        QCOMPARE(l->Cell(rigaDi(l, "X1"), 1), QString());
+        QCOMPARE(l->Cell(rowOf(l, "PAN01"), 2), QString("1.50"));
+        QCOMPARE(l->Cell(rowOf(l, "X1"), 1), QString());
         QVERIFY(p.IdProdottoSelezionato.isEmpty());
         QVERIFY(seams.messages.isEmpty());
     }
@@ -101,8 +101,8 @@ private slots:
     void searchesCodeAndDescription_data()
     {
         QTest::addColumn<QString>("testo");
-        QTest::addColumn<bool>("conInvio"); // Return in the field, else the "Search" button
-        QTest::addColumn<QStringList>("attesi");
+        QTest::addColumn<bool>("withReturn"); // Return in the field, else the "Search" button
+        QTest::addColumn<QStringList>("expectedItems");
         QTest::newRow("empty: all") << "" << true
                                     << QStringList({"50P", "500", "B&B", "DAM", "FOC", "PAN01", "X1"});
         QTest::newRow("description, case ignored") << "pane" << true << QStringList({"50P", "500", "PAN01"});
@@ -117,20 +117,20 @@ private slots:
     void searchesCodeAndDescription()
     {
         QFETCH(QString, testo);
-        QFETCH(bool, conInvio);
-        QFETCH(QStringList, attesi);
+        QFETCH(bool, withReturn);
+        QFETCH(QStringList, expectedItems);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
         QTest::keyClicks(p.CampoRicerca(), "x");
-        scrivi(p.CampoRicerca(), testo);
-        if (conInvio)
+        write(p.CampoRicerca(), testo);
+        if (withReturn)
             QTest::keyClick(p.CampoRicerca(), Qt::Key_Return);
         else
             QTest::mouseClick(p.BevelButton1(), Qt::LeftButton);
-        attesi.sort();
-        QCOMPARE(codici(p.ElencoProdotti()), attesi);
+        expectedItems.sort();
+        QCOMPARE(codes(p.ElencoProdotti()), expectedItems);
         QCOMPARE(p.CampoRicerca()->text(), testo);
         QVERIFY(seams.messages.isEmpty());
     }
@@ -139,9 +139,9 @@ private slots:
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        seleziona(p, "DAM");
+        pick(p, "DAM");
         QCOMPARE(campi(p), QStringList({"DAM", "Torta D'Amico", "1234.5"}));
         QCOMPARE(p.IdProdottoSelezionato, db.value("select id from prodotti where codice='DAM'").toString());
         // Taking the selection away forgets the id but leaves the fields.
@@ -154,11 +154,11 @@ private slots:
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        scrivi(p.codice(), "GRI");
-        scrivi(p.descrizione(), "Grissini all'olio");
-        scrivi(p.prezzo(), "2.75");
+        write(p.codice(), "GRI");
+        write(p.descrizione(), "Grissini all'olio");
+        write(p.prezzo(), "2.75");
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 8);
         QCOMPARE(db.value("select prezzo from prodotti where codice='GRI' and descrizione=?",
@@ -166,11 +166,11 @@ private slots:
                  QVariant(2.75));
         QCOMPARE(campi(p), QStringList({"", "", ""}));
         QVERIFY(p.IdProdottoSelezionato.isEmpty());
-        QVERIFY(rigaDi(p.ElencoProdotti(), "GRI") >= 0);
+        QVERIFY(rowOf(p.ElencoProdotti(), "GRI") >= 0);
 
-        seleziona(p, "GRI");
+        pick(p, "GRI");
         const QString id = p.IdProdottoSelezionato;
-        scrivi(p.descrizione(), "Grissini torinesi");
+        write(p.descrizione(), "Grissini torinesi");
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 8);
         QCOMPARE(db.value("select descrizione from prodotti where id=?", {id}),
@@ -186,24 +186,24 @@ private slots:
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        seleziona(p, "FOC");
-        scrivi(p.prezzo(), "3.1");
-        scrivi(p.CampoRicerca(), "pane");
+        pick(p, "FOC");
+        write(p.prezzo(), "3.1");
+        write(p.CampoRicerca(), "pane");
         QTest::mouseClick(p.BevelButton1(), Qt::LeftButton);
         QCOMPARE(p.ElencoProdotti()->ListCount(), 3);
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 7);
         QCOMPARE(db.value("select prezzo from prodotti where codice='FOC'"), QVariant(3.1));
-        QCOMPARE(codici(p.ElencoProdotti()), QStringList({"500", "50P", "PAN01"}));
+        QCOMPARE(codes(p.ElencoProdotti()), QStringList({"500", "50P", "PAN01"}));
     }
 
     // Delete takes the product the fields show, whatever the list shows or selected before.
     void deleteRemovesTheSelectedProduct_data()
     {
-        QTest::addColumn<QString>("ricerca"); // searched for between selecting and Delete
-        QTest::addColumn<QString>("prima");   // selected before the product deleted
+        QTest::addColumn<QString>("search"); // searched for between selecting and Delete
+        QTest::addColumn<QString>("first");  // selected before the product deleted
         QTest::newRow("selected") << ""
                                   << "";
         QTest::newRow("a search between selecting and Delete") << "pane"
@@ -213,28 +213,28 @@ private slots:
     }
     void deleteRemovesTheSelectedProduct()
     {
-        QFETCH(QString, ricerca);
-        QFETCH(QString, prima);
+        QFETCH(QString, search);
+        QFETCH(QString, first);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
         // Nothing selected: nothing deleted.
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 7);
 
-        if (!prima.isEmpty()) seleziona(p, prima);
-        seleziona(p, "DAM");
-        if (!ricerca.isEmpty()) {
-            scrivi(p.CampoRicerca(), ricerca);
+        if (!first.isEmpty()) pick(p, first);
+        pick(p, "DAM");
+        if (!search.isEmpty()) {
+            write(p.CampoRicerca(), search);
             QTest::mouseClick(p.BevelButton1(), Qt::LeftButton);
-            QCOMPARE(rigaDi(p.ElencoProdotti(), "DAM"), -1);
+            QCOMPARE(rowOf(p.ElencoProdotti(), "DAM"), -1);
             QCOMPARE(campi(p).first(), QString("DAM"));
         }
         QTest::mouseClick(p.BevelButton3(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 6);
         QCOMPARE(db.count("prodotti", "codice='DAM'"), 0);
-        QCOMPARE(rigaDi(p.ElencoProdotti(), "DAM"), -1);
+        QCOMPARE(rowOf(p.ElencoProdotti(), "DAM"), -1);
         QCOMPARE(campi(p), QStringList({"", "", ""}));
         QVERIFY(p.IdProdottoSelezionato.isEmpty());
     }
@@ -243,18 +243,18 @@ private slots:
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        scrivi(p.CampoRicerca(), "pane");
+        write(p.CampoRicerca(), "pane");
         QTest::keyClick(p.CampoRicerca(), Qt::Key_Return);
-        seleziona(p, "PAN01");
+        pick(p, "PAN01");
         QTest::mouseClick(p.BevelButton2(), Qt::LeftButton);
         QCOMPARE(campi(p), QStringList({"", "", ""}));
         QVERIFY(p.IdProdottoSelezionato.isEmpty());
         QCOMPARE(p.CampoRicerca()->text(), QString("pane"));
         QCOMPARE(p.ElencoProdotti()->ListCount(), 3);
         // With the fields cleared "Confirm" is an insert again.
-        scrivi(p.codice(), "NEW");
+        write(p.codice(), "NEW");
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QCOMPARE(db.count("prodotti"), 8);
         QCOMPARE(db.count("prodotti", "codice='PAN01'"), 1);
@@ -264,7 +264,7 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<double>("prezzo");
-        QTest::addColumn<QString>("mostrato");
+        QTest::addColumn<QString>("shownText");
         const QLocale it(QLocale::Italian, QLocale::Italy);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("Italian 1,5") << it << 1.5 << "1,5";
@@ -278,16 +278,16 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(double, prezzo);
-        QFETCH(QString, mostrato);
-        Locale scelta(locale);
+        QFETCH(QString, shownText);
+        Locale printChoice(locale);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         QVERIFY(
             db.exec("insert into prodotti (codice, descrizione, prezzo) values ('A', 'Pane', ?)", {prezzo}));
         ContainerProdotti p;
-        seleziona(p, "A");
-        QCOMPARE(p.prezzo()->text(), mostrato);
-        scrivi(p.descrizione(), "Pane nero");
+        pick(p, "A");
+        QCOMPARE(p.prezzo()->text(), shownText);
+        write(p.descrizione(), "Pane nero");
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QVERIFY(seams.messages.isEmpty());
         QCOMPARE(db.value("select descrizione from prodotti").toString(), QString("Pane nero"));
@@ -297,8 +297,8 @@ private slots:
     void typedPriceIsReadInTheUsersLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("scritto");
-        QTest::addColumn<double>("salvato");
+        QTest::addColumn<QString>("writtenText");
+        QTest::addColumn<double>("stored");
         const QLocale it(QLocale::Italian, QLocale::Italy);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("Italian comma") << it << "2,5" << 2.5;
@@ -310,27 +310,27 @@ private slots:
     void typedPriceIsReadInTheUsersLocale()
     {
         QFETCH(QLocale, locale);
-        QFETCH(QString, scritto);
-        QFETCH(double, salvato);
-        Locale scelta(locale);
+        QFETCH(QString, writtenText);
+        QFETCH(double, stored);
+        Locale printChoice(locale);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         ContainerProdotti p;
-        scrivi(p.codice(), "A");
-        scrivi(p.prezzo(), scritto);
+        write(p.codice(), "A");
+        write(p.prezzo(), writtenText);
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QVERIFY(seams.messages.isEmpty());
-        QCOMPARE(db.value("select prezzo from prodotti where codice='A'"), QVariant(salvato));
+        QCOMPARE(db.value("select prezzo from prodotti where codice='A'"), QVariant(stored));
     }
 
     void priceThatIsNoNumberIsRefused()
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        seleziona(p, "FOC");
-        scrivi(p.prezzo(), "2,80 euro");
+        pick(p, "FOC");
+        write(p.prezzo(), "2,80 euro");
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
         QCOMPARE(seams.messages, QStringList{CampiPerDataBase::NotANumberMessage("Price", "2,80 euro")});
         QCOMPARE(db.value("select prezzo from prodotti where codice='FOC'"), QVariant(2.8));
@@ -340,31 +340,31 @@ private slots:
 
     void failedWriteShowsTheMessageAndKeepsTheFields_data()
     {
-        QTest::addColumn<QString>("azione");
+        QTest::addColumn<QString>("action");
         QTest::newRow("insert") << "insert";
         QTest::newRow("update") << "update";
         QTest::newRow("delete") << "delete";
     }
     void failedWriteShowsTheMessageAndKeepsTheFields()
     {
-        QFETCH(QString, azione);
+        QFETCH(QString, action);
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        if (azione != "insert") seleziona(p, "FOC");
-        if (azione != "delete") {
-            scrivi(p.codice(), "NUOVO");
-            scrivi(p.descrizione(), "Pane di segale");
-            scrivi(p.prezzo(), "4.5");
+        if (action != "insert") pick(p, "FOC");
+        if (action != "delete") {
+            write(p.codice(), "NUOVO");
+            write(p.descrizione(), "Pane di segale");
+            write(p.prezzo(), "4.5");
         }
-        const QStringList scritti = campi(p);
+        const QStringList written = campi(p);
         const QString id = p.IdProdottoSelezionato;
         // The file cannot be written, as when it is read-only.
         QVERIFY(db.exec("pragma query_only = 1"));
-        QTest::mouseClick(azione == "delete" ? p.BevelButton3() : p.BevelButton4(), Qt::LeftButton);
+        QTest::mouseClick(action == "delete" ? p.BevelButton3() : p.BevelButton4(), Qt::LeftButton);
         QCOMPARE(seams.messages, QStringList{"attempt to write a readonly database"});
-        QCOMPARE(campi(p), scritti);
+        QCOMPARE(campi(p), written);
         QCOMPARE(p.IdProdottoSelezionato, id);
         QVERIFY(db.exec("pragma query_only = 0"));
         QCOMPARE(db.count("prodotti"), 7);
@@ -375,17 +375,17 @@ private slots:
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        seleziona(p, "FOC");
-        scrivi(p.prezzo(), "4.5");
-        const QStringList scritti = campi(p);
+        pick(p, "FOC");
+        write(p.prezzo(), "4.5");
+        const QStringList written = campi(p);
         const QString id = p.IdProdottoSelezionato;
         // Another window or program deletes the product.
         QVERIFY(db.exec("delete from prodotti where codice='FOC'"));
         QTest::mouseClick(p.BevelButton4(), Qt::LeftButton);
-        QCOMPARE(seams.messages, QStringList{Lingua::kRecordNonPiuPresente()});
-        QCOMPARE(campi(p), scritti);
+        QCOMPARE(seams.messages, QStringList{Lingua::kRecordGone()});
+        QCOMPARE(campi(p), written);
         QCOMPARE(p.IdProdottoSelezionato, id);
         QCOMPARE(db.count("prodotti"), 6);
         QCOMPARE(db.count("prodotti", "prezzo=4.5"), 0);
@@ -395,12 +395,12 @@ private slots:
     {
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
-        catalogo(db);
+        catalogue(db);
         ContainerProdotti p;
-        seleziona(p, "FOC");
+        pick(p, "FOC");
         const QString id = p.IdProdottoSelezionato;
         QVERIFY(db.exec("alter table prodotti rename to vecchi"));
-        seleziona(p, "DAM");
+        pick(p, "DAM");
         QCOMPARE(seams.messages, QStringList{"no such table: prodotti"});
         QCOMPARE(campi(p), QStringList({"FOC", "Focaccia all'olio", "2.8"}));
         QCOMPARE(p.IdProdottoSelezionato, id);
@@ -409,8 +409,8 @@ private slots:
     void controlsSitAndFollowTheirAnchors_data()
     {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<QRect>("progetto");  // at 618 x 600
-        QTest::addColumn<QRect>("allargata"); // at 818 x 700
+        QTest::addColumn<QRect>("design");  // at 618 x 600
+        QTest::addColumn<QRect>("widened"); // at 818 x 700
         QTest::addColumn<QString>("testo");
         QTest::newRow("title") << "StaticText1" << QRect(20, 14, 578, 20) << QRect(20, 14, 778, 20)
                                << "Products";
@@ -439,8 +439,8 @@ private slots:
     void controlsSitAndFollowTheirAnchors()
     {
         QFETCH(QString, nome);
-        QFETCH(QRect, progetto);
-        QFETCH(QRect, allargata);
+        QFETCH(QRect, design);
+        QFETCH(QRect, widened);
         QFETCH(QString, testo);
         RecordingSeams seams;
         TestDb db;
@@ -449,11 +449,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         auto* w = p.findChild<QWidget*>(nome, Qt::FindDirectChildrenOnly);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), progetto);
+        QCOMPARE(w->geometry(), design);
         if (auto* l = qobject_cast<QLabel*>(w)) QCOMPARE(l->text(), testo);
         if (auto* b = qobject_cast<QPushButton*>(w)) QCOMPARE(b->text(), testo);
         p.resize(818, 700);
-        QCOMPARE(w->geometry(), allargata);
+        QCOMPARE(w->geometry(), widened);
     }
 
     // The page as the user sees it, for a look by eye (the shots folder when it exists).
@@ -464,12 +464,11 @@ private slots:
         ContainerProdotti p;
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        seleziona(p, "FOC02");
-        const QImage immagine = p.grab().toImage();
-        QCOMPARE(immagine.size(), QSize(618, 600));
-        const QString cartella = qEnvironmentVariable("PANDIX_SHOTS");
-        if (!cartella.isEmpty() && QDir(cartella).exists())
-            QVERIFY(immagine.save(cartella + "/products.png"));
+        pick(p, "FOC02");
+        const QImage image = p.grab().toImage();
+        QCOMPARE(image.size(), QSize(618, 600));
+        const QString folder = qEnvironmentVariable("PANDIX_SHOTS");
+        if (!folder.isEmpty() && QDir(folder).exists()) QVERIFY(image.save(folder + "/products.png"));
     }
 };
 

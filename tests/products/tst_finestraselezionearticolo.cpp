@@ -16,36 +16,36 @@
 namespace
 {
 // Stands in for the month page: records what the picker hands back.
-struct Consegna {
+struct Delivery {
     bool mese = false;
-    QStringList valori; // code, description, price, id
+    QStringList values; // code, description, price, id
     ListBox* lista = nullptr;
     int riga = -1;
 };
 
-class Ricevitore : public RicevitoreSelezioneArticolo
+class Receiver : public ProductPickReceiver
 {
 public:
-    QList<Consegna> consegne;
+    QList<Delivery> deliveries;
     void InserisciSelezioneArt(const QString& codice, const QString& descrizione, const QString& prezzo,
                                const QString& id, ListBox* lista, int riga) override
     {
-        consegne << Consegna{false, {codice, descrizione, prezzo, id}, lista, riga};
+        deliveries << Delivery{false, {codice, descrizione, prezzo, id}, lista, riga};
     }
     void InserisciSelezioneArtMese(const QString& codice, const QString& descrizione, const QString& prezzo,
                                    const QString& id, ListBox* lista, int riga) override
     {
-        consegne << Consegna{true, {codice, descrizione, prezzo, id}, lista, riga};
+        deliveries << Delivery{true, {codice, descrizione, prezzo, id}, lista, riga};
     }
 };
 
 // A receiving page that is a widget, as the month page is.
-class PaginaRicevente : public QWidget, public Ricevitore
+class ReceivingPage : public QWidget, public Receiver
 {
 };
 
 // A catalogue with the texts that trip up LIKE searches.
-void catalogo(TestDb& db)
+void catalogue(TestDb& db)
 {
     const QVariantList prodotti[] = {
         {"PAN01", "Pane comune", 1.5},
@@ -63,20 +63,20 @@ void catalogo(TestDb& db)
         QVERIFY(db.exec("insert into prodotti (codice, descrizione, prezzo) values (?,?,?)", p));
 }
 
-QString idDi(const TestDb& db, const QString& codice)
+QString idOf(const TestDb& db, const QString& codice)
 {
     return db.value("select id from prodotti where codice=?", {codice}).toString();
 }
 
-QStringList colonna(const ListBox* l, int col)
+QStringList column(const ListBox* l, int col)
 {
-    QStringList testi;
+    QStringList texts;
     for (int r = 0; r < l->ListCount(); ++r)
-        testi << l->Cell(r, col);
-    return testi;
+        texts << l->Cell(r, col);
+    return texts;
 }
 
-void eliminaFinestreChiuse()
+void deleteClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -91,29 +91,29 @@ class TstFinestraSelezioneArticolo : public QObject
     std::optional<TestDb> db;
     // The list being edited on the receiving page: three rows whose record ids (10, 11, 12) sit
     // in the hidden cell 3.
-    std::unique_ptr<ListBox> m_lista;
-    Ricevitore m_ricevitore;
+    std::unique_ptr<ListBox> m_list;
+    Receiver m_receiver;
 
-    DestinazioneSelezioneArticolo riga11() { return {&m_ricevitore, m_lista.get(), 3, "11"}; }
+    PickTarget row11() { return {&m_receiver, m_list.get(), 3, "11"}; }
 
 private slots:
     void init()
     {
         seams.emplace();
         db.emplace(TestDb::NoSample);
-        catalogo(*db);
-        m_lista = std::make_unique<ListBox>();
-        m_lista->SetColumnCount(3);
+        catalogue(*db);
+        m_list = std::make_unique<ListBox>();
+        m_list->SetColumnCount(3);
         for (const char* id : {"10", "11", "12"})
-            m_lista->AddRow({"", "", "", id});
-        m_ricevitore.consegne.clear();
+            m_list->AddRow({"", "", "", id});
+        m_receiver.deliveries.clear();
     }
     void cleanup()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<FinestraSelezioneArticolo*>(w)) w->close();
-        eliminaFinestreChiuse();
-        m_lista.reset();
+        deleteClosedWindows();
+        m_list.reset();
         db.reset();
         seams.reset();
     }
@@ -137,16 +137,16 @@ private slots:
         QCOMPARE(f->BottoneSeleziona()->geometry(), QRect(302, 9, 78, 24));
         QCOMPARE(f->PushButton2()->geometry(), QRect(20, 9, 69, 24));
         // Each heading shows whole, as designed and grown.
-        const auto intestazioniIntere = [f] {
+        const auto wholeHeadings = [f] {
             QCoreApplication::processEvents();
             for (int c = 0; c < 3; ++c)
                 QVERIFY2(!f->ElencoArticoli()->HeadingCut(c), qPrintable(f->ElencoArticoli()->Heading(c)));
         };
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        intestazioniIntere();
+        wholeHeadings();
         f->resize(500, 400);
-        intestazioniIntere();
+        wholeHeadings();
         QCOMPARE(f->ElencoArticoli()->geometry(), QRect(20, 42, 460, 338));
         QCOMPARE(f->BottoneSeleziona()->geometry(), QRect(402, 9, 78, 24));
         QCOMPARE(f->PushButton2()->geometry(), QRect(20, 9, 69, 24));
@@ -154,10 +154,10 @@ private slots:
 
     void singleHitIsSentAtOnce_data()
     {
-        QTest::addColumn<bool>("perDescrizione");
+        QTest::addColumn<bool>("byDescription");
         QTest::addColumn<QString>("testo");
-        QTest::addColumn<int>("indice");
-        QTest::addColumn<QStringList>("atteso"); // code, description, price
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("expected"); // code, description, price
         QTest::newRow("code") << false << "PAN01" << 0 << QStringList{"PAN01", "Pane comune", "1.50"};
         QTest::newRow("code, case ignored")
             << false << "pan" << 2 << QStringList{"PAN01", "Pane comune", "1.50"};
@@ -173,26 +173,26 @@ private slots:
     }
     void singleHitIsSentAtOnce()
     {
-        QFETCH(bool, perDescrizione);
+        QFETCH(bool, byDescription);
         QFETCH(QString, testo);
-        QFETCH(int, indice);
-        QFETCH(QStringList, atteso);
+        QFETCH(int, index);
+        QFETCH(QStringList, expected);
 
         QPointer<FinestraSelezioneArticolo> f = IstanzaFinestraSelezioneArticolo();
         QVERIFY(f->isVisible());
-        if (perDescrizione)
-            f->RicercaDescrizione(testo, 1, indice, riga11());
+        if (byDescription)
+            f->RicercaDescrizione(testo, 1, index, row11());
         else
-            f->RicercaCodice(testo, 1, indice, riga11());
+            f->RicercaCodice(testo, 1, index, row11());
 
-        QCOMPARE(m_ricevitore.consegne.size(), 1);
-        const Consegna& c = m_ricevitore.consegne.first();
-        QCOMPARE(c.mese, indice < 0);
-        QCOMPARE(c.valori, atteso << idDi(*db, atteso.first()));
-        QCOMPARE(c.lista, m_lista.get());
+        QCOMPARE(m_receiver.deliveries.size(), 1);
+        const Delivery& c = m_receiver.deliveries.first();
+        QCOMPARE(c.mese, index < 0);
+        QCOMPARE(c.values, expected << idOf(*db, expected.first()));
+        QCOMPARE(c.lista, m_list.get());
         QCOMPARE(c.riga, 1);
         QVERIFY(seams->messages.isEmpty());
-        eliminaFinestreChiuse();
+        deleteClosedWindows();
         QVERIFY(f.isNull());
     }
 
@@ -201,14 +201,14 @@ private slots:
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
 
         // Every product with a code, ordered by description also when searching by code.
-        f->RicercaCodice("", 1, 0, riga11());
-        QCOMPARE(colonna(f->ElencoArticoli(), 1),
+        f->RicercaCodice("", 1, 0, row11());
+        QCOMPARE(column(f->ElencoArticoli(), 1),
                  QStringList({"", "Biscotti & Burro", "Focaccia all'olio", "Pane 50% integrale", "Pane 500 g",
                               "Pane comune", "Pizza bianca", "Pizza margherita", "Torta D'Amico"}));
         QCOMPARE(f->ElencoArticoli()->ColumnCount(), 3);
         QCOMPARE(f->ElencoArticoli()->ListIndex(), -1);
         QVERIFY(!f->BottoneSeleziona()->isEnabled());
-        QVERIFY(m_ricevitore.consegne.isEmpty());
+        QVERIFY(m_receiver.deliveries.isEmpty());
 
         f->ElencoArticoli()->SetListIndex(2);
         QVERIFY(f->BottoneSeleziona()->isEnabled());
@@ -218,24 +218,24 @@ private slots:
 
         f->ElencoArticoli()->SetListIndex(2);
         QTest::mouseClick(f->BottoneSeleziona(), Qt::LeftButton);
-        QCOMPARE(m_ricevitore.consegne.size(), 1);
-        QCOMPARE(m_ricevitore.consegne.first().valori,
-                 QStringList({"FOC", "Focaccia all'olio", "2.80", idDi(*db, "FOC")}));
+        QCOMPARE(m_receiver.deliveries.size(), 1);
+        QCOMPARE(m_receiver.deliveries.first().values,
+                 QStringList({"FOC", "Focaccia all'olio", "2.80", idOf(*db, "FOC")}));
         QVERIFY(!f->isVisible());
     }
 
     void doubleClickSendsTheRow()
     {
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
-        f->RicercaDescrizione("pizza", 1, -1, riga11());
+        f->RicercaDescrizione("pizza", 1, -1, row11());
         QCOMPARE(f->ElencoArticoli()->ListCount(), 2);
         f->ElencoArticoli()->FlushRows();
         QWidget* viewport = f->ElencoArticoli()->viewport();
-        const QRect cella = f->ElencoArticoli()->visualRect(f->ElencoArticoli()->model()->index(1, 1));
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, cella.center());
-        QCOMPARE(m_ricevitore.consegne.size(), 1);
-        QVERIFY(m_ricevitore.consegne.first().mese);
-        QCOMPARE(m_ricevitore.consegne.first().valori.first(), QString("P_1"));
+        const QRect cell = f->ElencoArticoli()->visualRect(f->ElencoArticoli()->model()->index(1, 1));
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, cell.center());
+        QCOMPARE(m_receiver.deliveries.size(), 1);
+        QVERIFY(m_receiver.deliveries.first().mese);
+        QCOMPARE(m_receiver.deliveries.first().values.first(), QString("P_1"));
     }
 
     // The picker does not block the page: while it is open the page may move its selection or
@@ -243,19 +243,19 @@ private slots:
     void productGoesToTheRowThatAsked()
     {
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
-        f->RicercaDescrizione("pane", 1, 0, riga11());
-        m_lista->SetListIndex(0);
-        m_lista->InsertRow(0, {"", "", "", "9"});
+        f->RicercaDescrizione("pane", 1, 0, row11());
+        m_list->SetListIndex(0);
+        m_list->InsertRow(0, {"", "", "", "9"});
         f->ElencoArticoli()->SetListIndex(0);
         f->InviaDati();
-        QCOMPARE(m_ricevitore.consegne.size(), 1);
-        QCOMPARE(m_ricevitore.consegne.first().riga, 2);
-        QCOMPARE(m_lista->Cell(2, 3), QString("11"));
+        QCOMPARE(m_receiver.deliveries.size(), 1);
+        QCOMPARE(m_receiver.deliveries.first().riga, 2);
+        QCOMPARE(m_list->Cell(2, 3), QString("11"));
     }
 
     void nothingIsWrittenWhenTheRowIsGone_data()
     {
-        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("testCase");
         QTest::newRow("row deleted") << 0;
         QTest::newRow("list reloaded without it") << 1;
         QTest::newRow("list destroyed") << 2;
@@ -264,43 +264,43 @@ private slots:
     }
     void nothingIsWrittenWhenTheRowIsGone()
     {
-        QFETCH(int, caso);
+        QFETCH(int, testCase);
         QPointer<FinestraSelezioneArticolo> f = IstanzaFinestraSelezioneArticolo();
-        DestinazioneSelezioneArticolo d = riga11();
-        auto* pagina = new PaginaRicevente;
-        if (caso == 3)
-            d.pagina = nullptr;
-        else if (caso == 4)
-            d.pagina = pagina;
+        PickTarget d = row11();
+        auto* page = new ReceivingPage;
+        if (testCase == 3)
+            d.page = nullptr;
+        else if (testCase == 4)
+            d.page = page;
         f->RicercaDescrizione("pane", 1, 0, d);
-        if (caso == 0)
-            m_lista->RemoveRow(1);
-        else if (caso == 1)
-            m_lista->DeleteAllRows();
-        else if (caso == 2)
-            m_lista.reset();
-        delete pagina;
+        if (testCase == 0)
+            m_list->RemoveRow(1);
+        else if (testCase == 1)
+            m_list->DeleteAllRows();
+        else if (testCase == 2)
+            m_list.reset();
+        delete page;
         f->ElencoArticoli()->SetListIndex(0);
         f->InviaDati();
-        QVERIFY(m_ricevitore.consegne.isEmpty());
+        QVERIFY(m_receiver.deliveries.isEmpty());
         QCOMPARE(seams->beeps, 1);
-        eliminaFinestreChiuse();
+        deleteClosedWindows();
         QVERIFY(f.isNull());
     }
 
     void sendingWithoutASelectionOnlyWarns()
     {
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
-        f->RicercaCodice("P", 1, 0, riga11());
+        f->RicercaCodice("P", 1, 0, row11());
         f->ElencoArticoli()->SetListIndex(1);
         // A second search replaces the rows and forgets the choice; this one finds nothing.
-        f->RicercaCodice("zzz", 1, 0, riga11());
+        f->RicercaCodice("zzz", 1, 0, row11());
         QCOMPARE(f->ElencoArticoli()->ListCount(), 0);
         QVERIFY(!f->BottoneSeleziona()->isEnabled());
         QVERIFY(f->CodiceArticoloDaInviare.isEmpty());
         f->InviaDati();
         QCOMPARE(seams->messages, QStringList{"Non hai selezionato nessun articolo!"});
-        QVERIFY(m_ricevitore.consegne.isEmpty());
+        QVERIFY(m_receiver.deliveries.isEmpty());
         QVERIFY(f->isVisible());
         QCOMPARE(IstanzaFinestraSelezioneArticolo(), f);
     }
@@ -308,29 +308,29 @@ private slots:
     void failedQueryShowsTheMessageAndAnEmptyList()
     {
         FinestraSelezioneArticolo* f = IstanzaFinestraSelezioneArticolo();
-        f->RicercaCodice("P", 1, 0, riga11());
+        f->RicercaCodice("P", 1, 0, row11());
         f->ElencoArticoli()->SetListIndex(0);
         QVERIFY(db->exec("alter table prodotti rename to prodotti_vecchi"));
-        f->RicercaCodice("P", 1, 0, riga11());
+        f->RicercaCodice("P", 1, 0, row11());
         QCOMPARE(seams->messages, QStringList{"no such table: prodotti"});
         QCOMPARE(f->ElencoArticoli()->ListCount(), 0);
         QVERIFY(!f->BottoneSeleziona()->isEnabled());
-        QVERIFY(m_ricevitore.consegne.isEmpty());
+        QVERIFY(m_receiver.deliveries.isEmpty());
     }
 
     void cancelSendsNothing()
     {
         QPointer<FinestraSelezioneArticolo> f = IstanzaFinestraSelezioneArticolo();
-        f->RicercaCodice("P", 1, 0, riga11());
+        f->RicercaCodice("P", 1, 0, row11());
         f->ElencoArticoli()->SetListIndex(0);
         QTest::mouseClick(f->PushButton2(), Qt::LeftButton);
-        eliminaFinestreChiuse();
+        deleteClosedWindows();
         QVERIFY(f.isNull());
-        QVERIFY(m_ricevitore.consegne.isEmpty());
+        QVERIFY(m_receiver.deliveries.isEmpty());
         // The next request gets a new, empty picker.
-        FinestraSelezioneArticolo* nuova = IstanzaFinestraSelezioneArticolo();
-        QCOMPARE(nuova->ElencoArticoli()->ListCount(), 0);
-        QCOMPARE(nuova->IndiceTabellaRitorno, qint64(0));
+        FinestraSelezioneArticolo* fresh = IstanzaFinestraSelezioneArticolo();
+        QCOMPARE(fresh->ElencoArticoli()->ListCount(), 0);
+        QCOMPARE(fresh->IndiceTabellaRitorno, qint64(0));
     }
 };
 

@@ -13,7 +13,7 @@ TestDb::TestDb(Contents contents)
     ConnessioneDB.SetDatabaseFile(m_path);
     if (!m_dir.isValid() || !ConnessioneDB.CreateDatabaseFile()) return;
     Transaction t(ConnessioneDB);
-    for (const QString& sql : App::SchemaTabelle() + App::SchemaIndici()) {
+    for (const QString& sql : App::tableSchema() + App::indexSchema()) {
         if (!ConnessioneDB.SQLExecute(sql)) return;
     }
     if (contents == Sample && !fill()) return;
@@ -27,12 +27,12 @@ TestDb::~TestDb()
 
 bool TestDb::fill()
 {
-    struct Cliente {
+    struct Customer {
         qint64 id;
         const char *nome, *indirizzo, *cap, *comune, *prov, *tel, *note, *zona;
-        QVariant costo;
+        QVariant cost;
     };
-    const Cliente clienti[] = {
+    const Customer clienti[] = {
         {DAmico, "D'Amico & Figli 10%", "Via dell'Orto 3", "20100", "Milano", "MI", "02 123456",
          "Suona due volte", "NORD", 5.0},
         {Rossi, "Rossi Mario", "Via Roma 1", "20121", "Milano", "MI", "333 1111", nullptr, "NORD", 0.0},
@@ -42,66 +42,66 @@ bool TestDb::fill()
          QVariant()},
     };
     auto text = [](const char* s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(); };
-    for (const Cliente& c : clienti) {
+    for (const Customer& c : clienti) {
         if (!exec(QStringLiteral(
                       "insert into clienti (id, nome, indirizzo, cap, comune, prov, tel, note, zona, "
                       "costoservizio) values (?,?,?,?,?,?,?,?,?,?)"),
                   {c.id, text(c.nome), text(c.indirizzo), text(c.cap), text(c.comune), text(c.prov),
-                   text(c.tel), text(c.note), text(c.zona), c.costo}))
+                   text(c.tel), text(c.note), text(c.zona), c.cost}))
             return false;
     }
 
-    struct Prodotto {
+    struct Product {
         qint64 id;
         const char *codice, *descrizione;
         double prezzo;
     };
-    const Prodotto prodotti[] = {{Pane, "PAN01", "Pane comune", 2.5},
-                                 {Focaccia, "FOC02", "Focaccia all'olio", 3.2},
-                                 {Croissant, "CRO03", "Croissant", 1.1}};
-    for (const Prodotto& p : prodotti) {
+    const Product prodotti[] = {{Pane, "PAN01", "Pane comune", 2.5},
+                                {Focaccia, "FOC02", "Focaccia all'olio", 3.2},
+                                {Croissant, "CRO03", "Croissant", 1.1}};
+    for (const Product& p : prodotti) {
         if (!exec(QStringLiteral("insert into prodotti (id, codice, descrizione, prezzo) values (?,?,?,?)"),
                   {p.id, QString::fromUtf8(p.codice), QString::fromUtf8(p.descrizione), p.prezzo}))
             return false;
     }
 
-    struct Settimana {
-        qint64 id, cliente, prodotto;
+    struct WeekRow {
+        qint64 id, customer, product;
         int giorno;
         double quantita;
     };
-    const Settimana settimana[] = {
+    const WeekRow week[] = {
         {1, DAmico, Pane, 2, 2}, {2, DAmico, Focaccia, 4, 1}, {3, Rossi, Croissant, 1, 6}};
-    for (const Settimana& s : settimana) {
-        const Prodotto& p = prodotti[s.prodotto - 1];
+    for (const WeekRow& s : week) {
+        const Product& p = prodotti[s.product - 1];
         if (!exec(
                 QStringLiteral("insert into giornisettimana (id, idcliente, idprodotto, giornosett, codice, "
                                "descrizione, prezzo, quantita, totale) values (?,?,?,?,?,?,?,?,?)"),
-                {s.id, s.cliente, s.prodotto, s.giorno, QString::fromUtf8(p.codice),
+                {s.id, s.customer, s.product, s.giorno, QString::fromUtf8(p.codice),
                  QString::fromUtf8(p.descrizione), p.prezzo, s.quantita, p.prezzo * s.quantita}))
             return false;
     }
 
-    struct Acquisto {
-        qint64 id, cliente, prodotto;
+    struct Purchase {
+        qint64 id, customer, product;
         QDate data;
         double quantita;
         QVariant consegnato, pagato;
     };
-    const Acquisto acquisti[] = {
+    const Purchase acquisti[] = {
         {1, DAmico, Pane, QDate(2022, 11, 1), 2, 1, 0},
         {2, DAmico, Focaccia, QDate(2022, 11, 2), 1, 0, QVariant()},
         {3, Rossi, Croissant, QDate(2022, 11, 1), 6, 1, 1},
         {4, Rossi, Pane, QDate(2022, 11, 3), 1, QVariant(), QVariant()},
         {5, CittaBianca, Focaccia, QDate(2022, 12, 5), 2, 0, 0},
     };
-    for (const Acquisto& a : acquisti) {
-        const Prodotto& p = prodotti[a.prodotto - 1];
+    for (const Purchase& a : acquisti) {
+        const Product& p = prodotti[a.product - 1];
         if (!exec(QStringLiteral(
                       "insert into acquisti (id, idcli, idprodotto, data, giorno, mese, anno, codice, "
                       "descrizione, prezzo, quantita, totale, consegnato, pagato) "
                       "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                  {a.id, a.cliente, a.prodotto, a.data, a.data.day(), a.data.month(), a.data.year(),
+                  {a.id, a.customer, a.product, a.data, a.data.day(), a.data.month(), a.data.year(),
                    QString::fromUtf8(p.codice), QString::fromUtf8(p.descrizione), p.prezzo, a.quantita,
                    p.prezzo * a.quantita, a.consegnato, a.pagato}))
             return false;

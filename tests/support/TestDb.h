@@ -46,8 +46,8 @@ class TestDb
 {
 public:
     enum Contents { Sample, NoSample };
-    enum Clienti : qint64 { DAmico = 1, Rossi = 2, CittaBianca = 3, Bianchi = 4 };
-    enum Prodotti : qint64 { Pane = 1, Focaccia = 2, Croissant = 3 };
+    enum Customers : qint64 { DAmico = 1, Rossi = 2, CittaBianca = 3, Bianchi = 4 };
+    enum Products : qint64 { Pane = 1, Focaccia = 2, Croissant = 3 };
 
     explicit TestDb(Contents contents = Sample);
     ~TestDb();

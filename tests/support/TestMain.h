@@ -15,7 +15,7 @@ namespace PandixTest
 // The slots a plain run (ctest) takes: all but those named screenshot..., which only save pictures
 // for a look by eye and run when PANDIX_SHOTS names a folder for them (make shots). A run given
 // options or test names of its own runs what it was given.
-inline QByteArrayList Argomenti(const QObject& test, int argc, char** argv)
+inline QByteArrayList testArguments(const QObject& test, int argc, char** argv)
 {
     QByteArrayList args;
     for (int i = 0; i < argc; ++i)
@@ -59,7 +59,7 @@ inline QByteArrayList Argomenti(const QObject& test, int argc, char** argv)
         installWindows(app);                                                                                 \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        const QByteArrayList pandixArgs = PandixTest::Argomenti(tc, argc, argv);                             \
+        const QByteArrayList pandixArgs = PandixTest::testArguments(tc, argc, argv);                         \
         QList<char*> pandixArgv;                                                                             \
         for (const QByteArray& a : pandixArgs)                                                               \
             pandixArgv << const_cast<char*>(a.constData());                                                  \
