@@ -14,6 +14,7 @@
 #include "controls/ListFillers.h"
 #include "core/App.h"
 #include "core/GestioneDB.h"
+#include "core/GestioneStampa.h"
 #include "core/Seams.h"
 #include "core/Utilita.h"
 #include "customers/ContainerClienti.h"
@@ -319,9 +320,11 @@ public:
     bool openUrl(const QUrl&) override { return false; }
     bool openFile(const QString&) override { return false; }
     QDate today() override { return QDate(2022, 12, 15); }
+    // The paper the page-setup dialog is answered with: A4 unless a run needs the label printer's.
+    QPageLayout paper{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)};
     bool pageSetup(QPrinter& printer, QWidget*) override
     {
-        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageLayout(paper);
         return true;
     }
     bool printDialog(QPrinter& printer, QWidget*) override
@@ -785,12 +788,21 @@ int main(int argc, char** argv)
         struct Sheet {
             const char* name;
             QRadioButton* radio;
+            QPageLayout paper; // the label printer takes its labels, the sheets A4
         };
-        const Sheet sheets[] = {
-            {"dymo", daily.RadioDymo()}, {"a4_89x36", daily.RadioA4()}, {"a4_70x36", daily.RadioA5()}};
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        const QPageLayout label(
+            QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        const Sheet sheets[] = {{"dymo", daily.RadioDymo(), label},
+                                {"a4_89x36", daily.RadioA4(), a4},
+                                {"a4_70x36", daily.RadioA5(), a4}};
         for (const Sheet& sheet : sheets) {
             if (!wanted("labels")) break;
             sheet.radio->setChecked(true);
+            // The page setup the baker made for this stock, stored as File > Page Setup stores it.
+            seams.paper = sheet.paper;
+            ImpostaFormatoDiStampa();
             for (int option = 0; option < 3; ++option) {
                 {
                     const QSignalBlocker quiet(daily.ImpostazioneEtichetta());
@@ -798,9 +810,16 @@ int main(int argc, char** argv)
                 }
                 seams.pdf = home.filePath("labels.pdf");
                 const auto print = [&] { daily.BevelButton2_Action(); };
+                const qsizetype said = seams.messages.size();
                 const Recording rec = record(print);
                 const QByteArray name =
                     QByteArray("labels_") + sheet.name + "_option" + QByteArray::number(option);
+                // A run that printed nothing would time only its refusal.
+                if (seams.messages.size() != said || rec.calls.empty()) {
+                    std::fprintf(stderr, "%s printed nothing: %s\n", name.constData(),
+                                 qPrintable(seams.messages.mid(said).join(" / ")));
+                    return 1;
+                }
                 report(
                     name.constData(), print, [&] { drawPlain(rec, home.filePath("labels-base.pdf")); }, 3);
             }
