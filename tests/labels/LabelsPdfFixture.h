@@ -15,6 +15,7 @@
 #include "PdfTools.h"
 #include "PrintDialogAnswer.h"
 #include "RecordingSeams.h"
+#include "StoredSetup.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -40,20 +41,6 @@ namespace LabelsPdfFixture
 using namespace giorno;
 
 inline const QDate sampleDay(2021, 3, 5);
-
-// Stores a page setup, as the page-setup dialog would have, for the next print run.
-inline void storeSetup(const QPageLayout& layout)
-{
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageLayout(layout);
-    const QString file = GestioneStampa::pageSetupFile();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(pageSetupText(printer));
-    QVERIFY(out.commit());
-}
 
 // The words of a PDF page with their boxes, from pdftotext -bbox: "word xMin yMin xMax yMax".
 inline QList<QStringList> words(const QString& pdf, int page)

@@ -52,11 +52,11 @@ private slots:
         const LabelSheet* sheet = stock == "RadioA4"   ? &LabelSheet::A4_89x36()
                                   : stock == "RadioA5" ? &LabelSheet::A4_70x36()
                                                        : nullptr;
-        storeSetup(dymo
-                       ? QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
-                                               QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
-                       : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        storePageSetup(
+            dymo ? QPageLayout(
+                       QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                 : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
@@ -161,10 +161,11 @@ private slots:
         const LabelSheet* sheet = stock == "RadioA4"   ? &LabelSheet::A4_89x36()
                                   : stock == "RadioA5" ? &LabelSheet::A4_70x36()
                                                        : nullptr;
-        storeSetup(sheet ? QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
-                         : QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
-                                                 QPageSize::ExactMatch),
-                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        storePageSetup(
+            sheet ? QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                  : QPageLayout(
+                        QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
@@ -252,7 +253,7 @@ private slots:
             purchase(db,
                      customer(db, QString("Cliente%1").arg(i, 2, 10, QChar('0')), {}, "Via", "1", "C", "P"),
                      sampleDay, "A", "a", 1, 1);
-        storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        storePageSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
@@ -300,7 +301,7 @@ private slots:
             for (int k = 1; k <= 5; ++k)
                 purchase(db, id, sampleDay, QString("R%1x%2").arg(k).arg(i), "Pane", 1.5, k);
         }
-        storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        storePageSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
@@ -357,8 +358,8 @@ private slots:
         page.findChild<QRadioButton*>(stock)->setChecked(true);
         QList<QList<Word>> prints;
         for (double margin : {0.0, 10.0}) {
-            storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+            storePageSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
             prints << allWords(listPrinter(page, seams, QString("margini-%1-%2.pdf").arg(stock).arg(margin)));
         }
         QVERIFY(!prints[0].isEmpty());
@@ -396,7 +397,7 @@ private slots:
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         giorno(db, 3);
-        storeSetup(paper);
+        storePageSetup(paper);
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
@@ -408,7 +409,7 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
 
         // Paper chosen smaller in the printer dialog: the same.
-        storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        storePageSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         seams.onPrintDialog = [pdf](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
@@ -451,7 +452,7 @@ private slots:
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         giorno(db, 3);
-        storeSetup(paper);
+        storePageSetup(paper);
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
@@ -471,7 +472,7 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
 
         // Label paper in the page setup, sheet paper from the printer dialog: the same.
-        storeSetup(
+        storePageSetup(
             QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         seams.onPrintDialog = [pdf, paper](QPrinter& p) {

@@ -17,7 +17,7 @@ private slots:
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         giorno(db, 2); // 1 + 2 purchase rows
-        storeSetup(
+        storePageSetup(
             QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
@@ -68,7 +68,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             purchase(db, customer(db, QString("Cliente%1").arg(i, 2, 10, QChar('0'))), sampleDay, "A", "a", 1,
                      1);
-        storeSetup(
+        storePageSetup(
             QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
@@ -121,7 +121,7 @@ private slots:
         for (int i = 1; i <= 2; ++i)
             purchase(db, customer(db, QString("Cliente%1").arg(i, 2, 10, QChar('0'))), sampleDay, "A", "a", 1,
                      1);
-        storeSetup(
+        storePageSetup(
             QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012", QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         ContainerCalendarioGiorno page;
@@ -184,8 +184,8 @@ private slots:
         RecordingSeams seams;
         TestDb db(TestDb::NoSample);
         giorno(db, 15);
-        storeSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                               QPageLayout::Millimeter));
+        storePageSetup(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                   QPageLayout::Millimeter));
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
@@ -242,11 +242,11 @@ private slots:
         const LabelSheet* sheet = stock == "RadioA4"   ? &LabelSheet::A4_89x36()
                                   : stock == "RadioA5" ? &LabelSheet::A4_70x36()
                                                        : nullptr;
-        storeSetup(dymo ? QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
-                                                QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
-                        : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        storePageSetup(dymo ? QPageLayout(QPageSize(QSizeF(89, 36), QPageSize::Millimeter, "Dymo 99012",
+                                                    QPageSize::ExactMatch),
+                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))
+                            : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         ContainerCalendarioGiorno page;
         page.whichDate = sampleDay;
         page.RigeneraElencoGiorno();
